@@ -1,0 +1,38 @@
+# Every target does its own set-up first, so a fresh Debian machine needs only `make`.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+ifneq ($(shell command -v ninja 2>/dev/null),)
+GENERATOR := -G Ninja
+endif
+
+.PHONY: all setup build play test bench clean format
+
+all: build
+
+setup:
+	@bash scripts/setup.sh
+
+build/CMakeCache.txt: | setup
+	cmake --preset default $(GENERATOR)
+
+build-asan/CMakeCache.txt: | setup
+	cmake --preset asan $(GENERATOR)
+
+build: setup build/CMakeCache.txt
+	cmake --build build -j $(JOBS)
+
+play: build
+	./build/fennora
+
+test: setup build-asan/CMakeCache.txt
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ctest -j $(JOBS) --output-on-failure
+
+bench: build
+	cmake --build build -j $(JOBS) --target benchmarks
+	bash bench/run.sh
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build build-asan
