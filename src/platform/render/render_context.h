@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/geometry.h"
+
+struct SDL_Renderer;
+
+namespace fen {
+
+class Texture;
+
+// A vertex in design points (origin bottom-left, y up); the context maps it to pixels.
+struct Vertex {
+    Vec2 position;
+    Color4 color;
+    Vec2 uv;
+};
+
+// Laid out exactly like SDL_Vertex, so batches go to SDL without copying.
+struct PixelVertex {
+    float x, y;
+    uint8_t r, g, b, a;
+    float u, v;
+};
+
+struct RenderStats {
+    int batches = 0;      // draw calls issued (a batch ends when the texture changes)
+    int quads = 0;        // quads submitted
+    int exactRects = 0;   // quads that reached the renderer as exact axis-aligned copies
+};
+
+// The one drawing path for the window and the off-screen surface: everything becomes
+// textured triangles on an SDL_Renderer, batched per texture.
+class RenderContext {
+public:
+    RenderContext(SDL_Renderer* renderer, Size design);
+
+    void setDesignSize(Size design) { design_ = design; }
+    Size designSize() const { return design_; }
+
+    void begin(Color4 clear = {0, 0, 0, 255});
+    // A textured quad: `local` is the rectangle in the node's own space, `uv` the texture
+    // rectangle in pixels of `texture`. A null texture fills with `color`.
+    void drawQuad(const Texture* texture, const Affine& world, const Rect& local, const Rect& uv,
+                  Color4 color);
+    void drawTriangles(const Texture* texture, const Vertex* vertices, int count,
+                       const int* indices, int indexCount);
+    void fillRect(const Affine& world, const Rect& local, Color4 color) {
+        drawQuad(nullptr, world, local, {}, color);
+    }
+    void flush();
+    void end();
+
+    const RenderStats& stats() const { return stats_; }
+    void resetStats() { stats_ = {}; }
+    SDL_Renderer* sdl() const { return renderer_; }
+
+private:
+    void switchTexture(const Texture* texture);
+
+    SDL_Renderer* renderer_;
+    Size design_;
+    float scaleX_ = 1.0f, scaleY_ = 1.0f, pixelHeight_ = 0.0f;
+    const Texture* batchTexture_ = nullptr;
+    bool batchOpen_ = false;
+    std::vector<PixelVertex> vertices_;
+    std::vector<int> indices_;
+    RenderStats stats_;
+};
+
+}  // namespace fen

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/action/action.h"
+#include "platform/base/log.h"
+#include "platform/render/render_context.h"
+#include "platform/scene/director.h"
+#include "platform/scene/node.h"
+
+using namespace fen;
+
+namespace {
+
+// Moves its target's x from 0 to 100 over its duration.
+struct Slide : IntervalAction {
+    explicit Slide(float d) { duration_ = d; }
+    void update(float t) override { target_->setPosition(100 * t, 0); }
+    ActionPtr clone() const override { return std::make_shared<Slide>(duration_); }
+};
+
+struct Counting : Layer {
+    int draws = 0, touches = 0;
+    void draw(RenderContext&, const Affine&, uint8_t) override { ++draws; }
+    bool onTouchBegan(const Touch&) override {
+        ++touches;
+        return true;
+    }
+};
+
+struct DirectorTest : ::testing::Test {
+    Director& d = Director::instance();
+    std::vector<std::string> events;
+    void SetUp() override {
+        d.reset();
+        setHostEventSink([this](std::string_view k, std::string_view a) {
+            events.push_back(std::string(k) + " " + std::string(a));
+        });
+    }
+    void TearDown() override {
+        setHostEventSink(nullptr);
+        d.reset();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) d.tick(1.0f / 60.0f);
+    }
+};
+
+TEST_F(DirectorTest, PausedClockFreezesCallbacksAndActionsButNotTouchesOrDrawing) {
+    auto scene = Scene::create();
+    auto layer = Node::make<Counting>();
+    layer->setTouchEnabled(true);
+    scene->addChild(layer);
+    d.runWithScene(scene);
+    int calls = 0;
+    layer->schedule("t", [&](float) { ++calls; });
+    layer->runAction(std::make_shared<Slide>(1.0f));
+    frames(30);
+    const float x = layer->positionX();
+    EXPECT_NEAR(x, 50, 1);
+    d.pause();
+    frames(30);
+    RenderContext ctx(nullptr, {1024, 600});
+    d.draw(ctx);
+    d.touchBegan({1, {5, 5}, {5, 5}, {5, 5}});
+    EXPECT_EQ(calls, 30);
+    EXPECT_EQ(layer->positionX(), x);
+    EXPECT_EQ(layer->draws, 1);
+    EXPECT_EQ(layer->touches, 1);
+    d.resume();
+    frames(30);
+    EXPECT_NEAR(layer->positionX(), 100, 1e-3);
+    EXPECT_EQ(layer->numberOfRunningActions(), 0);
+}
+
+TEST_F(DirectorTest, ReplacementDuringACallbackWaitsForTheNextFrame) {
+    auto first = Scene::create();
+    first->setClassName("First");
+    auto second = Scene::create();
+    second->setClassName("Second");
+    d.runWithScene(first);
+    first->schedule("go", [&](float) {
+        d.replaceScene(second);
+        EXPECT_EQ(d.runningScene(), first.get());  // still the old one inside the callback
+    }, 0, 0, 0.1f);
+    frames(10);
+    EXPECT_EQ(d.runningScene(), second.get());
+    EXPECT_FALSE(first->isRunning());
+    EXPECT_EQ(events, (std::vector<std::string>{"scene First", "scene Second"}));
+}
+
+TEST_F(DirectorTest, FadeSwapsAtHalfTimeAndStartsTheNewClockAtTheEnd) {
+    auto first = Scene::create();
+    auto second = Scene::create();
+    d.runWithScene(first);
+    int secondTicks = 0;
+    second->schedule("t", [&](float) { ++secondTicks; });
+    d.replaceScene(second, 1.0f, colors::black);
+    frames(1);  // the transition starts
+    EXPECT_TRUE(d.inTransition());
+    frames(29);
+    EXPECT_EQ(d.runningScene(), second.get());
+    EXPECT_FALSE(first->isRunning());
+    EXPECT_EQ(secondTicks, 0);
+    frames(31);
+    EXPECT_FALSE(d.inTransition());
+    EXPECT_TRUE(second->isRunning());
+    EXPECT_GT(secondTicks, 0);
+}
+
+}  // namespace
