@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Sound stage: synthesises every effect and tune and encodes it as MP3 with lame.
+
+A sound is redone only when its recipe, the shared synthesiser, the encoder settings or
+the encoder itself changed since the last run (hashes kept in the manifest), or when its
+output is missing or was altered.
+"""
+import argparse
+import hashlib
+import importlib.util
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import wave
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import synth  # noqa: E402
+
+MANIFEST = ".sounds-manifest.json"
+SHARED = ["synth.py", "music.py", "stage.py"]
+
+# Effects are mono, music is stereo; both at 44.1 kHz with a LAME header so that the
+# decoder trims the encoder's delay and padding and loops meet exactly.
+EFFECT = ["-b", "96", "-m", "m"]
+MUSIC = ["-b", "128", "-m", "j"]
+
+# Output path in the resource folder -> (recipe under recipes/, encoder settings).
+SOUNDS = {
+    "Sounds/menu_button.mp3": ("menu_button.py", EFFECT),
+    "Sounds/Menu_Bg.mp3": ("menu_bg.py", MUSIC),
+}
+
+
+def sha256_file(path):
+    h = hashlib.sha256()
+    with open(path, "rb") as f:
+        for block in iter(lambda: f.read(1 << 16), b""):
+            h.update(block)
+    return h.hexdigest()
+
+
+def lame_version():
+    out = subprocess.run(["lame", "--version"], capture_output=True, text=True, check=True)
+    return out.stdout.splitlines()[0].strip()
+
+
+def input_key(recipe, settings, encoder):
+    h = hashlib.sha256()
+    for name in SHARED + [os.path.join("recipes", recipe)]:
+        h.update(name.encode() + b"\0")
+        h.update(sha256_file(os.path.join(HERE, name)).encode())
+    h.update(json.dumps([settings, encoder]).encode())
+    return h.hexdigest()
+
+
+def load_recipe(recipe):
+    path = os.path.join(HERE, "recipes", recipe)
+    spec = importlib.util.spec_from_file_location("recipe_" + recipe[:-3], path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def encode(clip, settings, dest):
+    os.makedirs(os.path.dirname(dest), exist_ok=True)
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "in.wav")
+        mp3 = os.path.join(tmp, "out.mp3")
+        with wave.open(wav, "wb") as w:
+            w.setnchannels(len(clip.channels))
+            w.setsampwidth(2)
+            w.setframerate(synth.RATE)
+            w.writeframes(clip.pcm16())
+        subprocess.run(["lame", "--quiet", "--noreplaygain", "-q", "2", *settings, wav, mp3], check=True)
+        tmp_dest = dest + ".tmp"
+        shutil.copyfile(mp3, tmp_dest)
+        os.replace(tmp_dest, dest)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out", required=True)
+    ap.add_argument("--force", action="store_true", help="redo every sound")
+    args = ap.parse_args()
+    out = os.path.abspath(args.out)
+
+    if shutil.which("lame") is None:
+        print("sounds: lame is not installed (scripts/setup.sh installs it)", file=sys.stderr)
+        return 1
+    encoder = lame_version()
+
+    manifest_path = os.path.join(out, MANIFEST)
+    try:
+        with open(manifest_path) as f:
+            old = json.load(f)
+    except (OSError, ValueError):
+        old = {}
+
+    new = {}
+    redone = 0
+    for rel, (recipe, settings) in SOUNDS.items():
+        dest = os.path.join(out, rel)
+        key = input_key(recipe, settings, encoder)
+        prev = old.get(rel)
+        if (not args.force and prev and prev.get("inputs") == key and os.path.exists(dest)
+                and sha256_file(dest) == prev.get("output")):
+            new[rel] = prev
+            continue
+        started = time.monotonic()
+        print(f"sounds: {rel}: synthesising", flush=True)
+        module = load_recipe(recipe)
+        clip = module.render(lambda step: print(f"sounds: {rel}: {step}", flush=True))
+        clip.normalise()
+        print(f"sounds: {rel}: encoding {clip.seconds:.2f} s", flush=True)
+        encode(clip, settings, dest)
+        new[rel] = {"inputs": key, "output": sha256_file(dest), "seconds": round(clip.seconds, 3),
+                    "frames": clip.frames}
+        redone += 1
+        print(f"sounds: {rel}: done in {time.monotonic() - started:.1f} s", flush=True)
+
+    # Sounds dropped from the table leave no stale file behind.
+    for rel in old:
+        if rel not in new:
+            stale = os.path.join(out, rel)
+            if os.path.exists(stale):
+                os.remove(stale)
+                print(f"sounds: removed {rel}")
+
+    os.makedirs(out, exist_ok=True)
+    tmp = manifest_path + ".tmp"
+    with open(tmp, "w") as f:
+        json.dump(new, f, indent=1, sort_keys=True)
+        f.write("\n")
+    os.replace(tmp, manifest_path)
+    print(f"sounds: {len(SOUNDS)} sounds, {redone} made, {len(SOUNDS) - redone} up to date", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
