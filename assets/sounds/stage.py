@@ -19,6 +19,8 @@ import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+# The source tree stays free of compiled caches.
+sys.dont_write_bytecode = True
 
 import synth  # noqa: E402
 

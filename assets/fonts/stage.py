@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Font stage: puts every font file the game names into the resource folder, each with
+its licence beside it, taken from free fonts that Debian packages install.
+
+A file is copied again only when its source changed or its copy is missing or altered;
+the hashes are kept in the manifest.
+"""
+import argparse
+import hashlib
+import json
+import os
+import shutil
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MANIFEST = ".fonts-manifest.json"
+
+COMIC = "/usr/share/fonts/opentype/comic-neue"
+DSEG = "/usr/share/fonts/truetype/dseg"
+LIBERATION = "/usr/share/fonts/truetype/liberation"
+
+# Resource path -> (source file, Debian package that installs it). OpenType data under a
+# .ttf name is fine: FreeType reads the file by its contents, not its extension.
+FONTS = {
+    "fonts/BoysRGross.ttf": (f"{COMIC}/ComicNeue-Bold.otf", "fonts-comic-neue"),
+    "fonts/SF_Slapstick_Comic.ttf": (f"{COMIC}/ComicNeue-Regular.otf", "fonts-comic-neue"),
+    "fonts/Digital dream Fat.ttf": (f"{DSEG}/DSEG14Classic-Bold.ttf", "fonts-dseg"),
+    "fonts/system/LiberationSans-Regular.ttf": (f"{LIBERATION}/LiberationSans-Regular.ttf", "fonts-liberation"),
+    "fonts/system/LiberationSans-Bold.ttf": (f"{LIBERATION}/LiberationSans-Bold.ttf", "fonts-liberation"),
+}
+
+# Licence texts are kept in the repository (copied from each package's copyright file)
+# so the resource folder carries them even where the system's documentation is stripped.
+LICENCES = {
+    "fonts/LICENSE-ComicNeue.txt": "licenses/LICENSE-ComicNeue.txt",
+    "fonts/LICENSE-DSEG.txt": "licenses/LICENSE-DSEG.txt",
+    "fonts/system/LICENSE-LiberationSans.txt": "licenses/LICENSE-LiberationSans.txt",
+}
+
+
+def sha256_file(path):
+    h = hashlib.sha256()
+    with open(path, "rb") as f:
+        for block in iter(lambda: f.read(1 << 16), b""):
+            h.update(block)
+    return h.hexdigest()
+
+
+def copy_atomic(src, dest):
+    os.makedirs(os.path.dirname(dest), exist_ok=True)
+    tmp = dest + ".tmp"
+    shutil.copyfile(src, tmp)
+    os.replace(tmp, dest)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out", required=True)
+    args = ap.parse_args()
+    out = os.path.abspath(args.out)
+
+    wanted = {rel: src for rel, (src, _) in FONTS.items()}
+    wanted.update({rel: os.path.join(HERE, src) for rel, src in LICENCES.items()})
+    missing = [(src, FONTS.get(rel, (None, "the repository"))[1])
+               for rel, src in wanted.items() if not os.path.exists(src)]
+    if missing:
+        for src, package in missing:
+            print(f"fonts: {src} not found (installed by {package}; run scripts/setup.sh)", file=sys.stderr)
+        return 1
+
+    manifest_path = os.path.join(out, MANIFEST)
+    try:
+        with open(manifest_path) as f:
+            old = json.load(f)
+    except (OSError, ValueError):
+        old = {}
+
+    new = {}
+    copied = 0
+    for rel, src in wanted.items():
+        dest = os.path.join(out, rel)
+        src_hash = sha256_file(src)
+        prev = old.get(rel)
+        if (prev and prev.get("source") == src and prev.get("input") == src_hash and os.path.exists(dest)
+                and sha256_file(dest) == src_hash):
+            new[rel] = prev
+            continue
+        copy_atomic(src, dest)
+        new[rel] = {"source": src, "input": src_hash}
+        copied += 1
+        print(f"fonts: {rel} <- {src}", flush=True)
+
+    for rel in old:
+        if rel not in new:
+            stale = os.path.join(out, rel)
+            if os.path.exists(stale):
+                os.remove(stale)
+                print(f"fonts: removed {rel}")
+
+    os.makedirs(out, exist_ok=True)
+    tmp = manifest_path + ".tmp"
+    with open(tmp, "w") as f:
+        json.dump(new, f, indent=1, sort_keys=True)
+        f.write("\n")
+    os.replace(tmp, manifest_path)
+    print(f"fonts: {len(wanted)} files, {copied} copied, {len(wanted) - copied} up to date", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
