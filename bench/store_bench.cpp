@@ -2,6 +2,7 @@
 // 1, 10 and 100 written keys. The store lives in FENNORA_BENCH_DIR, or the current
 // folder, because a temporary folder in memory would hide the sync.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,8 +10,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/store/settings_store.h"
 
@@ -42,7 +41,8 @@ void BM_StoreFlush(benchmark::State& state) {
         fen::SettingsStore store;
         store.openInDirectory(dir);
         // A store of realistic size: a few hundred keys already there.
-        for (int i = 0; i < 400; ++i) store.setInteger("game_4_5_attempt_" + std::to_string(i) + "_score", i);
+        for (int i = 0; i < 400; ++i)
+            store.setInteger("game_4_5_attempt_" + std::to_string(i) + "_score", i);
         store.flush();
 
         std::vector<std::string> names;
@@ -67,7 +67,13 @@ void BM_StoreFlush(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * keys);
 }
 
-BENCHMARK(BM_StoreFlush)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_StoreFlush)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1.0);
 
 }  // namespace
 

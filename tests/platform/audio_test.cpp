@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "platform/audio/audio.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -10,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/resource/files.h"
 
@@ -22,12 +22,23 @@ namespace fs = std::filesystem;
 std::string toneWav() {
     const std::uint32_t rate = 22050, samples = 2205;
     std::string out;
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out += static_cast<char>(v >> (8 * i)); };
-    auto u16 = [&](std::uint16_t v) { out += static_cast<char>(v & 0xff); out += static_cast<char>(v >> 8); };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out += static_cast<char>(v >> (8 * i));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        out += static_cast<char>(v & 0xff);
+        out += static_cast<char>(v >> 8);
+    };
     out += "RIFF";
     u32(36 + samples * 2);
     out += "WAVEfmt ";
-    u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
     out += "data";
     u32(samples * 2);
     for (std::uint32_t i = 0; i < samples; ++i)
@@ -36,13 +47,14 @@ std::string toneWav() {
 }
 
 class AudioTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = fs::path(testing::TempDir()) / ("audio_test_" + std::to_string(::getpid()));
         fs::create_directories(root_ / "Sounds");
         std::ofstream(root_ / "Sounds" / "tune.wav", std::ios::binary) << toneWav();
         std::ofstream(root_ / "Sounds" / "click.wav", std::ios::binary) << toneWav();
-        std::ofstream(root_ / "Sounds" / "broken.wav", std::ios::binary) << "RIFF but nothing after";
+        std::ofstream(root_ / "Sounds" / "broken.wav", std::ios::binary)
+            << "RIFF but nothing after";
         files_.setRoot(root_);
         fen::setHostEventSink([this](std::string_view kind, std::string_view argument) {
             events_.push_back(argument.empty() ? std::string(kind)
@@ -73,7 +85,7 @@ protected:
         EXPECT_EQ(audio.musicVolume(), 0.25f);
         EXPECT_EQ(audio.effectsVolume(), 1.0f);
         const std::vector<std::string> expected = {
-            "music Sounds/tune.wav", "music-pause", "music-resume", "effect Sounds/click.wav",
+            "music Sounds/tune.wav",   "music-pause", "music-resume", "effect Sounds/click.wav",
             "effect Sounds/click.wav", "music-stop"};
         EXPECT_EQ(events_, expected);
     }

@@ -1,18 +1,17 @@
+#include "platform/resource/files.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
-
-#include "platform/resource/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 class FilesTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         base_ = fs::path(testing::TempDir()) / ("files_test_" + std::to_string(::getpid()));
         fs::create_directories(base_ / "res" / "Sounds");
@@ -46,8 +45,14 @@ TEST_F(FilesTest, ReadsWholeFilesByRelativePath) {
 // even where a file is waiting there.
 TEST_F(FilesTest, RefusesPathsThatLeaveTheFolder) {
     const std::string refused[] = {
-        "", "../outside.txt", "Sounds/../../outside.txt", "..", "Sounds/..", "/etc/passwd",
-        (base_ / "outside.txt").string(), std::string("Sounds/a.bin\0x", 14),
+        "",
+        "../outside.txt",
+        "Sounds/../../outside.txt",
+        "..",
+        "Sounds/..",
+        "/etc/passwd",
+        (base_ / "outside.txt").string(),
+        std::string("Sounds/a.bin\0x", 14),
     };
     for (const auto& path : refused) {
         SCOPED_TRACE(path);

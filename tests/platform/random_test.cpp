@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "platform/base/random.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <cmath>
 
 #include "platform/base/clock.h"
-#include "platform/base/random.h"
 
 namespace {
 

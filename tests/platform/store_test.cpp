@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -21,7 +20,7 @@ using fen::SettingsStore;
 using Result = SettingsStore::OpenResult;
 
 class StoreTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::path(testing::TempDir()) /
@@ -37,7 +36,8 @@ protected:
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(dir_)) {
             const auto name = entry.path().filename().string();
-            if (name.find(".damaged-") != std::string::npos && name.find("-wal") == std::string::npos)
+            if (name.find(".damaged-") != std::string::npos &&
+                name.find("-wal") == std::string::npos)
                 found.push_back(entry.path());
         }
         return found;
@@ -148,7 +148,8 @@ TEST_F(StoreTest, DamagedOrForeignFileIsSetAsideAndAFreshStoreUsed) {
         {"garbage bytes",
          [](const fs::path& f) {
              std::string bytes(8192, '\0');
-             for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 2654435761u >> 13);
+             for (size_t i = 0; i < bytes.size(); ++i)
+                 bytes[i] = static_cast<char>(i * 2654435761u >> 13);
              writeFile(f, bytes);
          }},
         {"text file", [](const fs::path& f) { writeFile(f, "noOfusers_4=3\nuserName_1_4=Ada\n"); }},
@@ -158,7 +159,10 @@ TEST_F(StoreTest, DamagedOrForeignFileIsSetAsideAndAFreshStoreUsed) {
              writeFile(f / "inside.txt", "x");
          }},
         {"foreign database",
-         [](const fs::path& f) { execSql(f, "CREATE TABLE notes(id INTEGER, body TEXT); INSERT INTO notes VALUES(1, 'x');"); }},
+         [](const fs::path& f) {
+             execSql(
+                 f, "CREATE TABLE notes(id INTEGER, body TEXT); INSERT INTO notes VALUES(1, 'x');");
+         }},
         {"same table without our marker",
          [](const fs::path& f) {
              execSql(f, "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT, value);");
@@ -176,7 +180,8 @@ TEST_F(StoreTest, DamagedOrForeignFileIsSetAsideAndAFreshStoreUsed) {
              out << std::string(64, '\xee');
          }},
     };
-    const std::regex setAsideName(R"(fennora\.store\.damaged-\d{4}-\d\d-\d\dT\d\d-\d\d-\d\d(-\d+)?)");
+    const std::regex setAsideName(
+        R"(fennora\.store\.damaged-\d{4}-\d\d-\d\dT\d\d-\d\d-\d\d(-\d+)?)");
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,7 +234,8 @@ TEST_F(StoreTest, EmptyFileIsANewStoreAndSecondDamageGetsItsOwnName) {
 
 TEST_F(StoreTest, UnusableFolderFallsBackToMemory) {
     SettingsStore store;
-    EXPECT_EQ(store.open(dir_ / "no" / "such" / "folder" / SettingsStore::kFileName), Result::MemoryOnly);
+    EXPECT_EQ(store.open(dir_ / "no" / "such" / "folder" / SettingsStore::kFileName),
+              Result::MemoryOnly);
     store.setInteger("k", 4);
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(store.getInteger("k", 0), 4);

@@ -11,10 +11,13 @@
 namespace fen {
 
 namespace {
-float clampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+float clampVolume(float volume) {
+    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 }  // namespace
 
-Audio::Audio(const Files& files) : files_(files), backend_(std::make_unique<SilentAudioBackend>()) {}
+Audio::Audio(const Files& files)
+    : files_(files), backend_(std::make_unique<SilentAudioBackend>()) {}
 
 Audio::~Audio() = default;
 
@@ -30,7 +33,9 @@ void Audio::start(Output output) {
     useBackend(std::move(backend));
 }
 
-void Audio::shutdown() { useBackend(std::make_unique<SilentAudioBackend>()); }
+void Audio::shutdown() {
+    useBackend(std::make_unique<SilentAudioBackend>());
+}
 
 void Audio::useBackend(std::unique_ptr<AudioBackend> backend) {
     // Only one SDL_mixer device may be open, so the old backend goes first.

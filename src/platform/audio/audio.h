@@ -14,7 +14,7 @@ class Files;
 // reported to the host ("music PATH", "music-stop", "music-pause", "music-resume",
 // "effect PATH") whether or not a device plays it, so headless runs log the same lines.
 class Audio {
-public:
+  public:
     enum class Output { Device, Silent };
 
     explicit Audio(const Files& files);
@@ -49,7 +49,7 @@ public:
     float musicVolume() const { return musicVolume_; }
     float effectsVolume() const { return effectsVolume_; }
 
-private:
+  private:
     // The absolute path of a sound that exists; logs a missing one once.
     bool locate(std::string_view path, std::filesystem::path& file) const;
 

@@ -7,7 +7,7 @@ namespace fen {
 // What plays the sounds. Paths are absolute and known to exist; a false return means
 // the file could not be decoded.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
 
     virtual const char* name() const = 0;

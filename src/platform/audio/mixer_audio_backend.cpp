@@ -10,7 +10,9 @@
 namespace fen {
 
 namespace {
-int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::create() {
@@ -53,9 +55,15 @@ void MixerAudioBackend::stopMusic() {
     music_ = nullptr;
 }
 
-void MixerAudioBackend::pauseMusic() { Mix_PauseMusic(); }
-void MixerAudioBackend::resumeMusic() { Mix_ResumeMusic(); }
-void MixerAudioBackend::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+void MixerAudioBackend::pauseMusic() {
+    Mix_PauseMusic();
+}
+void MixerAudioBackend::resumeMusic() {
+    Mix_ResumeMusic();
+}
+void MixerAudioBackend::setMusicVolume(float volume) {
+    Mix_VolumeMusic(mixerVolume(volume));
+}
 
 Mix_Chunk* MixerAudioBackend::chunk(const std::filesystem::path& file) {
     auto it = chunks_.find(file.string());
@@ -65,7 +73,9 @@ Mix_Chunk* MixerAudioBackend::chunk(const std::filesystem::path& file) {
     return loaded;
 }
 
-bool MixerAudioBackend::preloadEffect(const std::filesystem::path& file) { return chunk(file) != nullptr; }
+bool MixerAudioBackend::preloadEffect(const std::filesystem::path& file) {
+    return chunk(file) != nullptr;
+}
 
 bool MixerAudioBackend::playEffect(const std::filesystem::path& file) {
     Mix_Chunk* loaded = chunk(file);
@@ -82,6 +92,8 @@ void MixerAudioBackend::unloadEffect(const std::filesystem::path& file) {
     chunks_.erase(it);
 }
 
-void MixerAudioBackend::setEffectsVolume(float volume) { Mix_Volume(-1, mixerVolume(volume)); }
+void MixerAudioBackend::setEffectsVolume(float volume) {
+    Mix_Volume(-1, mixerVolume(volume));
+}
 
 }  // namespace fen

@@ -13,7 +13,7 @@ namespace fen {
 
 // SDL2_mixer: one music stream and a cache of decoded effect chunks.
 class MixerAudioBackend final : public AudioBackend {
-public:
+  public:
     // Nothing when no audio device can be opened.
     static std::unique_ptr<MixerAudioBackend> create();
     ~MixerAudioBackend() override;
@@ -31,7 +31,7 @@ public:
     void unloadEffect(const std::filesystem::path& file) override;
     void setEffectsVolume(float volume) override;
 
-private:
+  private:
     MixerAudioBackend() = default;
     Mix_Chunk* chunk(const std::filesystem::path& file);
 

@@ -6,7 +6,7 @@ namespace fen {
 
 // For headless runs, tests and machines without an audio device: accepts everything.
 class SilentAudioBackend final : public AudioBackend {
-public:
+  public:
     const char* name() const override { return "silent"; }
 
     bool playMusic(const std::filesystem::path&, bool) override { return true; }

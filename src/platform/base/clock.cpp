@@ -23,7 +23,9 @@ double Clock::now() {
     return std::chrono::duration<double>(sinceEpoch).count();
 }
 
-long Clock::seconds() { return static_cast<long>(std::floor(now())); }
+long Clock::seconds() {
+    return static_cast<long>(std::floor(now()));
+}
 
 void Clock::fix(double seconds) {
     state().fixed = true;
@@ -34,8 +36,12 @@ void Clock::advance(double seconds) {
     if (state().fixed) state().seconds += seconds;
 }
 
-void Clock::release() { state().fixed = false; }
+void Clock::release() {
+    state().fixed = false;
+}
 
-bool Clock::isFixed() { return state().fixed; }
+bool Clock::isFixed() {
+    return state().fixed;
+}
 
 }  // namespace fen

@@ -5,7 +5,7 @@ namespace fen {
 // "Current time in seconds" for the game. Normally the wall clock; a scripted or seeded
 // run fixes it and moves it on only with the frame time, so the run repeats exactly.
 class Clock {
-public:
+  public:
     // Seconds since the Unix epoch, with fractions.
     static double now();
     // Whole seconds, as the game seeds its generator with.

@@ -10,7 +10,7 @@ namespace fen {
 // The resource folder and reads from it. Relative paths come from code and data files,
 // so one that would leave the folder is refused rather than followed.
 class Files {
-public:
+  public:
     static Files& shared();
 
     void setRoot(const std::filesystem::path& root);
@@ -28,7 +28,7 @@ public:
     // Whole contents of any file by its own path (data folder, test fixtures).
     static std::optional<std::string> readFile(const std::filesystem::path& path);
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

@@ -23,9 +23,12 @@ constexpr int kSchemaVersion = 1;
 
 const char* typeName(SettingsStore::Type type) {
     switch (type) {
-        case SettingsStore::Type::Integer: return "integer";
-        case SettingsStore::Type::Boolean: return "boolean";
-        case SettingsStore::Type::String: return "string";
+        case SettingsStore::Type::Integer:
+            return "integer";
+        case SettingsStore::Type::Boolean:
+            return "boolean";
+        case SettingsStore::Type::String:
+            return "string";
     }
     return "string";
 }
@@ -65,11 +68,21 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
     for (char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char escaped[8];
@@ -85,7 +98,9 @@ void appendJsonString(std::string& out, std::string_view text) {
 
 }  // namespace
 
-SettingsStore::~SettingsStore() { close(); }
+SettingsStore::~SettingsStore() {
+    close();
+}
 
 SettingsStore& SettingsStore::shared() {
     static SettingsStore store;
@@ -98,7 +113,8 @@ fs::path SettingsStore::defaultDataDir() {
         SDL_free(pref);
         return dir;
     }
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "fennora";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "fennora";
     if (const char* home = std::getenv("HOME"); home && *home)
         return fs::path(home) / ".local" / "share" / "fennora";
     return fs::current_path();
@@ -146,7 +162,8 @@ void SettingsStore::openInMemory() {
     attemptOpen(":memory:", created, why);
 }
 
-SettingsStore::Attempt SettingsStore::attemptOpen(const fs::path& file, bool& created, std::string& why) {
+SettingsStore::Attempt SettingsStore::attemptOpen(const fs::path& file, bool& created,
+                                                  std::string& why) {
     const bool inMemory = file == ":memory:";
     if (!inMemory) {
         std::error_code error;
@@ -157,7 +174,8 @@ SettingsStore::Attempt SettingsStore::attemptOpen(const fs::path& file, bool& cr
         }
     }
 
-    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         closeDatabase();
@@ -204,8 +222,9 @@ SettingsStore::Attempt SettingsStore::attemptOpen(const fs::path& file, bool& cr
         sqlite3_stmt* mode = nullptr;
         rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_step(mode);
-        const bool wal = rc == SQLITE_ROW &&
-                         std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0))) == "wal";
+        const bool wal =
+            rc == SQLITE_ROW &&
+            std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0))) == "wal";
         sqlite3_finalize(mode);
         if (!wal) return fail(rc == SQLITE_ROW ? SQLITE_CANTOPEN : rc, "cannot switch to WAL");
     }
@@ -214,11 +233,13 @@ SettingsStore::Attempt SettingsStore::attemptOpen(const fs::path& file, bool& cr
 
     if (created && !createSchema()) return fail(sqlite3_errcode(db_), "cannot create the table");
 
-    rc = sqlite3_prepare_v3(db_,
-                            "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
-                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                            -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
-    if (rc != SQLITE_OK) return fail(rc == SQLITE_ERROR ? SQLITE_OK : rc, "unexpected table layout");
+    rc = sqlite3_prepare_v3(
+        db_,
+        "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+        -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+    if (rc != SQLITE_OK)
+        return fail(rc == SQLITE_ERROR ? SQLITE_OK : rc, "unexpected table layout");
     if (!loadValues()) return fail(SQLITE_OK, "unreadable values");
     return Attempt::Ok;
 }
@@ -242,7 +263,8 @@ bool SettingsStore::createSchema() {
 
 bool SettingsStore::loadValues() {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM settings", -1, &stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM settings", -1, &stmt, nullptr) !=
+        SQLITE_OK)
         return false;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -281,10 +303,11 @@ bool SettingsStore::setAsideDamaged(const fs::path& file, const std::string& why
     }
     // A leftover journal belongs to the damaged file; it must never be replayed into the new one.
     fs::path wal = file.string() + "-wal";
-    if (fs::exists(fs::symlink_status(wal, error))) fs::rename(wal, target.string() + "-wal", error);
+    if (fs::exists(fs::symlink_status(wal, error)))
+        fs::rename(wal, target.string() + "-wal", error);
     fs::remove(file.string() + "-shm", error);
-    log("STORE: %s is damaged (%s); moved it to %s and started a fresh store", file.c_str(), why.c_str(),
-        target.c_str());
+    log("STORE: %s is damaged (%s); moved it to %s and started a fresh store", file.c_str(),
+        why.c_str(), target.c_str());
     setAside_ = target;
     return true;
 }
@@ -338,8 +361,12 @@ void SettingsStore::set(std::string_view key, Value value) {
     pending_.emplace(key);
 }
 
-void SettingsStore::setInteger(std::string_view key, int value) { set(key, Value(value)); }
-void SettingsStore::setBool(std::string_view key, bool value) { set(key, Value(value)); }
+void SettingsStore::setInteger(std::string_view key, int value) {
+    set(key, Value(value));
+}
+void SettingsStore::setBool(std::string_view key, bool value) {
+    set(key, Value(value));
+}
 void SettingsStore::setString(std::string_view key, std::string_view value) {
     set(key, Value(std::string(value)));
 }
@@ -353,7 +380,8 @@ bool SettingsStore::flush() {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     };
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return failed("begin");
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return failed("begin");
     for (const auto& key : pending_) {
         const Value& value = values_.at(key);
         sqlite3_reset(upsert_);
@@ -365,7 +393,8 @@ bool SettingsStore::flush() {
             sqlite3_bind_int(upsert_, 3, *boolean ? 1 : 0);
         } else {
             const auto& text = std::get<std::string>(value);
-            sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()),
+                              SQLITE_STATIC);
         }
         if (sqlite3_step(upsert_) != SQLITE_DONE) {
             sqlite3_reset(upsert_);
@@ -374,12 +403,14 @@ bool SettingsStore::flush() {
     }
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return failed("commit");
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return failed("commit");
     pending_.clear();
     return true;
 }
 
-void SettingsStore::forEach(const std::function<void(const std::string&, const Value&)>& visit) const {
+void SettingsStore::forEach(
+    const std::function<void(const std::string&, const Value&)>& visit) const {
     for (const auto& [key, value] : values_) visit(key, value);
 }
 

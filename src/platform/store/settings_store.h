@@ -19,7 +19,7 @@ namespace fen {
 // so what was flushed survives a killed process and what was not is simply gone.
 // Main thread only.
 class SettingsStore {
-public:
+  public:
     enum class Type { Integer, Boolean, String };
     // Alternatives in the order of Type.
     using Value = std::variant<int, bool, std::string>;
@@ -73,11 +73,12 @@ public:
     bool hasPending() const { return !pending_.empty(); }
 
     // Every key with its value (pending ones included), in key order.
-    void forEach(const std::function<void(const std::string& key, const Value& value)>& visit) const;
+    void forEach(
+        const std::function<void(const std::string& key, const Value& value)>& visit) const;
     // {"key": value, ...} with numbers, booleans and strings.
     std::string toJson() const;
 
-private:
+  private:
     enum class Attempt { Ok, Damaged, Unusable };
     Attempt attemptOpen(const std::filesystem::path& file, bool& created, std::string& why);
     bool createSchema();
