@@ -1,0 +1,247 @@
+#include "app/script_runner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <set>
+
+#include "app/host.h"
+#include "app/json_writer.h"
+#include "app/scene_tree.h"
+#include "platform/input/text_input.h"
+#include "platform/scene/node.h"
+#include "platform/store/settings_store.h"
+#include "platform/ui/utf8.h"
+
+namespace fen::app {
+
+namespace {
+
+constexpr int kScriptTouch = 1;
+using Op = ScriptCommand::Op;
+
+void reportSyntax(const ScriptError& e) {
+    std::fprintf(stderr, "fennora: script line %d: %s\n  syntax error: %s\n", e.line,
+                 e.source.c_str(), e.message.c_str());
+}
+
+std::vector<SeenNode> visibleNodes(Host& host) {
+    std::vector<SeenNode> out;
+    if (Scene* scene = host.runningScene())
+        for (auto& s : SceneTree::walk(*scene))
+            if (s.visibleInTree) out.push_back(std::move(s));
+    return out;
+}
+
+bool isUsableButton(const SeenNode& s) {
+    return s.info.kind == "button" && (!s.info.hasEnabled || s.info.enabled);
+}
+
+// What is on the screen, briefly, for a failure message.
+std::string describeScreen(Host& host) {
+    std::string out;
+    std::set<std::string> said;
+    int count = 0;
+    auto add = [&](const std::string& what) {
+        if (what.empty() || !said.insert(what).second) return;
+        if (++count > 24) return;
+        out += out.empty() ? "" : ", ";
+        out += what;
+    };
+    Scene* scene = host.runningScene();
+    out = "scene " + (scene ? (scene->className().empty() ? "(unnamed)" : scene->className())
+                            : std::string("(none)")) + ": ";
+    const size_t head = out.size();
+    for (const auto& s : visibleNodes(host)) {
+        if (!s.info.text.empty()) add(s.info.kind + " \"" + s.info.text + "\"");
+        if (!s.info.picture.empty()) add(s.info.kind + " " + s.info.picture);
+    }
+    if (out.size() == head) out += "nothing visible";
+    if (count > 24) out += ", ... (" + std::to_string(count - 24) + " more)";
+    return out;
+}
+
+}  // namespace
+
+bool ScriptRunner::checkSyntax(const Script& script) {
+    for (const auto& e : script.errors) reportSyntax(e);
+    return script.errors.empty();
+}
+
+int ScriptRunner::run(const Script& script) {
+    if (!checkSyntax(script)) return kSyntax;
+    for (const auto& cmd : script.commands) {
+        if (host_.shouldQuit()) return kEnded;
+        const Step step = execute(cmd);
+        if (step == Step::Fail) return kFailed;
+        if (step == Step::Quit) return kEnded;
+    }
+    return kEnded;
+}
+
+int ScriptRunner::runStream(std::istream& in) {
+    std::string line;
+    int number = 0;
+    while (!host_.shouldQuit() && std::getline(in, line)) {
+        const ParsedLine p = parseScriptLine(line, ++number);
+        if (p.hasError) {
+            reportSyntax(p.error);
+            return kSyntax;
+        }
+        if (!p.hasCommand) continue;
+        const Step step = execute(p.command);
+        if (step == Step::Fail) return kFailed;
+        if (step == Step::Quit) return kEnded;
+    }
+    return kEnded;
+}
+
+ScriptRunner::Step ScriptRunner::fail(const ScriptCommand& cmd, const std::string& what) {
+    std::fprintf(stderr, "fennora: script line %d: %s\n  failed: %s\n", cmd.line,
+                 cmd.source.c_str(), what.c_str());
+    return Step::Fail;
+}
+
+bool ScriptRunner::writeOutput(const std::string& file, const std::string& content,
+                               std::string& error) {
+    if (file == "-") {
+        std::fwrite(content.data(), 1, content.size(), stdout);
+        if (!content.empty() && content.back() != '\n') std::fputc('\n', stdout);
+        std::fputs(".\n", stdout);
+        std::fflush(stdout);
+        return true;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << content;
+    out.close();
+    if (!out) {
+        error = "cannot write '" + file + "'";
+        return false;
+    }
+    return true;
+}
+
+void ScriptRunner::tap(Vec2 point) {
+    host_.touchDown(kScriptTouch, point);
+    host_.advanceFrames(1);
+    host_.touchUp(kScriptTouch, point);
+}
+
+ScriptRunner::Step ScriptRunner::execute(const ScriptCommand& cmd) {
+    std::string error;
+    switch (cmd.op) {
+        case Op::Wait:
+        case Op::Frames:
+            host_.advanceFrames(cmd.frames);
+            return Step::Next;
+        case Op::Tap:
+            tap(cmd.point);
+            return Step::Next;
+        case Op::Down:
+            host_.touchDown(kScriptTouch, cmd.point);
+            return Step::Next;
+        case Op::Move:
+            host_.touchMove(kScriptTouch, cmd.point);
+            return Step::Next;
+        case Op::Up:
+            host_.touchUp(kScriptTouch, cmd.point);
+            return Step::Next;
+        case Op::Press:
+            return press(cmd);
+        case Op::Type:
+            return type(cmd);
+        case Op::Expect:
+            return expect(cmd, true);
+        case Op::ExpectNot:
+            return expect(cmd, false);
+        case Op::ExpectStore:
+            return expectStore(cmd);
+        case Op::Shot:
+            if (!host_.saveShot(cmd.text)) return fail(cmd, "cannot write the screenshot");
+            return Step::Next;
+        case Op::Dump: {
+            Scene* scene = host_.runningScene();
+            const std::string json = scene ? SceneTree::toJson(*scene) : "null\n";
+            if (!writeOutput(cmd.text, json, error)) return fail(cmd, error);
+            return Step::Next;
+        }
+        case Op::Store:
+            if (!writeOutput(cmd.text, storeToJson(SettingsStore::shared()), error))
+                return fail(cmd, error);
+            return Step::Next;
+        case Op::Log:
+            if (!writeOutput(cmd.text, host_.hostLog().text(), error)) return fail(cmd, error);
+            return Step::Next;
+        case Op::Set:
+            SettingsStore::shared().set(cmd.text, cmd.value);
+            if (!SettingsStore::shared().flush()) return fail(cmd, "the store could not be written");
+            return Step::Next;
+        case Op::Background:
+            host_.enterBackground();
+            return Step::Next;
+        case Op::Foreground:
+            host_.enterForeground();
+            return Step::Next;
+        case Op::Quit:
+            return Step::Quit;
+    }
+    return Step::Next;
+}
+
+ScriptRunner::Step ScriptRunner::press(const ScriptCommand& cmd) {
+    const SeenNode* target = nullptr;
+    const auto nodes = visibleNodes(host_);
+    for (const auto& s : nodes)
+        if (isUsableButton(s) && (s.info.text == cmd.text || s.info.picture == cmd.text))
+            target = &s;  // the last one found is drawn on top
+    if (!target)
+        return fail(cmd, "no visible, enabled button \"" + cmd.text + "\"; " +
+                             describeScreen(host_));
+    tap(target->box.center());
+    return Step::Next;
+}
+
+ScriptRunner::Step ScriptRunner::type(const ScriptCommand& cmd) {
+    TextInput& keyboard = TextInput::instance();
+    if (!keyboard.focused()) {
+        std::vector<SeenNode> fields;
+        for (auto& s : visibleNodes(host_))
+            if (s.info.kind == "field") fields.push_back(s);
+        if (fields.size() != 1)
+            return fail(cmd, fields.empty() ? "no text field has the focus or is visible"
+                                            : "no text field has the focus and " +
+                                                  std::to_string(fields.size()) +
+                                                  " are visible");
+        // A tap focuses a field, as the player would do it.
+        tap(fields.front().box.center());
+        if (!keyboard.focused()) return fail(cmd, "the text field did not take the focus");
+    }
+    // One character at a time, as a keyboard delivers them.
+    for (char32_t cp : utf8::decode(cmd.text)) {
+        std::string one;
+        utf8::append(one, cp);
+        keyboard.insertText(one);
+    }
+    keyboard.confirm();
+    return Step::Next;
+}
+
+ScriptRunner::Step ScriptRunner::expect(const ScriptCommand& cmd, bool wanted) {
+    bool found = false;
+    for (const auto& s : visibleNodes(host_))
+        if ((!s.info.text.empty() && s.info.text == cmd.text) || s.info.picture == cmd.text)
+            found = true;
+    if (found == wanted) return Step::Next;
+    return fail(cmd, std::string(wanted ? "nothing visible shows" : "still visible:") + " \"" +
+                         cmd.text + "\"; " + describeScreen(host_));
+}
+
+ScriptRunner::Step ScriptRunner::expectStore(const ScriptCommand& cmd) {
+    const auto held = SettingsStore::shared().get(cmd.text);
+    if (held && *held == cmd.value) return Step::Next;
+    return fail(cmd, "the store holds " +
+                         (held ? describeStoreValue(*held) : std::string("nothing")) +
+                         " under " + cmd.text + ", not " + describeStoreValue(cmd.value));
+}
+
+}  // namespace fen::app

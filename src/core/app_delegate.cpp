@@ -1,0 +1,28 @@
+#include "core/app_delegate.h"
+
+#include "core/loading_1.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/director.h"
+
+namespace fen::core {
+
+void AppDelegate::applicationDidFinishLaunching(Size surfacePixels) {
+    Director& director = Director::instance();
+    director.setWindowPixels(surfacePixels);
+    // The 1024 x 600 design is stretched to the surface; the aspect ratio is not kept.
+    director.setDesignSize(kDesignSize);
+    director.setAnimationInterval(1.0f / 60.0f);
+    director.runWithScene(Loading_1::scene());
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    Director::instance().stopAnimation();
+    Audio::shared().pauseMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    Director::instance().startAnimation();
+    Audio::shared().resumeMusic();
+}
+
+}  // namespace fen::core

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace fen::core {
+
+// Settings fixed when the program is built (CMake cache options).
+struct BuildSettings {
+    int group;  // operation group 1..4 played unless the host names another
+    bool dashboardEnabled;
+    bool groupSelectOn;
+    const char* dashboardUrl;
+    const char* storeUrlAndroid;
+    const char* storeUrlIos;
+};
+
+const BuildSettings& buildSettings();
+
+}  // namespace fen::core

@@ -1,0 +1,27 @@
+#include "core/loading_2.h"
+
+#include "core/loading_3.h"
+#include "platform/scene/director.h"
+
+namespace fen::core {
+
+std::shared_ptr<Loading_2> Loading_2::create() {
+    auto layer = Node::make<Loading_2>();
+    layer->init();
+    return layer;
+}
+
+ScenePtr Loading_2::scene() { return splashScene<Loading_2>("Loading_2"); }
+
+void Loading_2::init() {
+    setClassName("Loading_2");
+    plotScreen("MathSplash.png");
+    schedule(&Loading_2::gotoNextScene, kShowSeconds);
+}
+
+void Loading_2::gotoNextScene(float) {
+    unschedule(&Loading_2::gotoNextScene);
+    Director::instance().replaceScene(Loading_3::scene(), kFadeSeconds, colors::black);
+}
+
+}  // namespace fen::core

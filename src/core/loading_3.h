@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "core/splash_layer.h"
+
+namespace fen::core {
+
+class Loading_3 : public SplashLayer {
+public:
+    static std::shared_ptr<Loading_3> create();
+    static ScenePtr scene();
+
+private:
+    void init();
+    void gotoNextScene(float dt);
+};
+
+}  // namespace fen::core

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/director.h"
+#include "platform/scene/node.h"
+
+namespace fen::core {
+
+// What the three splash screens share: one full-screen picture centred on the design.
+class SplashLayer : public Layer {
+public:
+    static constexpr float kShowSeconds = 2.0f;
+    static constexpr float kFadeSeconds = 1.0f;
+
+protected:
+    void plotScreen(const std::string& picture);
+};
+
+// Wraps a new splash layer of type T in a scene that carries the same class name.
+template <class T>
+ScenePtr splashScene(const char* className) {
+    auto scene = Scene::create();
+    scene->setClassName(className);
+    scene->addChild(T::create());
+    return scene;
+}
+
+}  // namespace fen::core
