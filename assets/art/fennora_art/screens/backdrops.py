@@ -1,0 +1,117 @@
+"""The eight game backdrops that the game menu, result and report screens draw.
+
+Sizes: landscape games 1024 × 600; the portrait games (3, 4 and 8) 600 × 1024.
+"""
+from .. import emoji as E
+from .. import style as S
+from ..catalog import add
+
+
+def baseball(c):
+    S.space_sky(c, 101, stars=160)
+    S.planet(c, 880, 110, 70, S.ORANGE, ring=True, seed=1)
+    c.add('<path d="M 0 430 Q 512 330 1024 430 V 600 H 0 Z" fill="%s" stroke="%s" stroke-width="5"/>' % (S.GREEN, S.INK))
+    c.add('<polygon points="512,420 640,500 512,580 384,500" fill="#e0b27a" stroke="%s" stroke-width="4"/>' % S.INK)
+    for x, y in ((512, 420), (640, 500), (384, 500), (512, 580)):
+        c.add('<rect x="%d" y="%d" width="20" height="20" fill="white" stroke="%s" stroke-width="3" transform="rotate(45 %d %d)"/>' % (x - 10, y - 10, S.INK, x, y))
+    for x in (80, 940):
+        c.add('<rect x="%d" y="180" width="14" height="260" fill="%s" stroke="%s" stroke-width="3"/>' % (x, S.GREY, S.INK))
+        c.add('<circle cx="%d" cy="175" r="26" fill="#fff6b8" stroke="%s" stroke-width="4"/>' % (x + 7, S.INK))
+    c.add(E.place("baseball", 300, 260, 60))
+    c.add(E.place("alien", 760, 380, 90))
+
+
+def monster_prison(c):
+    S.space_sky(c, 102, top="#1b2a3f", bottom="#254d4f", stars=90)
+    for x in range(0, 1024, 90):
+        c.add('<rect x="%d" y="0" width="22" height="600" fill="%s" opacity="0.7" stroke="%s" stroke-width="3"/>' % (x + 30, S.GREY, S.INK))
+    c.add('<rect y="500" width="1024" height="100" fill="%s" stroke="%s" stroke-width="5"/>' % ("#3a6b5f", S.INK))
+    c.add(E.place("alien-monster", 820, 360, 220))
+    c.add(E.place("fish", 200, 470, 70))
+    c.add(E.place("tropical-fish", 300, 480, 60))
+    c.add(E.place("ladder", 520, 300, 160))
+
+
+def invaders(c):
+    S.space_sky(c, 103, stars=260)
+    S.planet(c, 300, 1000, 330, S.SKY, craters=False, seed=2)
+    c.add('<ellipse cx="300" cy="1000" rx="330" ry="330" fill="%s" opacity="0.35"/>' % S.GREEN)
+    c.add(E.place("flying-saucer", 150, 200, 90))
+    c.add(E.place("flying-saucer", 450, 330, 70))
+    c.add(E.place("alien", 320, 120, 60))
+    S.planet(c, 520, 90, 40, S.ORANGE, seed=3)
+
+
+def wall(c):
+    S.space_sky(c, 104, top="#27336e", bottom="#6a4fb0", stars=150)
+    for i, (x, h) in enumerate(((30, 260), (130, 380), (230, 300), (330, 420), (430, 280), (520, 350))):
+        c.add('<rect x="%d" y="%d" width="80" height="%d" rx="8" fill="%s" stroke="%s" stroke-width="4"/>' % (
+            x, 1024 - h - 120, h, S.shade(S.VIOLET, 0.8 + 0.1 * (i % 3)), S.INK))
+        for wy in range(1024 - h - 100, 1024 - 140, 40):
+            c.add('<rect x="%d" y="%d" width="16" height="20" fill="#fff6b8"/>' % (x + 14, wy))
+            c.add('<rect x="%d" y="%d" width="16" height="20" fill="#fff6b8" opacity="0.6"/>' % (x + 48, wy))
+    c.add('<rect y="904" width="600" height="120" fill="%s" stroke="%s" stroke-width="4"/>' % ("#5b5f8a", S.INK))
+    for row in range(3):
+        for col in range(8):
+            c.add('<rect x="%d" y="%d" width="76" height="34" rx="4" fill="#d9733f" stroke="%s" stroke-width="3"/>' % (
+                col * 78 - (row % 2) * 38, 870 - row * 36, S.INK))
+    c.add(E.place("alien", 500, 200, 80))
+
+
+def crashed_ship(c):
+    S.space_sky(c, 105, top="#3b1f4f", bottom="#8a3f4f", stars=80)
+    c.add('<rect x="60" y="60" width="904" height="440" rx="40" fill="%s" stroke="%s" stroke-width="6"/>' % ("#5b5f8a", S.INK))
+    for i, x in enumerate((180, 512, 844)):
+        c.add('<rect x="%d" y="140" width="200" height="300" rx="30" fill="%s" stroke="%s" stroke-width="5"/>' % (x - 100, "#8a90b8", S.INK))
+        c.add('<line x1="%d" y1="150" x2="%d" y2="430" stroke="%s" stroke-width="4"/>' % (x, x, S.INK))
+        c.add('<circle cx="%d" cy="120" r="12" fill="%s" stroke="%s" stroke-width="3"/>' % (x, (S.RED, S.YELLOW, S.GREEN)[i], S.INK))
+    c.add('<rect y="500" width="1024" height="100" fill="%s"/>' % "#4a3a5a")
+    c.add(E.place("key", 340, 540, 50))
+    c.add(E.place("collision", 960, 80, 80))
+
+
+def space_shop(c):
+    S.space_sky(c, 106, stars=160)
+    S.planet(c, 860, 120, 90, "#e6c27a", ring=True, seed=6)
+    c.add('<rect x="100" y="180" width="824" height="330" rx="30" fill="%s" stroke="%s" stroke-width="6"/>' % (S.CREAM, S.INK))
+    c.add('<path d="M 80 180 Q 512 80 944 180 Z" fill="%s" stroke="%s" stroke-width="5"/>' % (S.RED, S.INK))
+    for k in range(8):
+        c.add('<path d="M %d 180 L %d 220 L %d 180" fill="%s" stroke="%s" stroke-width="3"/>' % (
+            100 + k * 103, 151 + k * 103, 203 + k * 103, "white" if k % 2 else S.RED, S.INK))
+    S.text(c, 512, 150, "Earth Shop", 44, fill=S.YELLOW, stroke=S.INK, stroke_w=6)
+    c.add('<rect x="140" y="380" width="744" height="28" rx="8" fill="#c98a4b" stroke="%s" stroke-width="4"/>' % S.INK)
+    for i, ic in enumerate(("red-apple", "cookie", "hamburger", "cheese-wedge", "banana", "teapot")):
+        if E.exists(ic):
+            c.add(E.place(ic, 200 + i * 125, 340, 66))
+    c.add('<rect y="510" width="1024" height="90" fill="#9aa0b3"/>')
+    c.add(E.place("coin", 900, 555, 50))
+
+
+def atmosphere(c):
+    c.add('<rect width="1024" height="600" fill="%s"/>' % c.linear([(0, "#1b2a6b"), (0.6, "#3cc3f5"), (1, "#bfefff")]))
+    S.space_sky(c, 107, 0, 0, 1024, 220, top="#1b2a6b", bottom="#1b2a6b", stars=80, nebula=False)
+    c.add('<path d="M 0 520 Q 256 470 512 520 T 1024 520 V 600 H 0 Z" fill="%s" stroke="%s" stroke-width="4"/>' % (S.GREEN, S.INK))
+    for x, y in ((200, 330), (520, 280), (820, 360)):
+        c.add(E.place("fog", x, y, 110, opacity=0.8))
+    c.add(E.place("robot", 120, 470, 70))
+    c.add(E.place("wastebasket", 920, 480, 60))
+
+
+def asteroids(c):
+    S.space_sky(c, 108, stars=300)
+    S.planet(c, 470, 170, 90, S.PINK, seed=8)
+    S.planet(c, 120, 900, 60, S.SKY, seed=9)
+    for x, y, s in ((120, 380, 70), (420, 520, 90), (260, 690, 60), (500, 820, 70), (80, 580, 40)):
+        c.add(E.place("rock", x, y, s))
+    c.add(E.place("rocket", 300, 960, 80, rotate=-45))
+    c.add(E.place("comet", 480, 400, 60))
+
+
+add("Alien_Baseball_Graphics/Alien_baseball_Ingame/Alien_Baseball_1024x600.png", 1024, 600, baseball)
+add("Feed_The_Monster_Graphics/FTM_Art_Assets/feed_bg.png", 1024, 600, monster_prison)
+add("DecimalInvader/DI_bg.png", 600, 1024, invaders)
+add("BreakTheWall/BTW_Breakthewall_bg.png", 600, 1024, wall)
+add("Unlocking_Doors/UD_background.png", 1024, 600, crashed_ship)
+add("SpaceShop/SpaceShop_BgBack1024x600.png", 1024, 600, space_shop)
+add("GarbageMenace/GB_BG.png", 1024, 600, atmosphere)
+add("SR_Graphics/SR_Images/SR_bgEmpty.png", 600, 1024, asteroids)
