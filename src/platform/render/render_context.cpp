@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/render/texture.h"
@@ -12,8 +14,20 @@ static_assert(sizeof(PixelVertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(PixelVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(PixelVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
+namespace {
+int roundPixel(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
+}  // namespace
+
 RenderContext::RenderContext(SDL_Renderer* renderer, Size design)
-    : renderer_(renderer), design_(design) {}
+    : renderer_(renderer), design_(design) {
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    fastPath_ = software_;
+    // A screen's worth of quads without growing during the frame.
+    vertices_.reserve(4 * 4096);
+    indices_.reserve(6 * 4096);
+}
 
 void RenderContext::begin(Color4 clear) {
     int w = 0, h = 0;
@@ -26,8 +40,16 @@ void RenderContext::begin(Color4 clear) {
     SDL_RenderClear(renderer_);
     batchTexture_ = nullptr;
     batchOpen_ = false;
+    lastTexture_ = nullptr;
+    anyQuad_ = false;
     vertices_.clear();
     indices_.clear();
+}
+
+void RenderContext::noteTexture(const Texture* texture) {
+    if (anyQuad_ && texture != lastTexture_) ++stats_.breaks;
+    lastTexture_ = texture;
+    anyQuad_ = true;
 }
 
 void RenderContext::switchTexture(const Texture* texture) {
@@ -37,8 +59,97 @@ void RenderContext::switchTexture(const Texture* texture) {
     batchOpen_ = true;
 }
 
+bool RenderContext::copyAxisAligned(const Texture* texture, const Affine& w, const Rect& local,
+                                    const Rect& uv, Color4 color) {
+    // Pixel edges rounded once, so neighbouring quads (nine-slice parts, tiles) meet exactly.
+    const int xa = roundPixel((w.a * local.minX() + w.tx) * scaleX_);
+    const int xb = roundPixel((w.a * local.maxX() + w.tx) * scaleX_);
+    const int ya = roundPixel(pixelHeight_ - (w.d * local.maxY() + w.ty) * scaleY_);
+    const int yb = roundPixel(pixelHeight_ - (w.d * local.minY() + w.ty) * scaleY_);
+    const SDL_Rect dst{std::min(xa, xb), std::min(ya, yb), std::abs(xb - xa), std::abs(yb - ya)};
+    ++stats_.exactRects;
+    if (dst.w == 0 || dst.h == 0) return true;
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer_, &dst);
+        return true;
+    }
+    SDL_Texture* tex = texture->sdl();
+    if (!tex) return true;
+    const bool flipH = (xa > xb) != (uv.width < 0);
+    const bool flipV = (ya > yb) != (uv.height < 0);
+    const SDL_Rect src{roundPixel(std::min(uv.minX(), uv.maxX())),
+                       roundPixel(std::min(uv.minY(), uv.maxY())),
+                       roundPixel(std::fabs(uv.width)), roundPixel(std::fabs(uv.height))};
+    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(tex, color.a);
+    if (flipH || flipV) {
+        const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    } else {
+        SDL_RenderCopy(renderer_, tex, &src, &dst);
+    }
+    return true;
+}
+
+bool RenderContext::copyQuarterTurned(const Texture* texture, const Affine& w, const Rect& local,
+                                      const Rect& uv, Color4 color) {
+    if (!texture || !texture->sdl()) return false;
+    // The quad covers an axis-aligned pixel box whose width runs along the texture's v.
+    const int xa = roundPixel((w.c * local.minY() + w.tx) * scaleX_);
+    const int xb = roundPixel((w.c * local.maxY() + w.tx) * scaleX_);
+    const int ya = roundPixel(pixelHeight_ - (w.b * local.minX() + w.ty) * scaleY_);
+    const int yb = roundPixel(pixelHeight_ - (w.b * local.maxX() + w.ty) * scaleY_);
+    const int boxW = std::abs(xb - xa), boxH = std::abs(yb - ya);
+    ++stats_.exactRects;
+    ++stats_.turnedRects;
+    if (boxW == 0 || boxH == 0) return true;
+    // Directions on the screen (y down) of the texture's u (left to right) and v (top down).
+    int su = w.b < 0 ? 1 : -1;
+    int sv = w.c < 0 ? 1 : -1;
+    if (uv.width < 0) su = -su;
+    if (uv.height < 0) sv = -sv;
+    double angle = 90.0;
+    int flip = SDL_FLIP_NONE;
+    if (su > 0 && sv < 0) {
+    } else if (su < 0 && sv > 0) {
+        angle = 270.0;
+    } else if (su < 0) {
+        flip = SDL_FLIP_HORIZONTAL;
+    } else {
+        flip = SDL_FLIP_VERTICAL;
+    }
+    // SDL turns the unrotated rectangle about its centre.
+    const float cx = 0.5f * static_cast<float>(xa + xb), cy = 0.5f * static_cast<float>(ya + yb);
+    const SDL_FRect dst{cx - 0.5f * static_cast<float>(boxH), cy - 0.5f * static_cast<float>(boxW),
+                        static_cast<float>(boxH), static_cast<float>(boxW)};
+    const SDL_Rect src{roundPixel(std::min(uv.minX(), uv.maxX())),
+                       roundPixel(std::min(uv.minY(), uv.maxY())),
+                       roundPixel(std::fabs(uv.width)), roundPixel(std::fabs(uv.height))};
+    SDL_Texture* tex = texture->sdl();
+    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(tex, color.a);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
 void RenderContext::drawQuad(const Texture* texture, const Affine& world, const Rect& local,
                              const Rect& uv, Color4 color) {
+    ++stats_.quads;
+    noteTexture(texture);
+    if (fastPath_) {
+        if (world.b == 0.0f && world.c == 0.0f) {
+            flush();
+            copyAxisAligned(texture, world, local, uv, color);
+            return;
+        }
+        // SDL's own rectangle detection would copy these flipped instead of turned.
+        if (world.a == 0.0f && world.d == 0.0f) {
+            flush();
+            if (copyQuarterTurned(texture, world, local, uv, color)) return;
+        }
+    }
     switchTexture(texture);
     const float tw = texture ? static_cast<float>(texture->width()) : 1.0f;
     const float th = texture ? static_cast<float>(texture->height()) : 1.0f;
@@ -55,12 +166,11 @@ void RenderContext::drawQuad(const Texture* texture, const Affine& world, const 
     }
     const int idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
     indices_.insert(indices_.end(), idx, idx + 6);
-    ++stats_.quads;
-    if (world.axisAligned()) ++stats_.exactRects;
 }
 
 void RenderContext::drawTriangles(const Texture* texture, const Vertex* vertices, int count,
                                   const int* indices, int indexCount) {
+    noteTexture(texture);
     switchTexture(texture);
     const float tw = texture ? static_cast<float>(texture->width()) : 1.0f;
     const float th = texture ? static_cast<float>(texture->height()) : 1.0f;
@@ -77,10 +187,16 @@ void RenderContext::drawTriangles(const Texture* texture, const Vertex* vertices
 void RenderContext::flush() {
     if (!indices_.empty()) {
         SDL_Texture* tex = batchTexture_ ? batchTexture_->sdl() : nullptr;
-        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        if (tex) {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            // Copies leave their tint on the texture; triangles carry it per vertex.
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+        }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer_, tex, reinterpret_cast<const SDL_Vertex*>(vertices_.data()), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        SDL_RenderGeometry(renderer_, tex, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
+                           static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
         ++stats_.batches;
     }
     vertices_.clear();

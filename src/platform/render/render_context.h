@@ -26,9 +26,11 @@ struct PixelVertex {
 };
 
 struct RenderStats {
-    int batches = 0;      // draw calls issued (a batch ends when the texture changes)
+    int batches = 0;      // triangle draw calls issued (a batch ends when the texture changes)
     int quads = 0;        // quads submitted
     int exactRects = 0;   // quads that reached the renderer as exact axis-aligned copies
+    int turnedRects = 0;  // of those, quarter-turned ones (copied with a 90-degree turn)
+    int breaks = 0;       // times the texture changed from one quad to the next
 };
 
 // The one drawing path for the window and the off-screen surface: everything becomes
@@ -36,6 +38,12 @@ struct RenderStats {
 class RenderContext {
 public:
     RenderContext(SDL_Renderer* renderer, Size design);
+
+    // SDL's software renderer copies exact rectangles fast but rasterises triangles pixel
+    // by pixel, so there axis-aligned and quarter-turned quads become copies. On by default
+    // for a software renderer; off sends every quad as triangles (benchmarks compare).
+    void setRectFastPath(bool on) { fastPath_ = on && software_; }
+    bool rectFastPath() const { return fastPath_; }
 
     void setDesignSize(Size design) { design_ = design; }
     Size designSize() const { return design_; }
@@ -59,12 +67,21 @@ public:
 
 private:
     void switchTexture(const Texture* texture);
+    void noteTexture(const Texture* texture);
+    bool copyAxisAligned(const Texture* texture, const Affine& world, const Rect& local,
+                         const Rect& uv, Color4 color);
+    bool copyQuarterTurned(const Texture* texture, const Affine& world, const Rect& local,
+                           const Rect& uv, Color4 color);
 
     SDL_Renderer* renderer_;
     Size design_;
     float scaleX_ = 1.0f, scaleY_ = 1.0f, pixelHeight_ = 0.0f;
     const Texture* batchTexture_ = nullptr;
     bool batchOpen_ = false;
+    bool software_ = false;
+    bool fastPath_ = false;
+    const Texture* lastTexture_ = nullptr;
+    bool anyQuad_ = false;
     std::vector<PixelVertex> vertices_;
     std::vector<int> indices_;
     RenderStats stats_;

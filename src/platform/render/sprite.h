@@ -37,6 +37,9 @@ public:
     void inspect(NodeInfo& info) const override;
 
 protected:
+    // Where the frame's pixels go in node space (trim offset and flips applied).
+    Rect frameRectInNode() const;
+
     SpriteFramePtr frame_;
     std::string picture_;
     bool flipX_ = false;

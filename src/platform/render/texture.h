@@ -20,12 +20,16 @@ public:
     int height() const { return height_; }
     const std::string& path() const { return path_; }
     SDL_Texture* sdl() const { return texture_; }
+    // Stands in for a picture that could not be loaded.
+    bool isPlaceholder() const { return placeholder_; }
+    void setPlaceholder(bool on) { placeholder_ = on; }
 
 private:
     SDL_Texture* texture_;
     int width_;
     int height_;
     std::string path_;
+    bool placeholder_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

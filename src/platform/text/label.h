@@ -55,6 +55,8 @@ private:
     bool dirty_ = true;
     int renders_ = 0;
     TexturePtr texture_;
+    Size textSize_;           // the rendered text block, placed inside the box
+    bool hasPixels_ = false;  // false when made before any renderer was current
 };
 
 }  // namespace fen

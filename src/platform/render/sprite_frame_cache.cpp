@@ -1,0 +1,115 @@
+#include "platform/render/sprite_frame_cache.h"
+
+#include <string_view>
+
+#include "platform/base/log.h"
+#include "platform/render/sheet.h"
+#include "platform/render/texture_cache.h"
+#include "platform/resource/files.h"
+
+namespace fen {
+
+SpriteFrameCache& SpriteFrameCache::shared() {
+    static SpriteFrameCache cache;
+    return cache;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetPath) {
+    if (auto it = sheets_.find(sheetPath); it != sheets_.end()) {
+        bool all = true;
+        for (const auto& n : it->second) all = all && frames_.count(n) != 0;
+        if (all) return true;
+        sheets_.erase(it);  // some frames were dropped as unused: load it again
+    }
+    auto text = Files::shared().readAll(sheetPath);
+    if (!text) {
+        logOnce("SHEET", sheetPath);
+        return false;
+    }
+    SheetError error;
+    auto sheet = parseSheet(*text, &error);
+    if (!sheet) {
+        logOnce("SHEET", sheetPath,
+                "is broken at line " + std::to_string(error.line) + ": " + error.what);
+        return false;
+    }
+    const size_t slash = sheetPath.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : sheetPath.substr(0, slash + 1);
+    auto& names = sheets_[sheetPath];
+    for (const SheetTexture& st : sheet->textures) {
+        const std::string texPath = folder + st.path;
+        TexturePtr texture = TextureCache::shared().addImage(texPath);
+        for (const SheetFrame& sf : st.frames) {
+            auto frame = std::make_shared<SpriteFrame>();
+            frame->name = sf.name;
+            frame->originalSize = sf.source;
+            frame->offset = sf.offset;
+            if (texture->isPlaceholder()) {
+                // A placeholder the frame's own size keeps the layout of the screen.
+                frame->texture = TextureCache::makePlaceholder(
+                    static_cast<int>(sf.rect.width), static_cast<int>(sf.rect.height), texPath);
+                frame->rect = {0, 0, sf.rect.width, sf.rect.height};
+                frame->placeholder = true;
+            } else {
+                frame->texture = texture;
+                frame->rect = sf.rect;
+            }
+            frames_[sf.name] = std::move(frame);
+            names.push_back(sf.name);
+        }
+    }
+    return true;
+}
+
+SpriteFramePtr SpriteFrameCache::spriteFrameByName(const std::string& name) const {
+    auto it = frames_.find(name);
+    return it == frames_.end() ? nullptr : it->second;
+}
+
+SpriteFramePtr SpriteFrameCache::frameOrPlaceholder(const std::string& name) const {
+    if (auto f = spriteFrameByName(name)) return f;
+    logOnce("FRAME", name);
+    static TexturePtr placeholder;
+    if (!placeholder || placeholder.use_count() == 1)
+        placeholder = TextureCache::makePlaceholder(64, 64, "missing frame");
+    auto frame = std::make_shared<SpriteFrame>();
+    frame->texture = placeholder;
+    frame->name = name;
+    frame->rect = {0, 0, 64, 64};
+    frame->originalSize = {64, 64};
+    frame->placeholder = true;
+    return frame;
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFramePtr frame, const std::string& name) {
+    if (frame) frames_[name] = std::move(frame);
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheetPath) {
+    auto it = sheets_.find(sheetPath);
+    if (it == sheets_.end()) return;
+    for (const auto& n : it->second) frames_.erase(n);
+    sheets_.erase(it);
+}
+
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    for (auto it = frames_.begin(); it != frames_.end();) {
+        if (it->second.use_count() == 1)
+            it = frames_.erase(it);
+        else
+            ++it;
+    }
+    // A sheet whose frames are all gone can be loaded again later.
+    for (auto it = sheets_.begin(); it != sheets_.end();) {
+        bool any = false;
+        for (const auto& n : it->second) any = any || frames_.count(n) != 0;
+        it = any ? std::next(it) : sheets_.erase(it);
+    }
+}
+
+void SpriteFrameCache::removeAllSpriteFrames() {
+    frames_.clear();
+    sheets_.clear();
+}
+
+}  // namespace fen

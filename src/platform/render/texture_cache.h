@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/render/texture.h"
+
+struct SDL_Surface;
+
+namespace fen {
+
+// Pictures by resource path, shared by every sprite that shows them.
+class TextureCache {
+public:
+    static TextureCache& shared();
+
+    // Never null: a missing or broken picture is logged once ("TEXTURE: [path] not found")
+    // and answered with a 64 x 64 placeholder that is kept under its path.
+    TexturePtr addImage(const std::string& path);
+    TexturePtr find(const std::string& path) const;
+    bool contains(const std::string& path) const { return textures_.count(path) != 0; }
+
+    // Drops the textures nothing but the cache still holds.
+    void removeUnusedTextures();
+    void removeTexture(const std::string& path);
+    void removeAll();
+    size_t size() const { return textures_.size(); }
+
+    // A magenta and black checker crossed corner to corner: nobody mistakes it for art.
+    static TexturePtr makePlaceholder(int width, int height, const std::string& name);
+    // Uploads a surface to the current renderer (the surface stays the caller's).
+    static TexturePtr fromSurface(SDL_Surface* surface, const std::string& name);
+
+private:
+    std::map<std::string, TexturePtr, std::less<>> textures_;
+};
+
+}  // namespace fen

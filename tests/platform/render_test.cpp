@@ -1,0 +1,268 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/render/nine_slice_sprite.h"
+#include "platform/render/sprite.h"
+#include "platform/render/surface.h"
+#include "platform/render/texture_cache.h"
+#include "platform/resource/files.h"
+#include "platform/scene/director.h"
+
+namespace fen {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes a picture whose four quadrants are red, green, blue and white (top-left first).
+void writeQuadrants(const fs::path& path, int w, int h, uint8_t alpha = 255) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    const uint32_t a = static_cast<uint32_t>(alpha) << 24;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t c = x < w / 2 ? (y < h / 2 ? 0xff0000u : 0x0000ffu)
+                                   : (y < h / 2 ? 0x00ff00u : 0xffffffu);
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] = a | c;
+        }
+    fs::create_directories(path.parent_path());
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+void writeSolid(const fs::path& path, int w, int h, uint32_t argb) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, argb);
+    fs::create_directories(path.parent_path());
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(0), 0);
+        root_ = fs::temp_directory_path() /
+                ("fennora-render-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(root_);
+        Files::shared().setRoot(root_);
+        surface_ = Surface::createOffscreen(1024, 600);
+        ASSERT_TRUE(surface_);
+        surface_->makeCurrent();
+    }
+    void TearDown() override {
+        scene_.reset();
+        TextureCache::shared().removeAll();
+        Director::instance().reset();
+        surface_.reset();
+        fs::remove_all(root_);
+    }
+    // Draws `root` as the whole frame on black and returns the frame's figures.
+    RenderStats drawFrame(Node& root) {
+        RenderContext& ctx = surface_->context();
+        ctx.resetStats();
+        ctx.begin({0, 0, 0, 255});
+        root.visit(ctx, Affine{}, 255);
+        ctx.end();
+        return ctx.stats();
+    }
+    // A pixel by design point (origin bottom-left, y up).
+    Color4 at(float x, float y) {
+        return surface_->pixel(static_cast<int>(x), static_cast<int>(600.0f - y));
+    }
+
+    fs::path root_;
+    std::unique_ptr<Surface> surface_;
+    std::shared_ptr<Node> scene_ = Node::make<Node>();
+};
+
+void expectNear(Color4 got, Color4 want, int tolerance, const char* where) {
+    EXPECT_NEAR(got.r, want.r, tolerance) << where;
+    EXPECT_NEAR(got.g, want.g, tolerance) << where;
+    EXPECT_NEAR(got.b, want.b, tolerance) << where;
+}
+
+TEST_F(RenderTest, MissingPictureIsOnePlaceholderAndOneLogLine) {
+    testing::internal::CaptureStderr();
+    auto a = Sprite::create("pics/not_there.png");
+    auto b = Sprite::create("pics/not_there.png");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "TEXTURE: [pics/not_there.png] not found\n");
+    ASSERT_TRUE(a->spriteFrame());
+    EXPECT_TRUE(a->spriteFrame()->placeholder);
+    EXPECT_EQ(a->spriteFrame()->texture, b->spriteFrame()->texture);
+    EXPECT_EQ(a->contentSize(), (Size{64, 64}));
+    EXPECT_EQ(a->picture(), "pics/not_there.png");
+    NodeInfo info;
+    a->inspect(info);
+    EXPECT_EQ(info.kind, "sprite");
+    EXPECT_EQ(info.picture, "pics/not_there.png");
+
+    // Drawn, it is magenta and black, never empty.
+    a->setPosition(100, 100);
+    scene_->addChild(a);
+    drawFrame(*scene_);
+    int magenta = 0, other = 0;
+    for (int y = 70; y < 130; y += 3)
+        for (int x = 70; x < 130; x += 3) {
+            Color4 c = at(static_cast<float>(x), static_cast<float>(y));
+            if (c.r == 255 && c.g == 0 && c.b == 255) ++magenta;
+            else if (!(c.r == c.g && c.g == c.b)) ++other;
+        }
+    EXPECT_GT(magenta, 100);
+    EXPECT_EQ(other, 0);
+}
+
+TEST_F(RenderTest, RemoveUnusedKeepsTexturesInUse) {
+    writeSolid(root_ / "a.png", 8, 8, 0xffff0000);
+    writeSolid(root_ / "b.png", 8, 8, 0xff00ff00);
+    auto kept = Sprite::create("a.png");
+    Sprite::create("b.png");
+    auto& cache = TextureCache::shared();
+    ASSERT_TRUE(cache.contains("a.png"));
+    ASSERT_TRUE(cache.contains("b.png"));
+    EXPECT_FALSE(cache.find("a.png")->isPlaceholder());
+    cache.removeUnusedTextures();
+    EXPECT_TRUE(cache.contains("a.png"));
+    EXPECT_FALSE(cache.contains("b.png"));
+    // The same picture again is the same texture while it is in use.
+    EXPECT_EQ(Sprite::create("a.png")->spriteFrame()->texture, kept->spriteFrame()->texture);
+    kept.reset();
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST_F(RenderTest, UnrotatedSpritesReachTheRendererAsExactRectangles) {
+    writeQuadrants(root_ / "q.png", 20, 20);
+    auto plain = Sprite::create("q.png");
+    plain->setPosition(100, 100);
+    auto scaled = Sprite::create("q.png");
+    scaled->setPosition(300, 100);
+    scaled->setScale(2.5f);
+    auto flipped = Sprite::create("q.png");
+    flipped->setPosition(500, 100);
+    flipped->setFlipX(true);
+    auto parent = Node::make<Node>();
+    parent->setPosition(10.5f, 3.25f);
+    parent->setScale(1.5f);
+    parent->addChild(plain);
+    parent->addChild(scaled);
+    parent->addChild(flipped);
+    scene_->addChild(parent);
+
+    RenderStats s = drawFrame(*scene_);
+    EXPECT_EQ(s.quads, 3);
+    EXPECT_EQ(s.exactRects, 3);
+    EXPECT_EQ(s.batches, 0);
+    EXPECT_EQ(s.breaks, 0);
+
+    plain->setRotation(30);
+    s = drawFrame(*scene_);
+    EXPECT_EQ(s.exactRects, 2);
+    EXPECT_EQ(s.batches, 1);
+}
+
+TEST_F(RenderTest, FlipXMirrorsThePicture) {
+    writeQuadrants(root_ / "q.png", 20, 20);
+    auto s = Sprite::create("q.png");
+    s->setPosition(100, 100);
+    s->setFlipX(true);
+    scene_->addChild(s);
+    drawFrame(*scene_);
+    expectNear(at(95, 105), {0, 255, 0, 255}, 0, "top-left shows green");
+    expectNear(at(105, 105), {255, 0, 0, 255}, 0, "top-right shows red");
+}
+
+TEST_F(RenderTest, TintAndHalfOpacityComposeOverTheBackground) {
+    writeSolid(root_ / "w.png", 16, 16, 0xffc86432);  // (200, 100, 50)
+    auto back = Node::make<LayerColor>(Color4{0, 0, 255, 255}, Size{1024, 600});
+    auto s = Sprite::create("w.png");
+    s->setPosition(200, 200);
+    s->setColor({255, 128, 0});
+    s->setOpacity(128);
+    back->addChild(s);
+    scene_->addChild(back);
+    drawFrame(*scene_);
+    // picture x tint, then blended at 128/255 over the blue background.
+    const float k = 128.0f / 255.0f;
+    Color4 want{static_cast<uint8_t>(200 * k), static_cast<uint8_t>(100 * 128 / 255.0f * k),
+                static_cast<uint8_t>(255 * (1 - k))};
+    expectNear(at(200, 200), want, 3, "tinted half-transparent sprite");
+    // Opacity does not pass to children: a child of a transparent sprite is opaque.
+    auto child = Sprite::create("w.png");
+    child->setPosition(-100, 8);
+    s->setOpacity(0);
+    s->addChild(child);
+    drawFrame(*scene_);
+    expectNear(at(92, 200), {200, 100, 50, 255}, 0, "child of a transparent sprite");
+}
+
+struct PortraitCase {
+    bool flipX, flipY;
+    Color4 topLeft, topRight, bottomLeft;
+};
+
+class PortraitTest : public RenderTest, public ::testing::WithParamInterface<PortraitCase> {};
+
+TEST_P(PortraitTest, PortraitPointLandsAtTurnedScreenPoint) {
+    const PortraitCase& pc = GetParam();
+    writeQuadrants(root_ / "q.png", 20, 20);
+    auto layer = Node::make<Layer>();
+    layer->setContentSize({600, 1024});
+    layer->setPosition(1024, 0);
+    layer->setRotation(-90);
+    auto s = Sprite::create("q.png");
+    s->setPosition(100, 200);
+    s->setFlipX(pc.flipX);
+    s->setFlipY(pc.flipY);
+    layer->addChild(s);
+    scene_->addChild(layer);
+    for (bool fast : {true, false}) {
+        surface_->context().setRectFastPath(fast);
+        if (!fast) s->setRotation(0.01f);  // off the fast path, SDL rasterises the triangles
+        RenderStats st = drawFrame(*scene_);
+        EXPECT_EQ(st.turnedRects, fast ? 1 : 0);
+        // Portrait (x, y) shows at screen (1024 - y, x).
+        expectNear(at(1024 - 206, 94), pc.topLeft, 0, "portrait top-left");
+        expectNear(at(1024 - 206, 106), pc.topRight, 0, "portrait top-right");
+        expectNear(at(1024 - 194, 94), pc.bottomLeft, 0, "portrait bottom-left");
+    }
+}
+
+constexpr Color4 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255};
+INSTANTIATE_TEST_SUITE_P(Flips, PortraitTest,
+                         ::testing::Values(PortraitCase{false, false, kRed, kGreen, kBlue},
+                                           PortraitCase{true, false, kGreen, kRed, kWhite},
+                                           PortraitCase{false, true, kBlue, kWhite, kRed},
+                                           PortraitCase{true, true, kWhite, kBlue, kGreen}));
+
+TEST_F(RenderTest, NineSliceKeepsCornersAndStretchesTheCentre) {
+    // 30x30: a 10-pixel red frame around a green centre.
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(pic, nullptr, 0xffff0000);
+    SDL_Rect inner{10, 10, 10, 10};
+    SDL_FillRect(pic, &inner, 0xff00ff00);
+    ASSERT_EQ(IMG_SavePNG(pic, (root_ / "panel.png").c_str()), 0);
+    SDL_FreeSurface(pic);
+
+    auto panel = NineSliceSprite::create("panel.png", {10, 10, 10, 10}, {200, 100});
+    panel->setAnchorPoint({0, 0});
+    panel->setPosition(100, 100);
+    scene_->addChild(panel);
+    RenderStats st = drawFrame(*scene_);
+    EXPECT_EQ(st.quads, 9);
+    EXPECT_EQ(st.exactRects, 9);
+    EXPECT_EQ(panel->contentSize(), (Size{200, 100}));
+    expectNear(at(105, 105), kRed, 0, "corner");
+    expectNear(at(200, 105), kRed, 0, "bottom edge keeps its height");
+    expectNear(at(200, 150), kGreen, 0, "centre stretches");
+    expectNear(at(111, 111), kGreen, 0, "cap stays 10 points");
+    expectNear(at(295, 195), kRed, 0, "opposite corner");
+}
+
+}  // namespace
+}  // namespace fen

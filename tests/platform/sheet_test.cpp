@@ -1,0 +1,180 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/render/sheet.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_frame_cache.h"
+#include "platform/render/surface.h"
+#include "platform/render/texture_cache.h"
+#include "platform/resource/files.h"
+#include "platform/scene/director.h"
+
+namespace fen {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSheet =
+    "# two pictures\n"
+    "fennora-sheet 1\n"
+    "texture boy.png\n"
+    "frame boy_idle__1.png 0 0 40 60\n"
+    "frame boy_idle__2.png 40 0 30 50 offset=2,-3 source=40,60 rotated=0\n"
+    "\n"
+    "texture more/star.png\n"
+    "frame star.png 1 2 16 16\n";
+
+TEST(SheetParse, ReadsTexturesFramesAndTrims) {
+    SheetError err;
+    auto sheet = parseSheet(kSheet, &err);
+    ASSERT_TRUE(sheet) << err.line << ": " << err.what;
+    ASSERT_EQ(sheet->textures.size(), 2u);
+    EXPECT_EQ(sheet->textures[0].path, "boy.png");
+    EXPECT_EQ(sheet->textures[1].path, "more/star.png");
+    ASSERT_EQ(sheet->textures[0].frames.size(), 2u);
+    const SheetFrame& a = sheet->textures[0].frames[0];
+    EXPECT_EQ(a.name, "boy_idle__1.png");
+    EXPECT_EQ(a.rect, (Rect{0, 0, 40, 60}));
+    EXPECT_FALSE(a.trimmed);
+    EXPECT_EQ(a.source, (Size{40, 60}));
+    const SheetFrame& b = sheet->textures[0].frames[1];
+    EXPECT_EQ(b.rect, (Rect{40, 0, 30, 50}));
+    EXPECT_TRUE(b.trimmed);
+    EXPECT_EQ(b.offset, (Vec2{2, -3}));
+    EXPECT_EQ(b.source, (Size{40, 60}));
+    EXPECT_EQ(sheet->textures[1].frames[0].rect, (Rect{1, 2, 16, 16}));
+}
+
+TEST(SheetParse, NamesTheFirstBadLine) {
+    struct Case {
+        const char* text;
+        int line;
+    } cases[] = {
+        {"", 0},
+        {"fennora-sheet 2\n", 1},
+        {"fennora-sheet 1\nframe a.png 0 0 1 1\n", 2},
+        {"fennora-sheet 1\ntexture t.png\nframe a.png 0 0 1\n", 3},
+        {"fennora-sheet 1\ntexture t.png\nframe a.png 0 0 x 1\n", 3},
+        {"fennora-sheet 1\ntexture t.png\nframe a.png 0 0 0 1\n", 3},
+        {"fennora-sheet 1\ntexture t.png\nframe a.png 0 0 1 1 offset=1\n", 3},
+        {"fennora-sheet 1\ntexture t.png\nsprite a.png\n", 3},
+    };
+    for (const Case& c : cases) {
+        SheetError err;
+        EXPECT_FALSE(parseSheet(c.text, &err)) << c.text;
+        if (c.line > 0) {
+            EXPECT_EQ(err.line, c.line) << c.text;
+        }
+    }
+}
+
+class SheetCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(0), 0);
+        root_ = fs::temp_directory_path() /
+                ("fennora-sheet-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(root_ / "sheets/more");
+        Files::shared().setRoot(root_);
+        surface_ = Surface::createOffscreen(64, 64);
+        surface_->makeCurrent();
+        std::ofstream(root_ / "sheets/boy.plist") << kSheet;
+        writePng(root_ / "sheets/boy.png", 70, 60);
+        writePng(root_ / "sheets/more/star.png", 20, 20);
+    }
+    void TearDown() override {
+        SpriteFrameCache::shared().removeAllSpriteFrames();
+        TextureCache::shared().removeAll();
+        Director::instance().reset();
+        surface_.reset();
+        fs::remove_all(root_);
+    }
+    static void writePng(const fs::path& p, int w, int h) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, 0xff336699);
+        IMG_SavePNG(s, p.c_str());
+        SDL_FreeSurface(s);
+    }
+    fs::path root_;
+    std::unique_ptr<Surface> surface_;
+};
+
+TEST_F(SheetCacheTest, FramesByNameWithTexturesBesideTheSheet) {
+    auto& frames = SpriteFrameCache::shared();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("sheets/boy.plist"));
+    EXPECT_EQ(frames.size(), 3u);
+    auto idle2 = frames.spriteFrameByName("boy_idle__2.png");
+    ASSERT_TRUE(idle2);
+    EXPECT_EQ(idle2->rect, (Rect{40, 0, 30, 50}));
+    EXPECT_EQ(idle2->texture->path(), "sheets/boy.png");
+    EXPECT_FALSE(idle2->placeholder);
+    EXPECT_EQ(frames.spriteFrameByName("star.png")->texture->path(), "sheets/more/star.png");
+
+    // A trimmed frame keeps the untrimmed size as the sprite's content size.
+    auto s = Sprite::createWithSpriteFrameName("boy_idle__2.png");
+    EXPECT_EQ(s->contentSize(), (Size{40, 60}));
+    EXPECT_EQ(s->picture(), "boy_idle__2.png");
+    s->setSpriteFrame("boy_idle__1.png");
+    EXPECT_EQ(s->spriteFrame()->rect, (Rect{0, 0, 40, 60}));
+    EXPECT_EQ(s->picture(), "boy_idle__1.png");
+}
+
+TEST_F(SheetCacheTest, MissingSheetAndFrameAreLoggedOnceWithPlaceholders) {
+    auto& frames = SpriteFrameCache::shared();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(frames.addSpriteFramesWithFile("sheets/none.plist"));
+    EXPECT_FALSE(frames.addSpriteFramesWithFile("sheets/none.plist"));
+    auto a = Sprite::createWithSpriteFrameName("ghost__1.png");
+    auto b = Sprite::createWithSpriteFrameName("ghost__1.png");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "SHEET: [sheets/none.plist] not found\nFRAME: [ghost__1.png] not found\n");
+    EXPECT_TRUE(a->spriteFrame()->placeholder);
+    EXPECT_TRUE(a->spriteFrame()->texture->isPlaceholder());
+    EXPECT_EQ(a->contentSize(), (Size{64, 64}));
+    EXPECT_EQ(a->picture(), "ghost__1.png");
+}
+
+TEST_F(SheetCacheTest, MissingSheetPictureGivesPlaceholdersOfTheFrameSize) {
+    fs::remove(root_ / "sheets/boy.png");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("sheets/boy.plist"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "TEXTURE: [sheets/boy.png] not found\n");
+    auto f = SpriteFrameCache::shared().spriteFrameByName("boy_idle__2.png");
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->placeholder);
+    EXPECT_EQ(f->texture->width(), 30);
+    EXPECT_EQ(f->texture->height(), 50);
+    EXPECT_EQ(f->originalSize, (Size{40, 60}));
+}
+
+TEST_F(SheetCacheTest, RemoveUnusedKeepsFramesAndTexturesInUse) {
+    auto& frames = SpriteFrameCache::shared();
+    auto& textures = TextureCache::shared();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("sheets/boy.plist"));
+    auto s = Sprite::createWithSpriteFrameName("boy_idle__1.png");
+    frames.removeUnusedSpriteFrames();
+    textures.removeUnusedTextures();
+    EXPECT_TRUE(frames.spriteFrameByName("boy_idle__1.png"));
+    EXPECT_FALSE(frames.spriteFrameByName("boy_idle__2.png"));
+    EXPECT_FALSE(frames.spriteFrameByName("star.png"));
+    EXPECT_TRUE(textures.contains("sheets/boy.png"));
+    EXPECT_FALSE(textures.contains("sheets/more/star.png"));
+    // Loading again brings the dropped frames back.
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("sheets/boy.plist"));
+    EXPECT_TRUE(frames.spriteFrameByName("star.png"));
+
+    frames.removeSpriteFramesFromFile("sheets/boy.plist");
+    EXPECT_EQ(frames.size(), 0u);
+    EXPECT_TRUE(s->spriteFrame());  // the sprite keeps what it shows
+    s.reset();
+    textures.removeUnusedTextures();
+    EXPECT_EQ(textures.size(), 0u);
+}
+
+}  // namespace
+}  // namespace fen
