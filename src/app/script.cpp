@@ -173,8 +173,8 @@ ParsedLine parseScriptLine(std::string_view rawLine, int lineNumber) {
         case Syntax::KeyValue: {
             const std::string_view r = trim(rest);
             const size_t keyEnd = std::min(r.find_first_of(kBlanks), r.size());
-            cmd.text = std::string(r.substr(0, keyEnd));
-            if (cmd.text.empty() || keyEnd == r.size() ||
+            cmd.key = std::string(r.substr(0, keyEnd));
+            if (cmd.key.empty() || keyEnd == r.size() ||
                 !parseStoreValue(r.substr(keyEnd), cmd.value))
                 return error(usage +
                              " needs KEY VALUE, VALUE a whole number, true, false or a \"string\"");

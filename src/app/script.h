@@ -20,8 +20,9 @@ struct ScriptCommand {
     std::string source;   // the line as written, for messages
     int frames = 0;       // wait (converted to frames), frames
     Vec2 point;           // tap, down, move, up
-    std::string text;     // TEXT and FILE arguments, the key of set / expect-store
-    SettingsStore::Value value;  // set, expect-store
+    std::string text;     // TEXT and FILE arguments
+    std::string key;      // set, expect-store
+    SettingsStore::Value value;
 };
 
 struct ScriptError {

@@ -173,7 +173,7 @@ ScriptRunner::Step ScriptRunner::execute(const ScriptCommand& cmd) {
             if (!writeOutput(cmd.text, host_.hostLog().text(), error)) return fail(cmd, error);
             return Step::Next;
         case Op::Set:
-            SettingsStore::shared().set(cmd.text, cmd.value);
+            SettingsStore::shared().set(cmd.key, cmd.value);
             if (!SettingsStore::shared().flush()) return fail(cmd, "the store could not be written");
             return Step::Next;
         case Op::Background:
@@ -237,11 +237,11 @@ ScriptRunner::Step ScriptRunner::expect(const ScriptCommand& cmd, bool wanted) {
 }
 
 ScriptRunner::Step ScriptRunner::expectStore(const ScriptCommand& cmd) {
-    const auto held = SettingsStore::shared().get(cmd.text);
+    const auto held = SettingsStore::shared().get(cmd.key);
     if (held && *held == cmd.value) return Step::Next;
     return fail(cmd, "the store holds " +
                          (held ? describeStoreValue(*held) : std::string("nothing")) +
-                         " under " + cmd.text + ", not " + describeStoreValue(cmd.value));
+                         " under " + cmd.key + ", not " + describeStoreValue(cmd.value));
 }
 
 }  // namespace fen::app

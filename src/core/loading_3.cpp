@@ -1,16 +1,22 @@
 #include "core/loading_3.h"
 
+#include "core/game_manager.h"
+#include "core/scene_routes.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/director.h"
 
 namespace fen::core {
 
 namespace {
-// The one place that names what follows the splash. Until the profile screen exists this
-// is an empty scene carrying its class name.
+constexpr const char* kSceneAfterSplash = "ProfileSelect";
+
+// The one place that names what follows the splash. Until the profile screen has
+// registered itself this is an empty scene carrying its class name.
 ScenePtr sceneAfterSplash() {
+    if (routes::has(kSceneAfterSplash))
+        if (ScenePtr scene = routes::make(kSceneAfterSplash)) return scene;
     auto scene = Scene::create();
-    scene->setClassName("ProfileSelect");
+    scene->setClassName(kSceneAfterSplash);
     return scene;
 }
 }  // namespace
@@ -31,8 +37,8 @@ void Loading_3::init() {
 
 void Loading_3::gotoNextScene(float) {
     unschedule(&Loading_3::gotoNextScene);
-    // The game manager's isLogout is set to true here once the manager exists, so the
-    // profile screen opens as after a log-out.
+    // The profile screen then opens as it does after a log-out.
+    GameManager::sharedGameManager()->isLogout = true;
     Audio::shared().playEffect("Sounds/menu_button.mp3");
     Director::instance().replaceScene(sceneAfterSplash());
 }

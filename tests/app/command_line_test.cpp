@@ -1,0 +1,52 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace fen::app {
+namespace {
+
+CommandLine parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "fennora");
+    return parseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    const CommandLine cl = parse({"--resources", "/r", "--data-dir=/d", "--group", "2", "--seed",
+                                  "-5", "--script", "s.fen", "--size", "800x480", "--fullscreen"});
+    ASSERT_TRUE(cl.ok()) << cl.error;
+    const HostOptions& o = cl.options;
+    EXPECT_EQ(o.resources->string(), "/r");
+    EXPECT_EQ(o.dataDir->string(), "/d");
+    EXPECT_EQ(o.group, 2);
+    EXPECT_EQ(o.seed, -5);
+    EXPECT_EQ(*o.script, "s.fen");
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 480);
+    EXPECT_TRUE(o.fullscreen);
+    // A window size keeps a script in a window.
+    EXPECT_FALSE(o.runsHeadless());
+}
+
+TEST(CommandLineTest, AScriptRunsHeadlessUnlessASizeIsGiven) {
+    EXPECT_TRUE(parse({"--script", "-"}).options.runsHeadless());
+    EXPECT_TRUE(parse({"--headless", "--size", "640x480"}).options.runsHeadless());
+    EXPECT_FALSE(parse({}).options.runsHeadless());
+}
+
+TEST(CommandLineTest, BadUsageIsAnError) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--group", "5"},     {"--group", "0"},       {"--group", "two"}, {"--group"},
+        {"--seed", "1.5"},    {"--size", "1024"},     {"--size", "0x600"}, {"--size", "ax600"},
+        {"--script"},         {"--script="},          {"--frobnicate"},   {"extra"},
+        {"--headless=yes"},
+    };
+    for (const auto& args : bad) {
+        const CommandLine cl = parse(args);
+        EXPECT_FALSE(cl.ok()) << args.front();
+    }
+}
+
+}  // namespace
+}  // namespace fen::app
