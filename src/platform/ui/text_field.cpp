@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/input/touch.h"
+#include "platform/render/nine_slice_sprite.h"
 #include "platform/render/render_context.h"
-#include "platform/render/sprite.h"
 #include "platform/scene/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/utf8.h"
@@ -63,12 +63,8 @@ TextField::TextField(Size size, const std::string& background)
     setAnchorPoint({0.5f, 0.5f});
     setContentSize(size);
     if (!background.empty()) {
-        background_ = Sprite::create(background);
-        const Size pic = background_->contentSize();
-        if (pic.width > 0 && pic.height > 0) {
-            background_->setScaleX(size.width / pic.width);
-            background_->setScaleY(size.height / pic.height);
-        }
+        // Corners keep their size however wide the field is.
+        background_ = NineSliceSprite::create(background, {}, size);
         background_->setPosition(size.width * 0.5f, size.height * 0.5f);
         addChild(background_, -1);
     }
