@@ -297,7 +297,7 @@ def _register_kind(kind):
     for i, (col, style) in enumerate(shoes, 1):
         fn = (lambda col, style: lambda c: shoe_shape(kind, col, style, feet))(col, style)
         add(folder + "Custom_Body_Parts/Custom_shoe_0%d.png" % i, *worn(kind, "shoe", fn))
-        add(folder + "Custom_Board_Parts/Custom_shoe_%d.png" % i, *board(kind, "shoe", fn, (-62, 190, 62, 242)))
+        add(folder + "Custom_Board_Parts/Custom_shoe_%d.png" % i, *board(kind, "shoe", fn, (-54, 194, 54, 240)))
     if kind == "boy":
         add(folder + "Custom_char.png", *worn(kind, "body", lambda c: boy_body()))
     else:
