@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/scene/node.h"
+#include "platform/ui/menu.h"
+
+class WKEditBox;
+
+// The name entry: a name box of at most nine characters, OK to create the profile and go
+// on to the character choice, Back to return to the profile screen with nothing stored.
+class CreateUser_New : public fen::Layer {
+public:
+    static constexpr int kMaxNameLength = 9;
+
+    static std::shared_ptr<CreateUser_New> create();
+    static std::shared_ptr<fen::Scene> scene();
+
+    void loadProfile_cont();
+    void backClicked();
+
+    WKEditBox* nameBox() const { return nameBox_.get(); }
+
+private:
+    void init();
+    void plotScreen();
+    void plotBtns();
+
+    std::shared_ptr<WKEditBox> nameBox_;
+    std::shared_ptr<fen::Menu> menu_;
+};

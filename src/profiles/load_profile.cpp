@@ -1,0 +1,65 @@
+#include "profiles/load_profile.h"
+
+#include "core/game_manager.h"
+#include "core/progress_keys.h"
+#include "core/scene_routes.h"
+#include "platform/scene/director.h"
+#include "platform/ui/menu.h"
+#include "profiles/delete_warn.h"
+#include "profiles/profile_scenes.h"
+#include "profiles/profile_select.h"
+
+using namespace fen;
+using namespace profiles;
+
+namespace {
+const char* const kTitle = "B-C_Login Art/Login_choose_profile.png";
+const char* const kLoad = "B-C_Login Art/Login_load.png";
+const char* const kLoadOn = "B-C_Login Art/Login_load_select.png";
+const char* const kDelete = "B-C_Login Art/Login_delete.png";
+const char* const kDeleteOn = "B-C_Login Art/Login_delete_select.png";
+}  // namespace
+
+std::shared_ptr<LoadProfile> LoadProfile::create() {
+    auto layer = Node::make<LoadProfile>();
+    layer->init();
+    return layer;
+}
+
+std::shared_ptr<Scene> LoadProfile::scene() { return sceneWith<LoadProfile>("LoadProfile"); }
+
+void LoadProfile::init() {
+    setClassName("LoadProfile");
+    plotScreen();
+    plotBtns();
+}
+
+void LoadProfile::plotScreen() {
+    plotBackdrop(*this, art::kSmallPanel);
+    plotPicture(*this, kTitle, 420.45f, 442.0f);
+}
+
+void LoadProfile::plotBtns() {
+    auto menu = Menu::create({makeButton(kLoad, kLoadOn, 432, 300, [this] { loadProfile_cont(); }),
+                              makeButton(kDelete, kDeleteOn, 592, 300, [this] { deleteProfile(); }),
+                              makeButton(art::kBackIdle, art::kBackActive, 692.95f, 432,
+                                         [this] { backClicked(); })});
+    menu->setPosition(0, 0);
+    addChild(menu, depth::kButtons);
+}
+
+void LoadProfile::loadProfile_cont() {
+    GameManager* gm = GameManager::sharedGameManager();
+    // Until the profile has once reached the home room its character and outfit are not
+    // settled, so loading it resumes the character choice.
+    if (progress::charSelect(gm->curUserId).get() == 1) {
+        gm->playerChar = progress::selectedChar(gm->curUserId).get();
+        routes::replaceWith("MainRoom");
+    } else {
+        routes::replaceWith("CharcterSelect");
+    }
+}
+
+void LoadProfile::deleteProfile() { Director::instance().replaceScene(DeleteWarn::scene()); }
+
+void LoadProfile::backClicked() { Director::instance().replaceScene(ProfileSelect::scene()); }

@@ -1,0 +1,113 @@
+#include "profiles/logout_warn.h"
+
+#include <sstream>
+#include <string>
+
+#include "bridge/host_bridge.h"
+#include "core/game_manager.h"
+#include "core/progress_keys.h"
+#include "core/scene_routes.h"
+#include "platform/scene/director.h"
+#include "platform/ui/menu.h"
+#include "profiles/profile_scenes.h"
+#include "profiles/profile_select.h"
+
+using namespace fen;
+using namespace profiles;
+
+namespace {
+const char* const kLogoutTitle = "B-C_Login Art/Login_logout.png";
+const char* const kQuitTitle = "B-C_Login Art/Login_quit.png";
+const char* const kMessage = "B-C_Login Art/Login_quitmatter.png";
+
+LogoutWarn::RatingPromptFactory& ratingPrompt() {
+    static LogoutWarn::RatingPromptFactory factory;
+    return factory;
+}
+}  // namespace
+
+std::shared_ptr<LogoutWarn> LogoutWarn::create() {
+    auto layer = Node::make<LogoutWarn>();
+    layer->init();
+    return layer;
+}
+
+std::shared_ptr<Scene> LogoutWarn::scene() { return sceneWith<LogoutWarn>("LogoutWarn"); }
+
+void LogoutWarn::setRatingPromptFactory(RatingPromptFactory factory) {
+    ratingPrompt() = std::move(factory);
+}
+
+void LogoutWarn::init() {
+    setClassName("LogoutWarn");
+    plotScreen();
+    plotBtns();
+    offerRatingPrompt();
+}
+
+void LogoutWarn::plotScreen() {
+    plotBackdrop(*this, art::kSmallPanel);
+    const bool logout = GameManager::sharedGameManager()->isLogout;
+    plotPicture(*this, logout ? kLogoutTitle : kQuitTitle, 420.45f, 442.0f);
+    plotPicture(*this, kMessage, 548.0f, 259.45f);
+}
+
+void LogoutWarn::plotBtns() {
+    auto menu = Menu::create(
+        {makeButton(art::kYes, art::kYesOn, 692.95f, 367.45f, [this] { deleteProfile(); }),
+         makeButton(art::kNo, art::kNoOn, 692.95f, 431.0f, [this] { backClicked(); })});
+    menu->setPosition(0, 0);
+    addChild(menu, depth::kButtons);
+}
+
+void LogoutWarn::offerRatingPrompt() {
+    // Without a network (or a host that cannot tell) the conditions are not even looked at.
+    if (!isNetworkAvailableJNI()) return;
+    // Evaluated for the quit question too: it keeps the stored version text current.
+    const bool met = haveRatingConditionsMet();
+    if (!met || !GameManager::sharedGameManager()->isLogout) return;
+    if (auto& factory = ratingPrompt(); factory) {
+        if (auto prompt = factory()) addChild(prompt, kRatingPromptDepth);
+    }
+}
+
+std::string LogoutWarn::versionText(int versionCode) {
+    std::ostringstream out;
+    out << static_cast<float>(versionCode);
+    return out.str();
+}
+
+bool LogoutWarn::haveRatingConditionsMet() {
+    if (!progress::showRating(GameManager::sharedGameManager()->groupId).get()) return false;
+    const std::string version = versionText(getPackageVersionCodeJNI());
+    const auto stored = progress::currentVersionString();
+    std::string last = stored.get();
+    if (last.empty()) {
+        stored.set(version);
+        progress::flush();
+        last = version;
+    }
+    if (last == version)
+        return !progress::ratedCurrentVersion().get() && !progress::noThanks().get();
+    // A new version: whatever was answered for the old one, ask once more.
+    stored.set(version);
+    progress::ratedCurrentVersion().set(false);
+    progress::flush();
+    return true;
+}
+
+void LogoutWarn::deleteProfile() {
+    if (GameManager::sharedGameManager()->isLogout) {
+        // The profile stays current in the manager until another one is chosen.
+        Director::instance().replaceScene(ProfileSelect::scene());
+    } else {
+        Director::instance().end();
+    }
+}
+
+void LogoutWarn::backClicked() {
+    if (GameManager::sharedGameManager()->isLogout)
+        routes::replaceWith("MainRoom");
+    else
+        Director::instance().replaceScene(ProfileSelect::scene());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/scene/node.h"
+
+// One confirmation, two questions: log out (from the home room, isLogout true) or quit the
+// application (from the profile screen). A log-out may also offer the rating prompt.
+class LogoutWarn : public fen::Layer {
+public:
+    static constexpr int kRatingPromptDepth = 4;
+
+    static std::shared_ptr<LogoutWarn> create();
+    static std::shared_ptr<fen::Scene> scene();
+
+    void deleteProfile();
+    void backClicked();
+
+    // Whether the player should be asked to rate this version; may store the version text.
+    static bool haveRatingConditionsMet();
+    // The rating prompt's own code builds the overlay; until one is set none is shown.
+    using RatingPromptFactory = std::function<std::shared_ptr<fen::Node>()>;
+    static void setRatingPromptFactory(RatingPromptFactory factory);
+
+    // The version code as the rating keys keep it: six significant digits, like a stream.
+    static std::string versionText(int versionCode);
+
+private:
+    void init();
+    void plotScreen();
+    void plotBtns();
+    void offerRatingPrompt();
+};

@@ -1,0 +1,129 @@
+#include "profiles/profile_select.h"
+
+#include <string>
+
+#include "core/game_manager.h"
+#include "core/progress_keys.h"
+#include "platform/audio/audio.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/director.h"
+#include "platform/text/label.h"
+#include "profiles/create_user_new.h"
+#include "profiles/load_profile.h"
+#include "profiles/logout_warn.h"
+#include "profiles/profile_scenes.h"
+
+using namespace fen;
+using namespace profiles;
+
+namespace {
+const char* const kPanel = "Room_Assets/Popup_base1.png";
+const char* const kTitle = "B-C_Login Art/Login_choose_profile.png";
+const char* const kSlotHolder = "B-C_Login Art/Login_user_holder.png";
+const char* const kCrossIdle = "B-C_Login Art/Login_cross button_IDLE.png";
+const char* const kCrossOn = "B-C_Login Art/Login_cross button_onstate.png";
+const char* const kCreate = "B-C_Login Art/Login_create.png";
+const char* const kCreateOn = "B-C_Login Art/Login_create_onstate.png";
+const char* const kMenuMusic = "Sounds/Menu_Bg.mp3";
+}  // namespace
+
+std::shared_ptr<ProfileSelect> ProfileSelect::create() {
+    auto layer = Node::make<ProfileSelect>();
+    layer->init();
+    return layer;
+}
+
+std::shared_ptr<Scene> ProfileSelect::scene() { return sceneWith<ProfileSelect>("ProfileSelect"); }
+
+void ProfileSelect::init() {
+    setClassName("ProfileSelect");
+    GameManager::sharedGameManager()->isNewProfile = false;
+    plotScreen();
+    plotBtns();
+}
+
+void ProfileSelect::plotScreen() {
+    plotBackdrop(*this, kPanel);
+    auto title = Sprite::create(kTitle);
+    title->setPosition(281.45f, 443.0f);
+    addChild(title, depth::kPicture);
+
+    GameManager* gm = GameManager::sharedGameManager();
+    if (!gm->menuMusicOn) {
+        Audio::shared().playMusic(kMenuMusic, true);
+        gm->menuMusicOn = true;
+    }
+}
+
+void ProfileSelect::plotBtns() {
+    using Handler = void (ProfileSelect::*)();
+    static constexpr Handler kSlotHandlers[kSlots] = {
+        &ProfileSelect::profileSelected_1, &ProfileSelect::profileSelected_2,
+        &ProfileSelect::profileSelected_3, &ProfileSelect::profileSelected_4,
+        &ProfileSelect::profileSelected_5, &ProfileSelect::profileSelected_6,
+        &ProfileSelect::profileSelected_7, &ProfileSelect::profileSelected_8,
+        &ProfileSelect::profileSelected_9, &ProfileSelect::profileSelected_10};
+    for (int k = 0; k < kSlots; ++k) {
+        const Handler handler = kSlotHandlers[k];
+        slotBtns_[static_cast<size_t>(k)] =
+            makeButton(kSlotHolder, kSlotHolder, kSlotPositions[k].x, kSlotPositions[k].y,
+                       [this, handler] { (this->*handler)(); });
+    }
+
+    loadProfiles();
+
+    if (liveCount_ > 0) {
+        auto slots = Menu::create();
+        for (int k = 0; k < liveCount_; ++k) slots->addItem(slotBtns_[static_cast<size_t>(k)]);
+        slots->setPosition(0, 0);
+        addChild(slots, depth::kButtons);
+    }
+
+    auto close = Menu::create({makeButton(kCrossIdle, kCrossOn, 830, 430, [this] { exitUser_func(); })});
+    close->setPosition(0, 0);
+    addChild(close, depth::kButtons);
+
+    if (liveCount_ < kMaxLiveProfiles) {
+        createMenu_ = Menu::create({makeButton(kCreate, kCreateOn, 830, 366, [this] { createUser_func(); })});
+        createMenu_->setPosition(0, 0);
+        addChild(createMenu_, depth::kButtons);
+    }
+}
+
+void ProfileSelect::loadProfiles() {
+    GameManager* gm = GameManager::sharedGameManager();
+    const int group = gm->groupId;
+    gm->noOfUsers = progress::noOfUsers(group).get();
+    for (int& id : gm->liveUserIds) id = 0;
+    liveCount_ = 0;
+    // Only ten slots exist; a store holding more live profiles than that lists the first ten.
+    for (int u = 1; u <= gm->noOfUsers && liveCount_ < kSlots; ++u) {
+        if (!progress::userLive(u, group).get()) continue;
+        gm->liveUserIds[liveCount_] = u;
+        auto& button = slotBtns_[static_cast<size_t>(liveCount_)];
+        auto name = Label::create(progress::userName(u, group).get(), "Arial", 20);
+        name->setColor(colors::black);
+        const Size holder = button->contentSize();
+        name->setPosition(holder.width * 0.5f, holder.height * 0.5f);
+        button->addChild(name, 1);
+        ++liveCount_;
+    }
+}
+
+void ProfileSelect::profileSelected(int slot) {
+    if (slot < 1 || slot > liveCount_) return;
+    GameManager* gm = GameManager::sharedGameManager();
+    gm->setUserId(gm->liveUserIds[slot - 1]);
+    gm->assignPlayerDresses();
+    Director::instance().replaceScene(LoadProfile::scene());
+}
+
+void ProfileSelect::createUser_func() {
+    Director::instance().replaceScene(CreateUser_New::scene());
+}
+
+void ProfileSelect::exitUser_func() {
+    removeAllChildren(true);
+    GameManager::sharedGameManager()->isLogout = false;
+    Director::instance().replaceScene(LogoutWarn::scene());
+}
