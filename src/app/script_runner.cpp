@@ -8,10 +8,9 @@
 #include "app/host.h"
 #include "app/json_writer.h"
 #include "app/scene_tree.h"
-#include "platform/input/text_input.h"
 #include "platform/scene/node.h"
 #include "platform/store/settings_store.h"
-#include "platform/ui/utf8.h"
+#include "platform/ui/text_field.h"
 
 namespace fen::app {
 
@@ -39,26 +38,24 @@ bool isUsableButton(const SeenNode& s) {
 
 // What is on the screen, briefly, for a failure message.
 std::string describeScreen(Host& host) {
-    std::string out;
+    constexpr int kMost = 24;
+    std::string seen;
     std::set<std::string> said;
     int count = 0;
     auto add = [&](const std::string& what) {
-        if (what.empty() || !said.insert(what).second) return;
-        if (++count > 24) return;
-        out += out.empty() ? "" : ", ";
-        out += what;
+        if (!said.insert(what).second || ++count > kMost) return;
+        seen += seen.empty() ? "" : ", ";
+        seen += what;
     };
-    Scene* scene = host.runningScene();
-    out = "scene " + (scene ? (scene->className().empty() ? "(unnamed)" : scene->className())
-                            : std::string("(none)")) + ": ";
-    const size_t head = out.size();
     for (const auto& s : visibleNodes(host)) {
         if (!s.info.text.empty()) add(s.info.kind + " \"" + s.info.text + "\"");
         if (!s.info.picture.empty()) add(s.info.kind + " " + s.info.picture);
     }
-    if (out.size() == head) out += "nothing visible";
-    if (count > 24) out += ", ... (" + std::to_string(count - 24) + " more)";
-    return out;
+    if (count > kMost) seen += ", ... (" + std::to_string(count - kMost) + " more)";
+    Scene* scene = host.runningScene();
+    const std::string name = !scene ? "(none)" : scene->className().empty() ? "(unnamed)"
+                                                                           : scene->className();
+    return "seen in scene " + name + ": " + (seen.empty() ? "nothing" : seen);
 }
 
 }  // namespace
@@ -202,27 +199,10 @@ ScriptRunner::Step ScriptRunner::press(const ScriptCommand& cmd) {
 }
 
 ScriptRunner::Step ScriptRunner::type(const ScriptCommand& cmd) {
-    TextInput& keyboard = TextInput::instance();
-    if (!keyboard.focused()) {
-        std::vector<SeenNode> fields;
-        for (auto& s : visibleNodes(host_))
-            if (s.info.kind == "field") fields.push_back(s);
-        if (fields.size() != 1)
-            return fail(cmd, fields.empty() ? "no text field has the focus or is visible"
-                                            : "no text field has the focus and " +
-                                                  std::to_string(fields.size()) +
-                                                  " are visible");
-        // A tap focuses a field, as the player would do it.
-        tap(fields.front().box.center());
-        if (!keyboard.focused()) return fail(cmd, "the text field did not take the focus");
-    }
-    // One character at a time, as a keyboard delivers them.
-    for (char32_t cp : utf8::decode(cmd.text)) {
-        std::string one;
-        utf8::append(one, cp);
-        keyboard.insertText(one);
-    }
-    keyboard.confirm();
+    // The field types the text key by key and confirms it, as the keyboard would.
+    if (!TextField::typeText(cmd.text))
+        return fail(cmd, "no text field has the focus and there is not exactly one visible; " +
+                             describeScreen(host_));
     return Step::Next;
 }
 

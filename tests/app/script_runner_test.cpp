@@ -1,0 +1,116 @@
+#include "app/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/host.h"
+#include "platform/scene/director.h"
+#include "platform/text/label.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/menu_item_image.h"
+#include "platform/ui/menu_item_label.h"
+#include "platform/ui/text_field.h"
+
+namespace fen::app {
+namespace {
+
+// A real headless host with a small screen of buttons and a field in place of the splash.
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataDir = std::filesystem::path(::testing::TempDir()) /
+                  ("runner-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+        HostOptions o;
+        o.headless = true;
+        o.seed = 1;
+        o.dataDir = dataDir;
+        o.resources = FENNORA_TEST_RESOURCE_DIR;
+        if (!std::filesystem::is_directory(*o.resources)) o.resources.reset();
+        host = std::make_unique<Host>(o);
+        std::string error;
+        ASSERT_TRUE(host->start(error)) << error;
+
+        auto scene = Scene::create();
+        scene->setClassName("ButtonBoard");
+        auto lower = MenuItemImage::create("Buttons/play.png", "", [this](MenuItem*) { ++lowerPresses; });
+        auto upper = MenuItemImage::create("Buttons/play.png", "", [this](MenuItem*) { ++upperPresses; });
+        auto off = MenuItemImage::create("Buttons/off.png", "", [this](MenuItem*) { ++offPresses; });
+        off->setEnabled(false);
+        auto caption = MenuItemLabel::create(Label::create("NEXT", "Arial", 30),
+                                             [this](MenuItem*) { ++captionPresses; });
+        lower->setPosition(200, 300);
+        upper->setPosition(200, 300);
+        off->setPosition(600, 300);
+        caption->setPosition(800, 100);
+        auto menu = Menu::create({lower, upper, off, caption});
+        menu->setPosition(0, 0);
+        scene->addChild(menu);
+        field = TextField::create({300, 50}, "");
+        field->setPosition(512, 500);
+        field->events().returned = [this](TextField& f) { confirmed = f.getText(); };
+        scene->addChild(field);
+        Director::instance().replaceScene(scene);
+        host->advanceFrames(1);
+    }
+    void TearDown() override {
+        host.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+    int run(const char* text) { return ScriptRunner(*host).run(parseScript(text)); }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<Host> host;
+    std::shared_ptr<TextField> field;
+    int lowerPresses = 0, upperPresses = 0, offPresses = 0, captionPresses = 0;
+    std::string confirmed;
+};
+
+TEST_F(ScriptRunnerTest, PressTapsTheTopmostEnabledButtonByPictureOrCaption) {
+    EXPECT_EQ(run("press Buttons/play.png\npress \"NEXT\"\n"), ScriptRunner::kEnded);
+    EXPECT_EQ(upperPresses, 1);
+    EXPECT_EQ(lowerPresses, 0);
+    EXPECT_EQ(captionPresses, 1);
+}
+
+TEST_F(ScriptRunnerTest, PressFailsOnADisabledOrMissingButton) {
+    EXPECT_EQ(run("press Buttons/off.png\n"), ScriptRunner::kFailed);
+    EXPECT_EQ(offPresses, 0);
+    EXPECT_EQ(run("press QUIT\n"), ScriptRunner::kFailed);
+}
+
+TEST_F(ScriptRunnerTest, TypeFillsTheOnlyVisibleFieldAndConfirms) {
+    EXPECT_EQ(run("type Ann Lee\n"), ScriptRunner::kEnded);
+    EXPECT_EQ(field->getText(), "Ann Lee");
+    EXPECT_EQ(confirmed, "Ann Lee");
+    field->setVisible(false);
+    EXPECT_EQ(run("type more\n"), ScriptRunner::kFailed);
+}
+
+TEST_F(ScriptRunnerTest, ExpectSeesOnlyWhatIsVisible) {
+    EXPECT_EQ(run("expect NEXT\nexpect Buttons/play.png\nexpect-not nothing here\n"),
+              ScriptRunner::kEnded);
+    Director::instance().runningScene()->children()[0]->setVisible(false);
+    EXPECT_EQ(run("expect-not NEXT\nexpect-not Buttons/play.png\n"), ScriptRunner::kEnded);
+    EXPECT_EQ(run("expect NEXT\n"), ScriptRunner::kFailed);
+}
+
+TEST_F(ScriptRunnerTest, ScriptStopsAtTheFirstFailure) {
+    EXPECT_EQ(run("press Buttons/play.png\nexpect MISSING\npress Buttons/play.png\n"),
+              ScriptRunner::kFailed);
+    EXPECT_EQ(upperPresses, 1);
+}
+
+TEST_F(ScriptRunnerTest, SetAndExpectStoreCompareTypeAndValue) {
+    EXPECT_EQ(run("set n 3\nset b true\nset s \"3\"\n"
+                  "expect-store n 3\nexpect-store b true\nexpect-store s \"3\"\n"),
+              ScriptRunner::kEnded);
+    EXPECT_EQ(run("expect-store s 3\n"), ScriptRunner::kFailed);
+    EXPECT_EQ(run("expect-store b 1\n"), ScriptRunner::kFailed);
+    EXPECT_EQ(run("expect-store absent 0\n"), ScriptRunner::kFailed);
+}
+
+}  // namespace
+}  // namespace fen::app
