@@ -1,3 +1,5 @@
+#include "platform/action/actions.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/action/actions.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/director.h"
 #include "platform/scene/node.h"
 
@@ -42,7 +45,9 @@ struct ActionsTest : ::testing::Test {
 
 using Values = std::vector<float>;
 
-Values positionOf(const Node& n) { return {n.positionX(), n.positionY()}; }
+Values positionOf(const Node& n) {
+    return {n.positionX(), n.positionY()};
+}
 
 struct EndCase {
     const char* name;
@@ -55,38 +60,88 @@ struct EndCase {
 // Start state of every case: position (10, 20), scale 1, rotation 30, opacity 200,
 // colour (10, 20, 30).
 const EndCase kEndCases[] = {
-    {"MoveTo", [] { return MoveTo::create(1.0f, {300.3f, 77.7f}); }, 60, positionOf,
+    {"MoveTo",
+     [] {
+         return MoveTo::create(1.0f, {300.3f, 77.7f});
+     },
+     60,
+     positionOf,
      {300.3f, 77.7f}},
-    {"MoveBy", [] { return MoveBy::create(0.5f, {0.1f, -0.2f}); }, 30, positionOf,
+    {"MoveBy",
+     [] {
+         return MoveBy::create(0.5f, {0.1f, -0.2f});
+     },
+     30,
+     positionOf,
      {10.0f + 0.1f, 20.0f - 0.2f}},
     {"BezierTo",
-     [] { return BezierTo::create(1.5f, {100.0f, 400.0f}, {300.0f, -50.0f}, {123.4f, 56.7f}); },
-     90, positionOf, {123.4f, 56.7f}},
-    {"BezierBy", [] { return BezierBy::create(0.75f, {0, 100}, {50, 100}, {50.5f, 0.25f}); }, 45,
-     positionOf, {10.0f + 50.5f, 20.0f + 0.25f}},
+     [] {
+         return BezierTo::create(1.5f, {100.0f, 400.0f}, {300.0f, -50.0f}, {123.4f, 56.7f});
+     },
+     90,
+     positionOf,
+     {123.4f, 56.7f}},
+    {"BezierBy",
+     [] {
+         return BezierBy::create(0.75f, {0, 100}, {50, 100}, {50.5f, 0.25f});
+     },
+     45,
+     positionOf,
+     {10.0f + 50.5f, 20.0f + 0.25f}},
     {"Sequence",
      [] {
          return Sequence::create(MoveTo::create(0.5f, {40.1f, 20.0f}),
-                                 MoveBy::create(0.25f, {0.0f, 5.3f}),
-                                 ScaleTo::create(0.25f, 2.5f));
+                                 MoveBy::create(0.25f, {0.0f, 5.3f}), ScaleTo::create(0.25f, 2.5f));
      },
-     60, [](const Node& n) { return Values{n.positionX(), n.positionY(), n.scale()}; },
+     60,
+     [](const Node& n) {
+         return Values{n.positionX(), n.positionY(), n.scale()};
+     },
      {40.1f, 20.0f + 5.3f, 2.5f}},
-    {"EaseElasticOut", [] { return EaseElasticOut::create(MoveTo::create(0.2f, {0.7f, 99.9f})); },
-     12, positionOf, {0.7f, 99.9f}},
-    {"ScaleTo", [] { return ScaleTo::create(0.5f, 0.3f, 1.7f); }, 30,
-     [](const Node& n) { return Values{n.scaleX(), n.scaleY()}; }, {0.3f, 1.7f}},
-    {"ScaleBy", [] { return ScaleBy::create(0.5f, 3.0f); }, 30,
-     [](const Node& n) { return Values{n.scaleX(), n.scaleY()}; }, {3.0f, 3.0f}},
-    {"RotateTo", [] { return RotateTo::create(1.0f, -90.0f); }, 60,
-     [](const Node& n) { return Values{n.rotation()}; }, {-90.0f}},
-    {"RotateBy", [] { return RotateBy::create(1.0f, 720.0f); }, 60,
-     [](const Node& n) { return Values{n.rotation()}; }, {750.0f}},
-    {"FadeOut", [] { return FadeOut::create(0.5f); }, 30,
-     [](const Node& n) { return Values{float(n.opacity())}; }, {0.0f}},
-    {"FadeTo", [] { return FadeTo::create(0.5f, 17); }, 30,
-     [](const Node& n) { return Values{float(n.opacity())}; }, {17.0f}},
-    {"TintTo", [] { return TintTo::create(1.0f, 250, 128, 0); }, 60,
+    {"EaseElasticOut",
+     [] {
+         return EaseElasticOut::create(MoveTo::create(0.2f, {0.7f, 99.9f}));
+     },
+     12,
+     positionOf,
+     {0.7f, 99.9f}},
+    {"ScaleTo",
+     [] { return ScaleTo::create(0.5f, 0.3f, 1.7f); },
+     30,
+     [](const Node& n) {
+         return Values{n.scaleX(), n.scaleY()};
+     },
+     {0.3f, 1.7f}},
+    {"ScaleBy",
+     [] { return ScaleBy::create(0.5f, 3.0f); },
+     30,
+     [](const Node& n) {
+         return Values{n.scaleX(), n.scaleY()};
+     },
+     {3.0f, 3.0f}},
+    {"RotateTo",
+     [] { return RotateTo::create(1.0f, -90.0f); },
+     60,
+     [](const Node& n) { return Values{n.rotation()}; },
+     {-90.0f}},
+    {"RotateBy",
+     [] { return RotateBy::create(1.0f, 720.0f); },
+     60,
+     [](const Node& n) { return Values{n.rotation()}; },
+     {750.0f}},
+    {"FadeOut",
+     [] { return FadeOut::create(0.5f); },
+     30,
+     [](const Node& n) { return Values{float(n.opacity())}; },
+     {0.0f}},
+    {"FadeTo",
+     [] { return FadeTo::create(0.5f, 17); },
+     30,
+     [](const Node& n) { return Values{float(n.opacity())}; },
+     {17.0f}},
+    {"TintTo",
+     [] { return TintTo::create(1.0f, 250, 128, 0); },
+     60,
      [](const Node& n) {
          return Values{float(n.color().r), float(n.color().g), float(n.color().b)};
      },
@@ -172,7 +227,10 @@ TEST_F(ActionsTest, ASequenceOfInstantActionsRunsThemAllInOneFrame) {
     int calls = 0;
     Node* seenNode = nullptr;
     node->runAction(Sequence::create(CallFunc::create([&] { ++calls; }),
-                                     CallFuncN::create([&](Node* n) { seenNode = n; ++calls; }),
+                                     CallFuncN::create([&](Node* n) {
+                                         seenNode = n;
+                                         ++calls;
+                                     }),
                                      CallFunc::create([&] { ++calls; })));
     frames(1);
     EXPECT_EQ(calls, 3);
@@ -182,7 +240,9 @@ TEST_F(ActionsTest, ASequenceOfInstantActionsRunsThemAllInOneFrame) {
 
 TEST_F(ActionsTest, ALongFrameFinishesEveryActionItPassesInOrder) {
     std::vector<Vec2> atCallbacks;
-    auto note = [&] { return CallFuncN::create([&](Node* n) { atCallbacks.push_back(n->position()); }); };
+    auto note = [&] {
+        return CallFuncN::create([&](Node* n) { atCallbacks.push_back(n->position()); });
+    };
     node->setPosition(0, 0);
     node->runAction(Sequence::create(MoveBy::create(0.1f, {10, 0}), note(),
                                      MoveTo::create(0.1f, {10, 10}), note(),
@@ -228,8 +288,8 @@ TEST_F(ActionsTest, RepeatForeverCountsOneCallbackPerCycleAndKeepsToTheClock) {
         float dt;
         int frames;
         int cycles;
-    } const cases[] = {{kFrame, 29, 0}, {kFrame, 30, 1}, {kFrame, 180, 6}, {0.3f, 10, 6},
-                       {1.25f, 2, 5}};
+    } const cases[] = {
+        {kFrame, 29, 0}, {kFrame, 30, 1}, {kFrame, 180, 6}, {0.3f, 10, 6}, {1.25f, 2, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dt << " x " << c.frames);
         int calls = 0;
@@ -276,8 +336,8 @@ TEST_F(ActionsTest, ByActionsOnOneNodeAddUp) {
 TEST_F(ActionsTest, StoppingMidWayLeavesTheNodeWhereItWasAndFiresNothingMore) {
     int calls = 0;
     node->setPosition(0, 0);
-    Action* a = node->runAction(Sequence::create(MoveTo::create(1.0f, {100, 0}),
-                                                 CallFunc::create([&] { ++calls; })));
+    Action* a = node->runAction(
+        Sequence::create(MoveTo::create(1.0f, {100, 0}), CallFunc::create([&] { ++calls; })));
     frames(30);
     node->stopAction(a);
     const Vec2 at = node->position();
@@ -310,7 +370,9 @@ TEST_F(ActionsTest, ACallbackThatRemovesItsOwnNodeEndsEverythingAroundIt) {
         [](FiniteTimeActionPtr a) { return a; },
         [](FiniteTimeActionPtr a) { return RepeatForever::create(a); },
         [](FiniteTimeActionPtr a) { return Repeat::create(a, 3); },
-        [](FiniteTimeActionPtr a) { return Spawn::create(a, MoveBy::create(1.0f, {1, 1})); },
+        [](FiniteTimeActionPtr a) {
+            return Spawn::create(a, MoveBy::create(1.0f, {1, 1}));
+        },
         [](FiniteTimeActionPtr a) { return EaseElasticOut::create(a); },
     };
     for (size_t i = 0; i < std::size(wrappers); ++i) {
@@ -329,5 +391,100 @@ TEST_F(ActionsTest, ACallbackThatRemovesItsOwnNodeEndsEverythingAroundIt) {
         EXPECT_EQ(scene->children().size(), 1u);
     }
 }
+
+// --- frame animation ---------------------------------------------------------------
+
+SpriteFramePtr namedFrame(const std::string& name) {
+    auto f = std::make_shared<SpriteFrame>();
+    f->name = name;
+    f->originalSize = {10, 10};
+    return f;
+}
+
+struct AnimateTest : ActionsTest {
+    std::shared_ptr<Sprite> sprite;
+    void SetUp() override {
+        ActionsTest::SetUp();
+        sprite = Sprite::createWithSpriteFrame(namedFrame("still"));
+        scene->addChild(sprite);
+    }
+    void TearDown() override {
+        SpriteFrameCache::shared().removeAllSpriteFrames();
+        ActionsTest::TearDown();
+    }
+    // The frame shown now, then after each of `n` frames: one character per frame, the
+    // digit after "f" of the frame's name ('s' for the still picture).
+    std::string film(int n) {
+        std::string out;
+        for (int i = 0; i <= n; ++i) {
+            if (i > 0) frames(1);
+            const std::string& name = sprite->spriteFrame()->name;
+            out += name == "still" ? 's' : name.back();
+        }
+        return out;
+    }
+};
+
+TEST_F(AnimateTest, EachFrameShowsForItsDelayAndTheListPlaysItsLoops) {
+    struct Case {
+        int count;
+        float delay;
+        int loops;
+        int frames;
+        const char* film;
+    } const cases[] = {
+        // 0.1 s = 6 frames each, twice through; the last frame stays.
+        {3, 0.1f, 2, 40, "00000011111122222200000011111122222222222"},
+        {2, 0.25f, 3, 95,
+         "000000000000000111111111111111000000000000000111111111111111"
+         "000000000000000111111111111111111111"},
+        // Shorter than a frame: frames are skipped to keep to the clock.
+        {8, 1.0f / 120.0f, 1, 5, "024677"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.film);
+        for (int i = 0; i < c.count; ++i)
+            SpriteFrameCache::shared().addSpriteFrame(namedFrame("f" + std::to_string(i)),
+                                                      "a_" + std::to_string(i + 1) + ".png");
+        auto animation = Animation::createWithFrameNames(numberedFrameNames("a_%d.png", 1, c.count),
+                                                         c.delay, c.loops);
+        node = sprite;
+        sprite->runAction(Animate::create(animation));
+        EXPECT_EQ(film(c.frames), c.film);
+        EXPECT_FALSE(running());
+        SpriteFrameCache::shared().removeAllSpriteFrames();
+    }
+}
+
+TEST_F(AnimateTest, RestoringTheOriginalFrameAtTheEndOrWhenStopped) {
+    auto animation = Animation::create({namedFrame("f1"), namedFrame("f2")}, 0.1f);
+    animation->setRestoreOriginalFrame(true);
+    sprite->runAction(Animate::create(animation));
+    EXPECT_EQ(film(12), "111111222222s");
+    Action* a = sprite->runAction(Animate::create(animation));
+    frames(8);
+    EXPECT_EQ(sprite->spriteFrame()->name, "f2");
+    sprite->stopAction(a);
+    EXPECT_EQ(sprite->spriteFrame()->name, "still");
+}
+
+TEST_F(AnimateTest, RepeatedForeverWithACallbackAtTheStartOfEachCycle) {
+    int snores = 0;
+    auto animation =
+        Animation::create({namedFrame("f1"), namedFrame("f2"), namedFrame("f3")}, 0.08f);
+    sprite->runAction(RepeatForever::create(
+        Sequence::create(CallFunc::create([&] { ++snores; }), Animate::create(animation))));
+    // 0.24 s a cycle: frames 1, 15, 29, 44 and 58 in the first second start one.
+    std::string seen = film(60);
+    EXPECT_EQ(snores, 5);
+    EXPECT_EQ(seen.substr(0, 16), "s111122222333331");
+}
+
+#ifndef NDEBUG
+TEST_F(AnimateTest, RunningOnANodeThatIsNotASpriteIsCaughtAsAMistake) {
+    auto animation = Animation::create({namedFrame("f1")}, 0.1f);
+    EXPECT_DEATH(node->runAction(Animate::create(animation)), "Animate: runs only on a Sprite");
+}
+#endif
 
 }  // namespace

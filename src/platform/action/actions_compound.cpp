@@ -12,11 +12,14 @@ namespace {
 std::vector<FiniteTimeActionPtr> cloneAll(const std::vector<FiniteTimeActionPtr>& actions) {
     std::vector<FiniteTimeActionPtr> out;
     out.reserve(actions.size());
-    for (const auto& a : actions) out.push_back(std::static_pointer_cast<FiniteTimeAction>(a->clone()));
+    for (const auto& a : actions)
+        out.push_back(std::static_pointer_cast<FiniteTimeAction>(a->clone()));
     return out;
 }
 
-float progress(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float progress(float t) {
+    return std::clamp(t, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -76,7 +79,9 @@ void Sequence::stop() {
     IntervalAction::stop();
 }
 
-ActionPtr Sequence::clone() const { return std::make_shared<Sequence>(cloneAll(actions_)); }
+ActionPtr Sequence::clone() const {
+    return std::make_shared<Sequence>(cloneAll(actions_));
+}
 
 // --- Spawn ---------------------------------------------------------------------------
 
@@ -129,7 +134,9 @@ void Spawn::stop() {
     IntervalAction::stop();
 }
 
-ActionPtr Spawn::clone() const { return std::make_shared<Spawn>(cloneAll(actions_)); }
+ActionPtr Spawn::clone() const {
+    return std::make_shared<Spawn>(cloneAll(actions_));
+}
 
 // --- Repeat --------------------------------------------------------------------------
 

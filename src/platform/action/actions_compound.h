@@ -15,7 +15,7 @@ using FiniteTimeActionPtr = std::shared_ptr<FiniteTimeAction>;
 // turn comes; several in a row fire in the same frame. Runs forwards only: under an
 // overshooting ease it holds at its ends.
 class Sequence : public IntervalAction {
-public:
+  public:
     explicit Sequence(std::vector<FiniteTimeActionPtr> actions);
     static std::shared_ptr<Sequence> create(std::vector<FiniteTimeActionPtr> actions);
     template <class... A>
@@ -28,7 +28,7 @@ public:
     void stop() override;
     ActionPtr clone() const override;
 
-private:
+  private:
     std::vector<FiniteTimeActionPtr> actions_;
     std::vector<float> starts_;  // start time of each action within the sequence
     size_t current_ = 0;
@@ -37,7 +37,7 @@ private:
 
 // Runs actions together; lasts as long as the longest.
 class Spawn : public IntervalAction {
-public:
+  public:
     explicit Spawn(std::vector<FiniteTimeActionPtr> actions);
     static std::shared_ptr<Spawn> create(std::vector<FiniteTimeActionPtr> actions);
     template <class... A>
@@ -50,14 +50,14 @@ public:
     void stop() override;
     ActionPtr clone() const override;
 
-private:
+  private:
     std::vector<FiniteTimeActionPtr> actions_;
     std::vector<char> finished_;
 };
 
 // Runs an action `times` times, restarting it for each run.
 class Repeat : public IntervalAction {
-public:
+  public:
     Repeat(FiniteTimeActionPtr action, int times);
     static std::shared_ptr<Repeat> create(FiniteTimeActionPtr action, int times);
 
@@ -67,7 +67,7 @@ public:
     ActionPtr clone() const override;
     int timesDone() const { return done_; }
 
-private:
+  private:
     FiniteTimeActionPtr inner_;
     int times_;
     int done_ = 0;
@@ -77,7 +77,7 @@ private:
 // Runs an action again and again; never done. The time a frame runs past the end of one
 // run counts towards the next, so the runs keep to the clock.
 class RepeatForever : public Action {
-public:
+  public:
     explicit RepeatForever(FiniteTimeActionPtr action);
     static std::shared_ptr<RepeatForever> create(FiniteTimeActionPtr action);
 
@@ -87,7 +87,7 @@ public:
     void stop() override;
     ActionPtr clone() const override;
 
-private:
+  private:
     FiniteTimeActionPtr inner_;
     float elapsed_ = 0.0f;  // into the current run
     bool innerStarted_ = false;

@@ -16,7 +16,9 @@ void ActionEase::startWithTarget(Node* target) {
     inner_->startWithTarget(target);
 }
 
-void ActionEase::update(float t) { inner_->update(ease(t)); }
+void ActionEase::update(float t) {
+    inner_->update(ease(t));
+}
 
 void ActionEase::stop() {
     inner_->stop();

@@ -8,14 +8,14 @@ namespace fen {
 
 // Runs another action with its progress reshaped by an easing curve; same duration.
 class ActionEase : public IntervalAction {
-public:
+  public:
     explicit ActionEase(std::shared_ptr<FiniteTimeAction> inner);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
     const std::shared_ptr<FiniteTimeAction>& inner() const { return inner_; }
 
-protected:
+  protected:
     virtual float ease(float t) const = 0;
     std::shared_ptr<FiniteTimeAction> inner_;
 };
@@ -23,7 +23,7 @@ protected:
 // Springs past the end and settles on it: starts at 0, reaches exactly 1 at t = 1 and
 // overshoots before. A shorter period gives quicker swings.
 class EaseElasticOut : public ActionEase {
-public:
+  public:
     EaseElasticOut(std::shared_ptr<FiniteTimeAction> inner, float period);
     static std::shared_ptr<EaseElasticOut> create(std::shared_ptr<FiniteTimeAction> inner,
                                                   float period = 0.3f);
@@ -31,7 +31,7 @@ public:
     float period() const { return period_; }
     float ease(float t) const override;
 
-private:
+  private:
     float period_;
 };
 

@@ -29,7 +29,9 @@ void CallFunc::update(float t) {
     fn_();
 }
 
-ActionPtr CallFunc::clone() const { return std::make_shared<CallFunc>(fn_); }
+ActionPtr CallFunc::clone() const {
+    return std::make_shared<CallFunc>(fn_);
+}
 
 CallFuncN::CallFuncN(std::function<void(Node*)> fn) : fn_(std::move(fn)) {
     assert(fn_ && "CallFuncN: empty function");
@@ -44,6 +46,8 @@ void CallFuncN::update(float t) {
     fn_(target_);
 }
 
-ActionPtr CallFuncN::clone() const { return std::make_shared<CallFuncN>(fn_); }
+ActionPtr CallFuncN::clone() const {
+    return std::make_shared<CallFuncN>(fn_);
+}
 
 }  // namespace fen

@@ -11,12 +11,17 @@ namespace {
 
 // At t = 1 the end value itself, not a sum that may round a hair off it; t may pass 1
 // under an overshooting ease.
-float lerp(float a, float b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
-Vec2 lerp(Vec2 a, Vec2 b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return t == 1.0f ? b : a + (b - a) * t;
+}
+Vec2 lerp(Vec2 a, Vec2 b, float t) {
+    return t == 1.0f ? b : a + (b - a) * t;
+}
 
 uint8_t lerpByte(uint8_t a, uint8_t b, float t) {
     if (t == 1.0f) return b;
-    const float v = std::round(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t);
+    const float v =
+        std::round(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t);
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f));
 }
 
@@ -31,7 +36,9 @@ Vec2 cubic(Vec2 c1, Vec2 c2, Vec2 end, float t) {
 
 // --- MoveBy / MoveTo -----------------------------------------------------------------
 
-MoveBy::MoveBy(float seconds, Vec2 delta) : delta_(delta) { duration_ = seconds; }
+MoveBy::MoveBy(float seconds, Vec2 delta) : delta_(delta) {
+    duration_ = seconds;
+}
 
 std::shared_ptr<MoveBy> MoveBy::create(float seconds, Vec2 delta) {
     return std::make_shared<MoveBy>(seconds, delta);
@@ -48,7 +55,9 @@ void MoveBy::update(float t) {
     target_->setPosition(drift_.apply(target_->position(), lerp(start_, end_, t)));
 }
 
-ActionPtr MoveBy::clone() const { return std::make_shared<MoveBy>(duration_, delta_); }
+ActionPtr MoveBy::clone() const {
+    return std::make_shared<MoveBy>(duration_, delta_);
+}
 
 MoveTo::MoveTo(float seconds, Vec2 position) : MoveBy(seconds, {}), to_(position) {}
 
@@ -62,7 +71,9 @@ void MoveTo::startWithTarget(Node* target) {
     end_ = to_;
 }
 
-ActionPtr MoveTo::clone() const { return std::make_shared<MoveTo>(duration_, to_); }
+ActionPtr MoveTo::clone() const {
+    return std::make_shared<MoveTo>(duration_, to_);
+}
 
 // --- BezierBy / BezierTo -------------------------------------------------------------
 
@@ -89,7 +100,9 @@ void BezierBy::update(float t) {
     target_->setPosition(drift_.apply(target_->position(), wanted));
 }
 
-ActionPtr BezierBy::clone() const { return std::make_shared<BezierBy>(duration_, c1_, c2_, end_); }
+ActionPtr BezierBy::clone() const {
+    return std::make_shared<BezierBy>(duration_, c1_, c2_, end_);
+}
 
 BezierTo::BezierTo(float seconds, Vec2 c1, Vec2 c2, Vec2 end) : BezierBy(seconds, c1, c2, end) {}
 
@@ -105,11 +118,15 @@ void BezierTo::startWithTarget(Node* target) {
     finish_ = end_;
 }
 
-ActionPtr BezierTo::clone() const { return std::make_shared<BezierTo>(duration_, c1_, c2_, end_); }
+ActionPtr BezierTo::clone() const {
+    return std::make_shared<BezierTo>(duration_, c1_, c2_, end_);
+}
 
 // --- ScaleTo / ScaleBy ---------------------------------------------------------------
 
-ScaleTo::ScaleTo(float seconds, float sx, float sy) : toX_(sx), toY_(sy) { duration_ = seconds; }
+ScaleTo::ScaleTo(float seconds, float sx, float sy) : toX_(sx), toY_(sy) {
+    duration_ = seconds;
+}
 
 std::shared_ptr<ScaleTo> ScaleTo::create(float seconds, float s) {
     return std::make_shared<ScaleTo>(seconds, s, s);
@@ -130,9 +147,12 @@ void ScaleTo::update(float t) {
     target_->setScaleY(lerp(fromY_, toY_, t));
 }
 
-ActionPtr ScaleTo::clone() const { return std::make_shared<ScaleTo>(duration_, toX_, toY_); }
+ActionPtr ScaleTo::clone() const {
+    return std::make_shared<ScaleTo>(duration_, toX_, toY_);
+}
 
-ScaleBy::ScaleBy(float seconds, float sx, float sy) : ScaleTo(seconds, sx, sy), byX_(sx), byY_(sy) {}
+ScaleBy::ScaleBy(float seconds, float sx, float sy)
+    : ScaleTo(seconds, sx, sy), byX_(sx), byY_(sy) {}
 
 std::shared_ptr<ScaleBy> ScaleBy::create(float seconds, float s) {
     return std::make_shared<ScaleBy>(seconds, s, s);
@@ -148,11 +168,15 @@ void ScaleBy::startWithTarget(Node* target) {
     toY_ = fromY_ * byY_;
 }
 
-ActionPtr ScaleBy::clone() const { return std::make_shared<ScaleBy>(duration_, byX_, byY_); }
+ActionPtr ScaleBy::clone() const {
+    return std::make_shared<ScaleBy>(duration_, byX_, byY_);
+}
 
 // --- RotateBy / RotateTo -------------------------------------------------------------
 
-RotateBy::RotateBy(float seconds, float degrees) : delta_(degrees) { duration_ = seconds; }
+RotateBy::RotateBy(float seconds, float degrees) : delta_(degrees) {
+    duration_ = seconds;
+}
 
 std::shared_ptr<RotateBy> RotateBy::create(float seconds, float degrees) {
     return std::make_shared<RotateBy>(seconds, degrees);
@@ -169,7 +193,9 @@ void RotateBy::update(float t) {
     target_->setRotation(drift_.apply(target_->rotation(), lerp(start_, end_, t)));
 }
 
-ActionPtr RotateBy::clone() const { return std::make_shared<RotateBy>(duration_, delta_); }
+ActionPtr RotateBy::clone() const {
+    return std::make_shared<RotateBy>(duration_, delta_);
+}
 
 RotateTo::RotateTo(float seconds, float degrees) : RotateBy(seconds, 0.0f), to_(degrees) {}
 
@@ -182,11 +208,15 @@ void RotateTo::startWithTarget(Node* target) {
     end_ = to_;
 }
 
-ActionPtr RotateTo::clone() const { return std::make_shared<RotateTo>(duration_, to_); }
+ActionPtr RotateTo::clone() const {
+    return std::make_shared<RotateTo>(duration_, to_);
+}
 
 // --- FadeTo / FadeIn / FadeOut -------------------------------------------------------
 
-FadeTo::FadeTo(float seconds, uint8_t opacity) : to_(opacity) { duration_ = seconds; }
+FadeTo::FadeTo(float seconds, uint8_t opacity) : to_(opacity) {
+    duration_ = seconds;
+}
 
 std::shared_ptr<FadeTo> FadeTo::create(float seconds, uint8_t opacity) {
     return std::make_shared<FadeTo>(seconds, opacity);
@@ -197,23 +227,35 @@ void FadeTo::startWithTarget(Node* target) {
     from_ = target->opacity();
 }
 
-void FadeTo::update(float t) { target_->setOpacity(lerpByte(from_, to_, t)); }
+void FadeTo::update(float t) {
+    target_->setOpacity(lerpByte(from_, to_, t));
+}
 
-ActionPtr FadeTo::clone() const { return std::make_shared<FadeTo>(duration_, to_); }
+ActionPtr FadeTo::clone() const {
+    return std::make_shared<FadeTo>(duration_, to_);
+}
 
 FadeIn::FadeIn(float seconds) : FadeTo(seconds, 255) {}
-std::shared_ptr<FadeIn> FadeIn::create(float seconds) { return std::make_shared<FadeIn>(seconds); }
-ActionPtr FadeIn::clone() const { return std::make_shared<FadeIn>(duration_); }
+std::shared_ptr<FadeIn> FadeIn::create(float seconds) {
+    return std::make_shared<FadeIn>(seconds);
+}
+ActionPtr FadeIn::clone() const {
+    return std::make_shared<FadeIn>(duration_);
+}
 
 FadeOut::FadeOut(float seconds) : FadeTo(seconds, 0) {}
 std::shared_ptr<FadeOut> FadeOut::create(float seconds) {
     return std::make_shared<FadeOut>(seconds);
 }
-ActionPtr FadeOut::clone() const { return std::make_shared<FadeOut>(duration_); }
+ActionPtr FadeOut::clone() const {
+    return std::make_shared<FadeOut>(duration_);
+}
 
 // --- TintTo --------------------------------------------------------------------------
 
-TintTo::TintTo(float seconds, Color3 color) : to_(color) { duration_ = seconds; }
+TintTo::TintTo(float seconds, Color3 color) : to_(color) {
+    duration_ = seconds;
+}
 
 std::shared_ptr<TintTo> TintTo::create(float seconds, Color3 color) {
     return std::make_shared<TintTo>(seconds, color);
@@ -229,20 +271,26 @@ void TintTo::startWithTarget(Node* target) {
 }
 
 void TintTo::update(float t) {
-    target_->setColor({lerpByte(from_.r, to_.r, t), lerpByte(from_.g, to_.g, t),
-                       lerpByte(from_.b, to_.b, t)});
+    target_->setColor(
+        {lerpByte(from_.r, to_.r, t), lerpByte(from_.g, to_.g, t), lerpByte(from_.b, to_.b, t)});
 }
 
-ActionPtr TintTo::clone() const { return std::make_shared<TintTo>(duration_, to_); }
+ActionPtr TintTo::clone() const {
+    return std::make_shared<TintTo>(duration_, to_);
+}
 
 // --- DelayTime -----------------------------------------------------------------------
 
-DelayTime::DelayTime(float seconds) { duration_ = seconds; }
+DelayTime::DelayTime(float seconds) {
+    duration_ = seconds;
+}
 
 std::shared_ptr<DelayTime> DelayTime::create(float seconds) {
     return std::make_shared<DelayTime>(seconds);
 }
 
-ActionPtr DelayTime::clone() const { return std::make_shared<DelayTime>(duration_); }
+ActionPtr DelayTime::clone() const {
+    return std::make_shared<DelayTime>(duration_);
+}
 
 }  // namespace fen

@@ -33,14 +33,14 @@ struct Drift {
 
 // Moves by a displacement (design points).
 class MoveBy : public IntervalAction {
-public:
+  public:
     MoveBy(float seconds, Vec2 delta);
     static std::shared_ptr<MoveBy> create(float seconds, Vec2 delta);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     ActionPtr clone() const override;
 
-protected:
+  protected:
     Vec2 delta_;
     Vec2 start_;
     Vec2 end_;
@@ -49,19 +49,19 @@ protected:
 
 // Moves to a position.
 class MoveTo : public MoveBy {
-public:
+  public:
     MoveTo(float seconds, Vec2 position);
     static std::shared_ptr<MoveTo> create(float seconds, Vec2 position);
     void startWithTarget(Node* target) override;
     ActionPtr clone() const override;
 
-private:
+  private:
     Vec2 to_;
 };
 
 // Cubic Bezier path from the current position: control points c1, c2 and the end point.
 class BezierBy : public IntervalAction {
-public:
+  public:
     // Points relative to the start position.
     BezierBy(float seconds, Vec2 c1, Vec2 c2, Vec2 end);
     static std::shared_ptr<BezierBy> create(float seconds, Vec2 c1, Vec2 c2, Vec2 end);
@@ -69,7 +69,7 @@ public:
     void update(float t) override;
     ActionPtr clone() const override;
 
-protected:
+  protected:
     Vec2 c1_, c2_, end_;     // as given
     Vec2 rc1_, rc2_, rend_;  // relative to start_ while running
     Vec2 start_;
@@ -79,7 +79,7 @@ protected:
 
 // The same path with absolute control and end points.
 class BezierTo : public BezierBy {
-public:
+  public:
     BezierTo(float seconds, Vec2 c1, Vec2 c2, Vec2 end);
     static std::shared_ptr<BezierTo> create(float seconds, Vec2 c1, Vec2 c2, Vec2 end);
     void startWithTarget(Node* target) override;
@@ -88,7 +88,7 @@ public:
 
 // Scales to absolute factors.
 class ScaleTo : public IntervalAction {
-public:
+  public:
     ScaleTo(float seconds, float sx, float sy);
     static std::shared_ptr<ScaleTo> create(float seconds, float s);
     static std::shared_ptr<ScaleTo> create(float seconds, float sx, float sy);
@@ -96,34 +96,34 @@ public:
     void update(float t) override;
     ActionPtr clone() const override;
 
-protected:
+  protected:
     float toX_, toY_;
     float fromX_ = 1.0f, fromY_ = 1.0f;
 };
 
 // Multiplies the scale the node has when the action starts.
 class ScaleBy : public ScaleTo {
-public:
+  public:
     ScaleBy(float seconds, float sx, float sy);
     static std::shared_ptr<ScaleBy> create(float seconds, float s);
     static std::shared_ptr<ScaleBy> create(float seconds, float sx, float sy);
     void startWithTarget(Node* target) override;
     ActionPtr clone() const override;
 
-private:
+  private:
     float byX_, byY_;
 };
 
 // Turns by an angle in degrees, clockwise positive.
 class RotateBy : public IntervalAction {
-public:
+  public:
     RotateBy(float seconds, float degrees);
     static std::shared_ptr<RotateBy> create(float seconds, float degrees);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     ActionPtr clone() const override;
 
-protected:
+  protected:
     float delta_;
     float start_ = 0.0f;
     float end_ = 0.0f;
@@ -133,39 +133,39 @@ protected:
 // Turns to an angle in degrees. It sweeps the plain difference (no shortest way round),
 // so it ends on exactly the angle given.
 class RotateTo : public RotateBy {
-public:
+  public:
     RotateTo(float seconds, float degrees);
     static std::shared_ptr<RotateTo> create(float seconds, float degrees);
     void startWithTarget(Node* target) override;
     ActionPtr clone() const override;
 
-private:
+  private:
     float to_;
 };
 
 // Opacity (0-255) from its current value to another.
 class FadeTo : public IntervalAction {
-public:
+  public:
     FadeTo(float seconds, uint8_t opacity);
     static std::shared_ptr<FadeTo> create(float seconds, uint8_t opacity);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     ActionPtr clone() const override;
 
-private:
+  private:
     uint8_t to_;
     uint8_t from_ = 255;
 };
 
 class FadeIn : public FadeTo {
-public:
+  public:
     explicit FadeIn(float seconds);
     static std::shared_ptr<FadeIn> create(float seconds);
     ActionPtr clone() const override;
 };
 
 class FadeOut : public FadeTo {
-public:
+  public:
     explicit FadeOut(float seconds);
     static std::shared_ptr<FadeOut> create(float seconds);
     ActionPtr clone() const override;
@@ -173,7 +173,7 @@ public:
 
 // Colour tint from its current value to another.
 class TintTo : public IntervalAction {
-public:
+  public:
     TintTo(float seconds, Color3 color);
     static std::shared_ptr<TintTo> create(float seconds, Color3 color);
     static std::shared_ptr<TintTo> create(float seconds, uint8_t r, uint8_t g, uint8_t b);
@@ -181,14 +181,14 @@ public:
     void update(float t) override;
     ActionPtr clone() const override;
 
-private:
+  private:
     Color3 to_;
     Color3 from_;
 };
 
 // Waits.
 class DelayTime : public IntervalAction {
-public:
+  public:
     explicit DelayTime(float seconds);
     static std::shared_ptr<DelayTime> create(float seconds);
     void update(float t) override { (void)t; }

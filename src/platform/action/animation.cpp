@@ -6,13 +6,15 @@
 
 #include "platform/action/actions_interval.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_frame_cache.h"
 
 namespace fen {
 
 Animation::Animation(std::vector<SpriteFramePtr> frames, float delayPerFrame, int loops)
     : frames_(std::move(frames)), delay_(delayPerFrame), loops_(loops) {
     assert(delay_ >= 0.0f && "Animation: negative delay per frame");
-    assert(loops_ >= 1 && "Animation: loops must be at least 1 (repeat it for ever with RepeatForever)");
+    assert(loops_ >= 1 &&
+           "Animation: loops must be at least 1 (repeat it for ever with RepeatForever)");
     for (const auto& f : frames_) {
         (void)f;
         assert(f && "Animation: null frame in the list");
@@ -22,6 +24,23 @@ Animation::Animation(std::vector<SpriteFramePtr> frames, float delayPerFrame, in
 std::shared_ptr<Animation> Animation::create(std::vector<SpriteFramePtr> frames,
                                              float delayPerFrame, int loops) {
     return std::make_shared<Animation>(std::move(frames), delayPerFrame, loops);
+}
+
+std::shared_ptr<Animation> Animation::createWithFrameNames(const std::vector<std::string>& names,
+                                                           float delayPerFrame, int loops) {
+    std::vector<SpriteFramePtr> frames;
+    frames.reserve(names.size());
+    for (const auto& n : names) frames.push_back(SpriteFrameCache::shared().frameOrPlaceholder(n));
+    return create(std::move(frames), delayPerFrame, loops);
+}
+
+std::vector<std::string> numberedFrameNames(const std::string& pattern, int first, int last) {
+    const size_t at = pattern.find("%d");
+    assert(at != std::string::npos && "numberedFrameNames: the pattern has no %d");
+    std::vector<std::string> names;
+    for (int i = first; i <= last; ++i)
+        names.push_back(pattern.substr(0, at) + std::to_string(i) + pattern.substr(at + 2));
+    return names;
 }
 
 float Animation::duration() const {
@@ -66,12 +85,15 @@ void Animate::show(size_t index) {
 }
 
 void Animate::stop() {
-    if (sprite_ && animation_->restoreOriginalFrame() && original_) sprite_->setSpriteFrame(original_);
+    if (sprite_ && animation_->restoreOriginalFrame() && original_)
+        sprite_->setSpriteFrame(original_);
     sprite_ = nullptr;
     original_.reset();
     IntervalAction::stop();
 }
 
-ActionPtr Animate::clone() const { return std::make_shared<Animate>(animation_); }
+ActionPtr Animate::clone() const {
+    return std::make_shared<Animate>(animation_);
+}
 
 }  // namespace fen

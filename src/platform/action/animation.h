@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/action/action.h"
@@ -13,10 +14,14 @@ class Sprite;
 // Frames shown one after another, each for `delayPerFrame` seconds, the whole list
 // `loops` times.
 class Animation {
-public:
+  public:
     Animation(std::vector<SpriteFramePtr> frames, float delayPerFrame, int loops);
     static std::shared_ptr<Animation> create(std::vector<SpriteFramePtr> frames,
                                              float delayPerFrame, int loops = 1);
+    // Frames looked up by name in the sprite-frame cache now, so load their sheets first;
+    // a name no sheet has is logged and shows as a placeholder.
+    static std::shared_ptr<Animation> createWithFrameNames(const std::vector<std::string>& names,
+                                                           float delayPerFrame, int loops = 1);
 
     const std::vector<SpriteFramePtr>& frames() const { return frames_; }
     float delayPerFrame() const { return delay_; }
@@ -26,7 +31,7 @@ public:
     bool restoreOriginalFrame() const { return restore_; }
     void setRestoreOriginalFrame(bool on) { restore_ = on; }
 
-private:
+  private:
     std::vector<SpriteFramePtr> frames_;
     float delay_;
     int loops_;
@@ -35,10 +40,14 @@ private:
 
 using AnimationPtr = std::shared_ptr<Animation>;
 
+// Names of numbered frames: the "%d" in `pattern` replaced by first..last, e.g.
+// ("run_%d.png", 1, 3) gives run_1.png, run_2.png, run_3.png.
+std::vector<std::string> numberedFrameNames(const std::string& pattern, int first, int last);
+
 // Plays an animation on a sprite. The first frame shows as soon as it starts; the last one
 // stays when it ends (unless the animation restores the original frame).
 class Animate : public IntervalAction {
-public:
+  public:
     explicit Animate(AnimationPtr animation);
     static std::shared_ptr<Animate> create(AnimationPtr animation);
 
@@ -48,7 +57,7 @@ public:
     ActionPtr clone() const override;
     const AnimationPtr& animation() const { return animation_; }
 
-private:
+  private:
     void show(size_t index);
 
     AnimationPtr animation_;
