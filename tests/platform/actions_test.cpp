@@ -468,6 +468,19 @@ TEST_F(AnimateTest, RestoringTheOriginalFrameAtTheEndOrWhenStopped) {
     EXPECT_EQ(sprite->spriteFrame()->name, "still");
 }
 
+TEST_F(AnimateTest, ASpriteDroppedWhileItAnimatesIsNotTouchedAsItGoes) {
+    auto animation = Animation::create({namedFrame("f1"), namedFrame("f2")}, 0.1f);
+    animation->setRestoreOriginalFrame(true);
+    sprite->runAction(RepeatForever::create(Animate::create(animation)));
+    frames(8);
+    std::weak_ptr<Sprite> watch = sprite;
+    scene->removeChild(sprite.get(), false);  // no clean-up: its actions still run
+    sprite.reset();
+    EXPECT_TRUE(watch.expired());
+    frames(8);
+    EXPECT_EQ(animation->frames()[1].use_count(), 1);
+}
+
 TEST_F(AnimateTest, RepeatedForeverWithACallbackAtTheStartOfEachCycle) {
     int snores = 0;
     auto animation =

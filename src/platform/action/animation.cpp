@@ -60,6 +60,7 @@ void Animate::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     sprite_ = dynamic_cast<Sprite*>(target);
     assert(sprite_ && "Animate: runs only on a Sprite (runAction on another kind of node)");
+    alive_ = sprite_->weak_from_this();
     original_ = sprite_->spriteFrame();
     show(0);
 }
@@ -85,9 +86,10 @@ void Animate::show(size_t index) {
 }
 
 void Animate::stop() {
-    if (sprite_ && animation_->restoreOriginalFrame() && original_)
+    if (sprite_ && animation_->restoreOriginalFrame() && original_ && !alive_.expired())
         sprite_->setSpriteFrame(original_);
     sprite_ = nullptr;
+    alive_.reset();
     original_.reset();
     IntervalAction::stop();
 }

@@ -62,6 +62,8 @@ class Animate : public IntervalAction {
 
     AnimationPtr animation_;
     Sprite* sprite_ = nullptr;
+    // Expired while the sprite is being destroyed: its destructor stops its actions.
+    std::weak_ptr<Node> alive_;
     SpriteFramePtr original_;
 };
 
