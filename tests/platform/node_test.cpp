@@ -50,6 +50,22 @@ TEST(NodeTransform, AnchorScaleRotationComposeThroughTheTree) {
     EXPECT_NEAR(box.x, 100, 1e-3);
 }
 
+TEST(NodeTransform, LayersPlaceTheirOriginWhateverTheAnchor) {
+    auto layer = Node::make<Layer>();
+    layer->setContentSize({200, 100});
+    layer->setAnchorPoint({0.5f, 0.5f});
+    layer->setPosition(10, 20);
+    expectNear(layer->convertToWorldSpace({0, 0}), {10, 20});
+    // The anchor is still the pivot of a turn: the centre stays put.
+    layer->setRotation(180);
+    expectNear(layer->convertToWorldSpace({100, 50}), {110, 70});
+    auto sprite = Node::make();
+    sprite->setContentSize({200, 100});
+    sprite->setAnchorPoint({0.5f, 0.5f});
+    sprite->setPosition(10, 20);
+    expectNear(sprite->convertToWorldSpace({100, 50}), {10, 20});
+}
+
 struct Recorder : Node {
     std::vector<std::pair<const Node*, int>>* log = nullptr;
     void draw(RenderContext&, const Affine&, uint8_t shown) override {

@@ -148,8 +148,13 @@ Affine Node::nodeToParentTransform() const {
     m.b = sa * scaleX_;
     m.c = -sa * scaleY_;
     m.d = ca * scaleY_;
-    m.tx = position_.x - (m.a * ax + m.c * ay);
-    m.ty = position_.y - (m.b * ax + m.d * ay);
+    float px = position_.x, py = position_.y;
+    if (ignoreAnchorForPosition_) {
+        px += ax;
+        py += ay;
+    }
+    m.tx = px - (m.a * ax + m.c * ay);
+    m.ty = py - (m.b * ax + m.d * ay);
     return m;
 }
 
@@ -281,11 +286,13 @@ void Node::visit(RenderContext& ctx, const Affine& parentWorld, uint8_t inherite
 // --- scene and layers --------------------------------------------------------------------
 
 Scene::Scene() {
+    setIgnoreAnchorForPosition(true);
     setAnchorPoint({0, 0});
     setContentSize(Director::instance().designSize());
 }
 
 Layer::Layer() {
+    setIgnoreAnchorForPosition(true);
     setAnchorPoint({0, 0});
     setContentSize(Director::instance().designSize());
 }

@@ -102,6 +102,10 @@ public:
     // Opacity does not pass to children unless a node asks for it (menus and their items).
     bool cascadesOpacity() const { return cascadeOpacity_; }
     void setCascadesOpacity(bool on) { cascadeOpacity_ = on; }
+    // Layers, scenes and menus place their origin at their position whatever their anchor;
+    // the anchor then only sets the pivot of rotation and scale.
+    bool ignoresAnchorForPosition() const { return ignoreAnchorForPosition_; }
+    void setIgnoreAnchorForPosition(bool on) { ignoreAnchorForPosition_ = on; }
     // The game class name shown in the scene-tree dump and the host's `scene` line.
     const std::string& className() const { return className_; }
     void setClassName(std::string name) { className_ = std::move(name); }
@@ -205,6 +209,7 @@ private:
     uint8_t opacity_ = 255;
     Color3 color_;
     bool cascadeOpacity_ = false;
+    bool ignoreAnchorForPosition_ = false;
     bool running_ = false;
     std::string className_;
 

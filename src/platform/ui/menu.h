@@ -31,9 +31,6 @@ class Menu : public Layer {
     void setTouchPriority(int priority);
     int touchPriority() const { return priority_; }
 
-    // Screens give menus a centre anchor and still expect the items laid out from the menu's
-    // origin at its position, so a menu keeps anchor (0, 0): this hides Node::setAnchorPoint.
-    void setAnchorPoint(Vec2 anchor) { (void)anchor; }
 
     // Stacks the items around the menu's origin, top to bottom / left to right.
     void alignItemsVertically(float padding = 5.0f);
