@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "bridge/host_bridge.h"
+#include "core/game_manager.h"
+#include "core/progress_keys.h"
+#include "core/scene_routes.h"
+#include "platform/base/log.h"
+#include "platform/scene/director.h"
+#include "platform/store/settings_store.h"
+#include "platform/ui/text_field.h"
+#include "profiles/logout_warn.h"
+#include "profiles/profile_scenes.h"
+#include "profiles/profile_select.h"
+#include "screen_driver.h"
+
+namespace {
+
+const char* const kCreate = "B-C_Login Art/Login_create.png";
+const char* const kClose = "B-C_Login Art/Login_cross button_IDLE.png";
+const char* const kOk = "B-C_Login Art/logins_ok_normal.png";
+const char* const kBack = "B-C_Login Art/Login_back_button_IDLE.png";
+const char* const kLoad = "B-C_Login Art/Login_load.png";
+const char* const kDelete = "B-C_Login Art/Login_delete.png";
+const char* const kYes = "B-C_Login Art/Login_yes.png";
+const char* const kNo = "B-C_Login Art/Login_nobtn_.png";
+const char* const kSlot = "B-C_Login Art/Login_user_holder.png";
+
+struct ProfileScreensTest : ::testing::Test {
+    fen::SettingsStore store;
+    GameManager* gm = GameManager::sharedGameManager();
+    std::vector<std::string> hostLog;
+
+    void SetUp() override {
+        store.openInMemory();
+        progress::useStore(&store);
+        gm->reset();
+        routes::clear();
+        fen::Director::instance().reset();
+        registerProfileScenes();
+        // The character choice and the home room live elsewhere: stand-ins that carry the name.
+        for (const char* name : {"CharcterSelect", "MainRoom"}) {
+            routes::add(name, [name] {
+                auto s = fen::Scene::create();
+                s->setClassName(name);
+                return s;
+            });
+        }
+        fen::bridge::setHostQueries({});
+        fen::setHostEventSink([this](std::string_view kind, std::string_view arg) {
+            hostLog.push_back(std::string(kind) + " " + std::string(arg));
+        });
+    }
+    void TearDown() override {
+        fen::setHostEventSink(nullptr);
+        fen::bridge::setHostQueries({});
+        LogoutWarn::setRatingPromptFactory(nullptr);
+        fen::Director::instance().reset();
+        routes::clear();
+        progress::useStore(nullptr);
+    }
+
+    void open(const char* route) {
+        fen::Director::instance().runWithScene(routes::make(route));
+        screen::frame();
+    }
+    // Through the screens, as a player would: create, type, OK.
+    void createProfile(const std::string& name) {
+        ASSERT_EQ(screen::runningClass(), "ProfileSelect");
+        ASSERT_TRUE(screen::press(kCreate));
+        ASSERT_EQ(screen::runningClass(), "CreateUser_New");
+        ASSERT_TRUE(fen::TextField::typeText(name));
+        ASSERT_TRUE(screen::press(kOk));
+        ASSERT_EQ(screen::runningClass(), "CharcterSelect");
+        fen::Director::instance().replaceScene(ProfileSelect::scene());
+        screen::frame();
+    }
+    std::vector<std::string> slotNames() {
+        std::vector<std::string> names;
+        for (fen::Vec2 p : ProfileSelect::kSlotPositions) names.push_back(screen::labelOnButtonAt(p));
+        return names;
+    }
+    void storeProfiles(int count) {
+        store.setInteger("noOfusers_4", count);
+        for (int u = 1; u <= count; ++u) {
+            store.setString("userName_" + std::to_string(u) + "_4", "P" + std::to_string(u));
+            store.setBool("userLive_" + std::to_string(u) + "_4", true);
+        }
+    }
+    int count(const std::string& line) const {
+        return static_cast<int>(std::count(hostLog.begin(), hostLog.end(), line));
+    }
+};
+
+TEST_F(ProfileScreensTest, FreshStoreOffersOnlyCloseAndCreateAndStartsTheMenuMusicOnce) {
+    open("ProfileSelect");
+    EXPECT_TRUE(screen::buttons(kSlot).empty());
+    EXPECT_EQ(screen::buttons(kClose).size(), 1u);
+    EXPECT_EQ(screen::buttons(kCreate).size(), 1u);
+    EXPECT_TRUE(gm->menuMusicOn);
+    open("ProfileSelect");  // a second visit keeps the music going instead of restarting it
+    EXPECT_EQ(count("music Sounds/Menu_Bg.mp3"), 1);
+}
+
+TEST_F(ProfileScreensTest, CreatingThroughTheNameEntryMakesANewCurrentProfile) {
+    store.setInteger("u1_cur_girl_top", 4);
+    open("ProfileSelect");
+    createProfile("Zoë");
+    EXPECT_EQ(store.getInteger("noOfusers_4"), 1);
+    EXPECT_EQ(store.getString("userName_1_4"), "Zoë");
+    EXPECT_TRUE(store.getBool("userLive_1_4"));
+    EXPECT_FALSE(store.hasPending());
+    EXPECT_EQ(gm->curUserId, 1);
+    EXPECT_EQ(gm->girlTop, 4);  // the outfit of the new profile was loaded
+    // isNewProfile is what hides Back on the character choice; the profile screen clears it.
+    EXPECT_FALSE(gm->isNewProfile);
+    EXPECT_EQ(slotNames()[0], "Zoë");
+}
+
+TEST_F(ProfileScreensTest, OkSetsNewProfileBeforeTheCharacterChoiceOpens) {
+    open("CreateUser_New");
+    ASSERT_TRUE(fen::TextField::typeText("Ann"));
+    ASSERT_TRUE(screen::press(kOk));
+    EXPECT_EQ(screen::runningClass(), "CharcterSelect");
+    EXPECT_TRUE(gm->isNewProfile);
+}
+
+TEST_F(ProfileScreensTest, EmptyNameAndBackStoreNothing) {
+    open("ProfileSelect");
+    ASSERT_TRUE(screen::press(kCreate));
+    ASSERT_TRUE(screen::press(kOk));
+    EXPECT_EQ(screen::runningClass(), "CreateUser_New");
+    EXPECT_EQ(count("effect Sounds/menu_button.mp3"), 2);  // the press still sounds
+    ASSERT_TRUE(fen::TextField::typeText("Ann"));
+    ASSERT_TRUE(screen::press(kBack));
+    EXPECT_EQ(screen::runningClass(), "ProfileSelect");
+    EXPECT_FALSE(store.get("noOfusers_4").has_value());
+    EXPECT_FALSE(store.get("userName_1_4").has_value());
+}
+
+TEST_F(ProfileScreensTest, DeletingTheMiddleOfThreeMovesTheThirdUpAndIdsAreNotReused) {
+    open("ProfileSelect");
+    for (const char* name : {"Ann", "Ben", "Cy"}) createProfile(name);
+    ASSERT_EQ(slotNames()[2], "Cy");
+
+    screen::tap(ProfileSelect::kSlotPositions[1]);
+    ASSERT_EQ(screen::runningClass(), "LoadProfile");
+    EXPECT_EQ(gm->curUserId, 2);
+    ASSERT_TRUE(screen::press(kDelete));
+    ASSERT_EQ(screen::runningClass(), "DeleteWarn");
+    ASSERT_TRUE(screen::press(kYes));
+    ASSERT_EQ(screen::runningClass(), "ProfileSelect");
+
+    EXPECT_FALSE(store.getBool("userLive_2_4", true));
+    EXPECT_EQ(store.getString("userName_2_4"), "Ben");  // kept, just no longer listed
+    EXPECT_FALSE(store.hasPending());
+    EXPECT_EQ(slotNames(), (std::vector<std::string>{"Ann", "Cy", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(gm->liveUserIds[1], 3);
+
+    createProfile("Dee");
+    EXPECT_EQ(gm->curUserId, 4);
+    EXPECT_EQ(store.getString("userName_4_4"), "Dee");
+    EXPECT_EQ(slotNames()[2], "Dee");
+    screen::tap(ProfileSelect::kSlotPositions[1]);  // slot 2 now opens user 3
+    EXPECT_EQ(gm->curUserId, 3);
+}
+
+TEST_F(ProfileScreensTest, DeleteAnsweredNoKeepsTheProfile) {
+    storeProfiles(2);
+    open("ProfileSelect");
+    screen::tap(ProfileSelect::kSlotPositions[1]);
+    ASSERT_TRUE(screen::press(kDelete));
+    ASSERT_TRUE(screen::press(kNo));
+    EXPECT_EQ(screen::runningClass(), "ProfileSelect");
+    EXPECT_EQ(slotNames()[1], "P2");
+}
+
+TEST_F(ProfileScreensTest, TheCreateButtonGoesAtEightLiveProfiles) {
+    struct Case {
+        int live;
+        bool create;
+    };
+    for (const Case c : {Case{1, true}, Case{7, true}, Case{8, false}}) {
+        SetUp();
+        storeProfiles(c.live);
+        open("ProfileSelect");
+        EXPECT_EQ(!screen::buttons(kCreate).empty(), c.create) << c.live;
+        EXPECT_EQ(screen::buttons(kSlot).size(), static_cast<size_t>(c.live)) << c.live;
+        EXPECT_EQ(slotNames()[static_cast<size_t>(c.live) - 1], "P" + std::to_string(c.live));
+    }
+}
+
+TEST_F(ProfileScreensTest, OnlyLiveProfilesUpToTheStoredCountAreListed) {
+    storeProfiles(3);
+    store.setBool("userLive_2_4", false);
+    store.setBool("userLive_4_4", true);  // above "noOfusers_4": never shown
+    store.setString("userName_4_4", "Ghost");
+    open("ProfileSelect");
+    EXPECT_EQ(screen::buttons(kSlot).size(), 2u);
+    EXPECT_EQ(slotNames()[1], "P3");
+}
+
+TEST_F(ProfileScreensTest, LoadResumesTheCharacterChoiceUntilTheHomeRoomWasEntered) {
+    struct Case {
+        int charSelect;
+        const char* opens;
+    };
+    for (const Case c : {Case{0, "CharcterSelect"}, Case{1, "MainRoom"}}) {
+        SetUp();
+        // A profile whose player left during the character choice, seen after a restart.
+        storeProfiles(1);
+        store.setInteger("u1_selected_char", 2);
+        store.setInteger("u1_char_select", c.charSelect);
+        gm->isNewProfile = true;  // left over from before the restart
+        open("ProfileSelect");
+        screen::tap(ProfileSelect::kSlotPositions[0]);
+        ASSERT_EQ(screen::runningClass(), "LoadProfile");
+        ASSERT_TRUE(screen::press(kLoad));
+        EXPECT_EQ(screen::runningClass(), c.opens);
+        EXPECT_FALSE(gm->isNewProfile);  // so the character choice shows its Back button
+        EXPECT_EQ(gm->curUserId, 1);
+        EXPECT_EQ(gm->playerChar, c.charSelect == 1 ? 2 : 1);
+    }
+}
+
+TEST_F(ProfileScreensTest, LogoutAndQuitAnswers) {
+    struct Case {
+        bool fromHomeRoom;
+        const char* answer;
+        const char* title;
+        const char* opens;  // "" = the application ends
+    };
+    const Case cases[] = {
+        {false, kYes, "B-C_Login Art/Login_quit.png", ""},
+        {false, kNo, "B-C_Login Art/Login_quit.png", "ProfileSelect"},
+        {true, kYes, "B-C_Login Art/Login_logout.png", "ProfileSelect"},
+        {true, kNo, "B-C_Login Art/Login_logout.png", "MainRoom"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        storeProfiles(1);
+        open("ProfileSelect");
+        screen::tap(ProfileSelect::kSlotPositions[0]);  // profile 1 is current
+        if (c.fromHomeRoom) {
+            gm->isLogout = true;  // what the home room's close button leaves
+            open("LogoutWarn");
+        } else {
+            open("ProfileSelect");
+            ASSERT_TRUE(screen::press(kClose));
+            EXPECT_FALSE(gm->isLogout);
+        }
+        ASSERT_EQ(screen::runningClass(), "LogoutWarn");
+        EXPECT_TRUE(screen::showsPicture(c.title)) << c.title;
+        ASSERT_TRUE(screen::press(c.answer));
+        EXPECT_EQ(fen::Director::instance().hasEnded(), std::string(c.opens).empty()) << c.title;
+        if (*c.opens) EXPECT_EQ(screen::runningClass(), c.opens) << c.title;
+        EXPECT_EQ(gm->curUserId, 1) << c.title;  // the profile stays current
+    }
+}
+
+struct RatingTest : ProfileScreensTest {
+    int prompts = 0;
+    void SetUp() override {
+        ProfileScreensTest::SetUp();
+        prompts = 0;
+        LogoutWarn::setRatingPromptFactory([this] {
+            ++prompts;
+            return fen::Node::make<fen::Node>();
+        });
+    }
+    void network(bool up, int version) {
+        fen::bridge::setHostQueries({[up] { return up; }, [version] { return version; }});
+    }
+    void confirm(bool logout) {
+        gm->isLogout = logout;
+        open("LogoutWarn");
+    }
+};
+
+TEST_F(RatingTest, WithoutANetworkTheConditionsAreNotEvaluated) {
+    store.setBool("showRating_4", true);
+    confirm(true);
+    EXPECT_EQ(prompts, 0);
+    EXPECT_FALSE(store.get("currentversionstring").has_value());
+}
+
+TEST_F(RatingTest, OfferedOnLogOutOnlyButEvaluatedForQuitToo) {
+    store.setBool("showRating_4", true);
+    network(true, 1234567);
+    confirm(false);
+    EXPECT_EQ(prompts, 0);
+    EXPECT_EQ(store.getString("currentversionstring"), "1.23457e+06");
+    confirm(true);
+    EXPECT_EQ(prompts, 1);
+    auto* prompt = screen::running().children().front()->children().back().get();
+    EXPECT_EQ(prompt->zOrder(), LogoutWarn::kRatingPromptDepth);
+}
+
+TEST_F(RatingTest, ConditionsFollowTheStoredAnswersAndTheVersion) {
+    network(true, 12);
+    EXPECT_FALSE(LogoutWarn::haveRatingConditionsMet());  // no report card left yet
+    EXPECT_FALSE(store.get("currentversionstring").has_value());
+    store.setBool("showRating_4", true);
+    EXPECT_TRUE(LogoutWarn::haveRatingConditionsMet());
+    EXPECT_EQ(store.getString("currentversionstring"), "12");
+    store.setBool("nothanks", true);
+    EXPECT_FALSE(LogoutWarn::haveRatingConditionsMet());
+    store.setBool("ratedcurrentversion", true);
+    network(true, 13);  // an update asks once more, whatever was answered
+    EXPECT_TRUE(LogoutWarn::haveRatingConditionsMet());
+    EXPECT_FALSE(store.getBool("ratedcurrentversion", true));
+    EXPECT_FALSE(store.hasPending());
+    EXPECT_FALSE(LogoutWarn::haveRatingConditionsMet());  // the decline stands
+}
+
+}  // namespace
