@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs the benchmark programs built in build/bench (`make bench` builds them first).
+# Figures are written into BENCHMARKS.md by hand, with the machine they ran on.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin=${FENNORA_BENCH_DIR:-build/bench}
+uname -srm
+grep -m1 "model name" /proc/cpuinfo || true
+for program in store_bench sprite_bench label_bench; do
+  if [ -x "$bin/$program" ]; then "$bin/$program"; fi
+done
+"$bin/startup_bench"
