@@ -1,0 +1,113 @@
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The profile screens in the real program: each script runs in a folder of its own with a
+// fresh store, and what it leaves behind (exit status, shots, dumps, logs) is checked here.
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class ProfilesEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(::testing::TempDir()) /
+              ("fennora-profiles-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir);
+    }
+
+    // Runs scripts/<name> headless; returns the exit status (stderr is kept in `errors`).
+    int run(const std::string& name) {
+        const std::string script = std::string(FENNORA_PROFILE_SCRIPTS) + "/" + name;
+        std::vector<std::string> args = {FENNORA_EXE, "--seed", "1", "--data-dir",
+                                         (dir / "data").string(), "--resources",
+                                         FENNORA_TEST_RESOURCE_DIR, "--script", script};
+        const std::string err = (dir / "stderr.txt").string();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(e, 2);
+            if (chdir(dir.c_str()) != 0) _exit(127);
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        errors = readText(err);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    // The centre of the box of the dumped node that shows `text`.
+    static bool centreOf(const std::string& dump, const std::string& text, double& x, double& y) {
+        const std::regex node("\"text\": \"" + text +
+                              "\"[^{}]*\"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\\]");
+        std::smatch m;
+        if (!std::regex_search(dump, m, node)) return false;
+        x = std::stod(m[1]) + std::stod(m[3]) / 2;
+        y = std::stod(m[2]) + std::stod(m[4]) / 2;
+        return true;
+    }
+
+    fs::path dir;
+    std::string errors;
+};
+
+TEST_F(ProfilesEndToEnd, AFreshStartReachesTheProfileScreenAfterTheSplash) {
+    ASSERT_EQ(run("fresh_start.fen"), 0) << errors;
+    const std::string log = readText(dir / "fresh.log");
+    EXPECT_NE(log.find("scene Loading_3\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("scene ProfileSelect\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("music Sounds/Menu_Bg.mp3\n"), std::string::npos) << log;
+    EXPECT_NE(readText(dir / "fresh.json").find("\"class\": \"ProfileSelect\""), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir / "fresh.png"));
+}
+
+TEST_F(ProfilesEndToEnd, AProfileIsCreatedByTypingItsName) {
+    ASSERT_EQ(run("create_profile.fen"), 0) << errors;
+    EXPECT_NE(readText(dir / "create.log").find("scene CreateUser_New\n"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir / "name_typed.png"));
+}
+
+TEST_F(ProfilesEndToEnd, DeletingTheMiddleOfThreeMovesTheThirdIntoSlotTwo) {
+    ASSERT_EQ(run("delete_middle.fen"), 0) << errors;
+    const std::string dump = readText(dir / "after_delete.json");
+    double x = 0, y = 0;
+    ASSERT_TRUE(centreOf(dump, "Cy", x, y)) << dump;
+    EXPECT_NEAR(x, 430, 1);
+    EXPECT_NEAR(y, 330, 1);
+    ASSERT_TRUE(centreOf(dump, "Ann", x, y)) << dump;
+    EXPECT_NEAR(x, 280, 1);
+}
+
+TEST_F(ProfilesEndToEnd, QuitAnsweredYesEndsTheProgramWithStatusZero) {
+    ASSERT_EQ(run("quit_yes.fen"), 0) << errors;
+    EXPECT_TRUE(fs::exists(dir / "quit_confirm.png"));
+    EXPECT_FALSE(fs::exists(dir / "never.png"));  // nothing ran after Yes
+}
+
+}  // namespace
