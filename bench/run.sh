@@ -1,17 +1,12 @@
 #!/usr/bin/env bash
-# Runs every benchmark program of a build tree (default: build/) one after another.
-# Figures go to standard output; nothing is asserted.
+# Runs the benchmark programs built in build/bench (`make bench` builds them first).
+# Figures are written into BENCHMARKS.md by hand, with the machine they ran on.
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-build="${1:-$here/../build}"
-export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-echo "# $(date -u +%Y-%m-%dT%H:%MZ) on $(nproc) cores"
-lscpu | head -n 15
-status=0
-for exe in "$build"/bench/*_bench; do
-  [ -x "$exe" ] || continue
-  echo
-  echo "## $(basename "$exe")"
-  "$exe" || status=1
+cd "$(dirname "$0")/.."
+bin=${FENNORA_BENCH_DIR:-build/bench}
+uname -srm
+grep -m1 "model name" /proc/cpuinfo || true
+for program in store_bench sprite_bench label_bench; do
+  if [ -x "$bin/$program" ]; then "$bin/$program"; fi
 done
-exit $status
+"$bin/startup_bench"
