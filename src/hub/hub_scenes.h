@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the hub's screens reachable by name ("MainRoom") from the other folders.
+void registerHubScenes();
