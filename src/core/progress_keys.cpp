@@ -1,5 +1,6 @@
 #include "core/progress_keys.h"
 
+#include <cstdarg>
 #include <cstdio>
 
 #include "platform/store/settings_store.h"
@@ -9,10 +10,13 @@ namespace progress {
 namespace {
 fen::SettingsStore* current = nullptr;
 
-template <class... N>
-std::string format(const char* pattern, N... numbers) {
+std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char* pattern, ...) {
     char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, numbers...);
+    va_list args;
+    va_start(args, pattern);
+    std::vsnprintf(buf, sizeof buf, pattern, args);
+    va_end(args);
     return buf;
 }
 }  // namespace
