@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/game_scenes.h"
 #include "core/launch_options.h"
 #include "platform/audio/audio.h"
 #include "platform/base/clock.h"
@@ -128,6 +129,7 @@ bool Host::start(std::string& error) {
     surface_->makeCurrent();
     Audio::shared().start(headless_ ? Audio::Output::Silent : Audio::Output::Device);
 
+    registerGameScenes();
     started_ = true;
     delegate_.applicationDidFinishLaunching(
         {static_cast<float>(surface_->pixelWidth()), static_cast<float>(surface_->pixelHeight())});

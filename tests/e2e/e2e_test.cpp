@@ -160,9 +160,13 @@ TEST_F(EndToEnd, TheSplashScreensFollowInOrderAndTheLogSaysSo) {
     ASSERT_EQ(runScript("splash_to_profiles.fen"), 0) << stderrText;
     for (const char* shot : {"splash1.png", "splash2.png", "splash3.png", "after.png"})
         EXPECT_EQ(pngSize(dir / shot), (std::array<unsigned, 2>{1024, 600})) << shot;
-    EXPECT_EQ(readText(dir / "after.log"),
-              "scene Loading_1\ndownload Addition\nscene Loading_2\nscene Loading_3\n"
-              "effect Sounds/menu_button.mp3\nscene ProfileSelect\n");
+    // What the profile screen asks for as it opens is its own business.
+    const std::string log = readText(dir / "after.log");
+    const std::string splash =
+        "scene Loading_1\ndownload Addition\nscene Loading_2\nscene Loading_3\n"
+        "effect Sounds/menu_button.mp3\n";
+    EXPECT_EQ(log.substr(0, splash.size()), splash) << log;
+    EXPECT_NE(log.find("scene ProfileSelect\n", splash.size()), std::string::npos) << log;
 }
 
 TEST_F(EndToEnd, AFalseExpectationExitsOneNamingItsLine) {
@@ -194,6 +198,12 @@ TEST_F(EndToEnd, TheBackgroundStopsTheClock) {
     EXPECT_NE(readText(dir / "frozen.json").find("\"class\": \"Loading_1\""), std::string::npos);
     EXPECT_EQ(readText(dir / "frozen.log"),
               "scene Loading_1\ndownload Addition\nmusic-pause\nmusic-resume\n");
+}
+
+TEST_F(EndToEnd, PressAndTypeDriveTheRealProfileScreens) {
+    ASSERT_EQ(runScript("press_and_type.fen"), 0) << stderrText;
+    EXPECT_NE(readText(dir / "typed.json").find("\"class\": \"CreateUser_New\""), std::string::npos);
+    EXPECT_EQ(pngSize(dir / "typed.png"), (std::array<unsigned, 2>{1024, 600}));
 }
 
 TEST_F(EndToEnd, TouchesWithoutButtonsAreHarmless) {

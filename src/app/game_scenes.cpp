@@ -1,0 +1,16 @@
+#include "app/game_scenes.h"
+
+#include "hub/hub_scenes.h"
+#include "profiles/avatar_scenes.h"
+#include "profiles/profile_scenes.h"
+
+namespace fen::app {
+
+void registerGameScenes() {
+    // The other folders add their registration here as they arrive.
+    registerProfileScenes();
+    registerAvatarScenes();
+    registerHubScenes();
+}
+
+}  // namespace fen::app
