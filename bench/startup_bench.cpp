@@ -1,5 +1,6 @@
 // Start-up and memory of the real program, each measured in fresh processes:
-//  - start-up: from static initialisation (just before main) to the first frame drawn on the off-screen surface
+//  - start-up: from static initialisation (just before main) to the first frame drawn on the
+//  off-screen surface
 //    (store, resources, surface and audio set up, launch handler run, one frame ticked);
 //  - the whole headless program to its first screenshot, as another program sees it;
 //  - peak resident memory (ru_maxrss) of a headless run through the whole splash.
@@ -76,7 +77,8 @@ int firstFrameChild(const char* dataDir) {
     }
     host.advanceFrames(1);
     host.drawFrame();
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - kProcessStart).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(Clock::now() - kProcessStart).count();
     std::printf("%.3f\n", ms);
     return 0;
 }
@@ -127,12 +129,15 @@ int main(int argc, char** argv) {
 
     const Summary a = summarise(inProcess), b = summarise(wholeProgram), c = summarise(splashWall);
     std::printf("startup_bench: %d fresh processes each\n", runs);
-    std::printf("  process start to first drawn frame     p50 %7.1f ms  p90 %7.1f ms  min %7.1f ms\n",
-                a.p50, a.p90, a.min);
-    std::printf("  exec to exit, first screenshot written  p50 %7.1f ms  p90 %7.1f ms  min %7.1f ms\n",
-                b.p50, b.p90, b.min);
-    std::printf("  headless run through the splash (9 s)   p50 %7.1f ms  p90 %7.1f ms  min %7.1f ms\n",
-                c.p50, c.p90, c.min);
+    std::printf(
+        "  process start to first drawn frame     p50 %7.1f ms  p90 %7.1f ms  min %7.1f ms\n",
+        a.p50, a.p90, a.min);
+    std::printf(
+        "  exec to exit, first screenshot written  p50 %7.1f ms  p90 %7.1f ms  min %7.1f ms\n",
+        b.p50, b.p90, b.min);
+    std::printf(
+        "  headless run through the splash (9 s)   p50 %7.1f ms  p90 %7.1f ms  min %7.1f ms\n",
+        c.p50, c.p90, c.min);
     std::printf("  peak resident memory through the splash %7.1f MiB\n", peakKb / 1024.0);
     return 0;
 }

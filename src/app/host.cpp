@@ -86,7 +86,8 @@ bool Host::start(std::string& error) {
     }
     core::LaunchOptions::shared().groupOverride = options_.group;
 
-    setHostEventSink([this](std::string_view kind, std::string_view arg) { log_.record(kind, arg); });
+    setHostEventSink(
+        [this](std::string_view kind, std::string_view arg) { log_.record(kind, arg); });
 
     const int width = options_.hasSize() ? options_.width : kDefaultWidth;
     const int height = options_.hasSize() ? options_.height : kDefaultHeight;
@@ -107,13 +108,14 @@ bool Host::start(std::string& error) {
         sdlStarted_ = true;
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow("Fennora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width, height, flags);
+        window_ = SDL_CreateWindow("Fennora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, flags);
         if (!window_) {
             error = std::string("cannot open the window: ") + SDL_GetError();
             return false;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
             error = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -121,8 +123,10 @@ bool Host::start(std::string& error) {
         }
         surface_ = Surface::forWindow(window_, renderer_, core::AppDelegate::kDesignSize);
         TextInput::instance().onActiveChanged = [](bool active) {
-            if (active) SDL_StartTextInput();
-            else SDL_StopTextInput();
+            if (active)
+                SDL_StartTextInput();
+            else
+                SDL_StopTextInput();
         };
         SDL_StopTextInput();
     }
@@ -136,9 +140,13 @@ bool Host::start(std::string& error) {
     return true;
 }
 
-bool Host::shouldQuit() const { return closed_ || Director::instance().hasEnded(); }
+bool Host::shouldQuit() const {
+    return closed_ || Director::instance().hasEnded();
+}
 
-Scene* Host::runningScene() const { return Director::instance().runningScene(); }
+Scene* Host::runningScene() const {
+    return Director::instance().runningScene();
+}
 
 void Host::frame() {
     Director& director = Director::instance();
@@ -261,8 +269,10 @@ void Host::handleEvent(const SDL_Event& e) {
             closed_ = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
-            else if (e.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                enterBackground();
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                enterForeground();
             else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 Director::instance().setWindowPixels({static_cast<float>(surface_->pixelWidth()),
                                                       static_cast<float>(surface_->pixelHeight())});
@@ -313,7 +323,8 @@ void Host::handleEvent(const SDL_Event& e) {
             TextInput::instance().insertText(e.text.text);
             break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_BACKSPACE) TextInput::instance().deleteBackward();
+            if (e.key.keysym.sym == SDLK_BACKSPACE)
+                TextInput::instance().deleteBackward();
             else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
                 TextInput::instance().confirm();
             break;

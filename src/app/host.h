@@ -17,14 +17,14 @@ union SDL_Event;
 namespace fen {
 class Surface;
 class Scene;
-}
+}  // namespace fen
 
 namespace fen::app {
 
 // The desktop host: window or off-screen surface, the frame loop, input, the lifecycle
 // call-ins and the host log. One per process.
 class Host {
-public:
+  public:
     explicit Host(HostOptions options);
     ~Host();
     Host(const Host&) = delete;
@@ -59,7 +59,7 @@ public:
     // The resource folder used when none is named.
     static std::filesystem::path defaultResources();
 
-private:
+  private:
     void pumpEvents();
     void handleEvent(const SDL_Event& e);
     void frame();
@@ -72,7 +72,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Surface> surface_;
-    std::map<int, Touch> touches_;  // fingers and the mouse that are down
+    std::map<int, Touch> touches_;      // fingers and the mouse that are down
     std::map<long long, int> fingers_;  // SDL finger -> touch id
     bool background_ = false;
     bool closed_ = false;

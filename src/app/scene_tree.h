@@ -17,7 +17,7 @@ struct SeenNode {
 
 // Reads the scene graph for `dump`, `press` and `expect`.
 class SceneTree {
-public:
+  public:
     // Every node under `root` (itself included) in draw order: children below z 0, the
     // node, then the others; the last one is drawn on top.
     static std::vector<SeenNode> walk(const Node& root);

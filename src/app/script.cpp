@@ -61,16 +61,25 @@ struct Syntax {
 };
 
 constexpr Syntax kCommands[] = {
-    {"wait", Op::Wait, Syntax::Seconds},       {"frames", Op::Frames, Syntax::Count},
-    {"tap", Op::Tap, Syntax::Point},           {"down", Op::Down, Syntax::Point},
-    {"move", Op::Move, Syntax::Point},         {"up", Op::Up, Syntax::Point},
-    {"press", Op::Press, Syntax::Text},        {"type", Op::Type, Syntax::OptionalText},
-    {"expect", Op::Expect, Syntax::Text},      {"expect-not", Op::ExpectNot, Syntax::Text},
+    {"wait", Op::Wait, Syntax::Seconds},
+    {"frames", Op::Frames, Syntax::Count},
+    {"tap", Op::Tap, Syntax::Point},
+    {"down", Op::Down, Syntax::Point},
+    {"move", Op::Move, Syntax::Point},
+    {"up", Op::Up, Syntax::Point},
+    {"press", Op::Press, Syntax::Text},
+    {"type", Op::Type, Syntax::OptionalText},
+    {"expect", Op::Expect, Syntax::Text},
+    {"expect-not", Op::ExpectNot, Syntax::Text},
     {"expect-store", Op::ExpectStore, Syntax::KeyValue},
-    {"shot", Op::Shot, Syntax::Text},          {"dump", Op::Dump, Syntax::Text},
-    {"store", Op::Store, Syntax::Text},        {"log", Op::Log, Syntax::Text},
-    {"set", Op::Set, Syntax::KeyValue},        {"background", Op::Background, Syntax::None},
-    {"foreground", Op::Foreground, Syntax::None}, {"quit", Op::Quit, Syntax::None},
+    {"shot", Op::Shot, Syntax::Text},
+    {"dump", Op::Dump, Syntax::Text},
+    {"store", Op::Store, Syntax::Text},
+    {"log", Op::Log, Syntax::Text},
+    {"set", Op::Set, Syntax::KeyValue},
+    {"background", Op::Background, Syntax::None},
+    {"foreground", Op::Foreground, Syntax::None},
+    {"quit", Op::Quit, Syntax::None},
 };
 
 }  // namespace

@@ -12,16 +12,33 @@ namespace fen::app {
 // One command of an automation script.
 struct ScriptCommand {
     enum class Op {
-        Wait, Frames, Tap, Down, Move, Up, Press, Type, Expect, ExpectNot, ExpectStore,
-        Shot, Dump, Store, Log, Set, Background, Foreground, Quit,
+        Wait,
+        Frames,
+        Tap,
+        Down,
+        Move,
+        Up,
+        Press,
+        Type,
+        Expect,
+        ExpectNot,
+        ExpectStore,
+        Shot,
+        Dump,
+        Store,
+        Log,
+        Set,
+        Background,
+        Foreground,
+        Quit,
     };
     Op op = Op::Quit;
-    int line = 0;         // 1-based line number in the script
-    std::string source;   // the line as written, for messages
-    int frames = 0;       // wait (converted to frames), frames
-    Vec2 point;           // tap, down, move, up
-    std::string text;     // TEXT and FILE arguments
-    std::string key;      // set, expect-store
+    int line = 0;        // 1-based line number in the script
+    std::string source;  // the line as written, for messages
+    int frames = 0;      // wait (converted to frames), frames
+    Vec2 point;          // tap, down, move, up
+    std::string text;    // TEXT and FILE arguments
+    std::string key;     // set, expect-store
     SettingsStore::Value value;
 };
 

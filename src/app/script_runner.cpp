@@ -53,8 +53,9 @@ std::string describeScreen(Host& host) {
     }
     if (count > kMost) seen += ", ... (" + std::to_string(count - kMost) + " more)";
     Scene* scene = host.runningScene();
-    const std::string name = !scene ? "(none)" : scene->className().empty() ? "(unnamed)"
-                                                                           : scene->className();
+    const std::string name = !scene                       ? "(none)"
+                             : scene->className().empty() ? "(unnamed)"
+                                                          : scene->className();
     return "seen in scene " + name + ": " + (seen.empty() ? "nothing" : seen);
 }
 
@@ -171,7 +172,8 @@ ScriptRunner::Step ScriptRunner::execute(const ScriptCommand& cmd) {
             return Step::Next;
         case Op::Set:
             SettingsStore::shared().set(cmd.key, cmd.value);
-            if (!SettingsStore::shared().flush()) return fail(cmd, "the store could not be written");
+            if (!SettingsStore::shared().flush())
+                return fail(cmd, "the store could not be written");
             return Step::Next;
         case Op::Background:
             host_.enterBackground();
@@ -192,8 +194,8 @@ ScriptRunner::Step ScriptRunner::press(const ScriptCommand& cmd) {
         if (isUsableButton(s) && (s.info.text == cmd.text || s.info.picture == cmd.text))
             target = &s;  // the last one found is drawn on top
     if (!target)
-        return fail(cmd, "no visible, enabled button \"" + cmd.text + "\"; " +
-                             describeScreen(host_));
+        return fail(cmd,
+                    "no visible, enabled button \"" + cmd.text + "\"; " + describeScreen(host_));
     tap(target->box.center());
     return Step::Next;
 }
@@ -220,8 +222,8 @@ ScriptRunner::Step ScriptRunner::expectStore(const ScriptCommand& cmd) {
     const auto held = SettingsStore::shared().get(cmd.key);
     if (held && *held == cmd.value) return Step::Next;
     return fail(cmd, "the store holds " +
-                         (held ? describeStoreValue(*held) : std::string("nothing")) +
-                         " under " + cmd.key + ", not " + describeStoreValue(cmd.value));
+                         (held ? describeStoreValue(*held) : std::string("nothing")) + " under " +
+                         cmd.key + ", not " + describeStoreValue(cmd.value));
 }
 
 }  // namespace fen::app

@@ -11,7 +11,7 @@ class Host;
 
 // Carries out automation scripts against the running host.
 class ScriptRunner {
-public:
+  public:
     enum Status { kEnded = 0, kFailed = 1, kSyntax = 2 };
 
     explicit ScriptRunner(Host& host) : host_(host) {}
@@ -23,7 +23,7 @@ public:
     // Commands as they arrive, each checked and run when its line is complete.
     int runStream(std::istream& in);
 
-private:
+  private:
     enum class Step { Next, Quit, Fail };
     Step execute(const ScriptCommand& cmd);
     Step fail(const ScriptCommand& cmd, const std::string& what);

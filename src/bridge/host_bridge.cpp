@@ -17,17 +17,27 @@ void request(const char* kind, const char* argument) {
 }
 }  // namespace
 
-void setHostQueries(HostQueries q) { queries() = std::move(q); }
+void setHostQueries(HostQueries q) {
+    queries() = std::move(q);
+}
 
 }  // namespace fen::bridge
 
-void openFlueeyJNI(const char* eventName) { fen::bridge::request("analytics", eventName); }
+void openFlueeyJNI(const char* eventName) {
+    fen::bridge::request("analytics", eventName);
+}
 
-void openVideoJNI(const char* videoName) { fen::bridge::request("video", videoName); }
+void openVideoJNI(const char* videoName) {
+    fen::bridge::request("video", videoName);
+}
 
-void downloadVideos(const char* groupWord) { fen::bridge::request("download", groupWord); }
+void downloadVideos(const char* groupWord) {
+    fen::bridge::request("download", groupWord);
+}
 
-void openURLJNI(const char* address) { fen::bridge::request("url", address); }
+void openURLJNI(const char* address) {
+    fen::bridge::request("url", address);
+}
 
 bool isNetworkAvailableJNI() {
     const auto& ask = fen::bridge::queries().networkAvailable;

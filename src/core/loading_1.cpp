@@ -12,7 +12,9 @@ std::shared_ptr<Loading_1> Loading_1::create() {
     return layer;
 }
 
-ScenePtr Loading_1::scene() { return splashScene<Loading_1>("Loading_1"); }
+ScenePtr Loading_1::scene() {
+    return splashScene<Loading_1>("Loading_1");
+}
 
 void Loading_1::init() {
     setClassName("Loading_1");

@@ -7,14 +7,14 @@
 namespace fen::core {
 
 class Loading_1 : public SplashLayer {
-public:
+  public:
     static std::shared_ptr<Loading_1> create();
     static ScenePtr scene();
 
     // Asks the host for the video expansion on entry.
     void onEnter() override;
 
-private:
+  private:
     void init();
     void gotoNextScene(float dt);
 };

@@ -11,7 +11,9 @@ std::shared_ptr<Loading_2> Loading_2::create() {
     return layer;
 }
 
-ScenePtr Loading_2::scene() { return splashScene<Loading_2>("Loading_2"); }
+ScenePtr Loading_2::scene() {
+    return splashScene<Loading_2>("Loading_2");
+}
 
 void Loading_2::init() {
     setClassName("Loading_2");

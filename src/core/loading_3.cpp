@@ -27,7 +27,9 @@ std::shared_ptr<Loading_3> Loading_3::create() {
     return layer;
 }
 
-ScenePtr Loading_3::scene() { return splashScene<Loading_3>("Loading_3"); }
+ScenePtr Loading_3::scene() {
+    return splashScene<Loading_3>("Loading_3");
+}
 
 void Loading_3::init() {
     setClassName("Loading_3");

@@ -7,11 +7,11 @@
 namespace fen::core {
 
 class Loading_3 : public SplashLayer {
-public:
+  public:
     static std::shared_ptr<Loading_3> create();
     static ScenePtr scene();
 
-private:
+  private:
     void init();
     void gotoNextScene(float dt);
 };

@@ -9,11 +9,11 @@ namespace fen::core {
 
 // What the three splash screens share: one full-screen picture centred on the design.
 class SplashLayer : public Layer {
-public:
+  public:
     static constexpr float kShowSeconds = 2.0f;
     static constexpr float kFadeSeconds = 1.0f;
 
-protected:
+  protected:
     void plotScreen(const std::string& picture);
 };
 

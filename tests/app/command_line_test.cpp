@@ -37,9 +37,9 @@ TEST(CommandLineTest, AScriptRunsHeadlessUnlessASizeIsGiven) {
 
 TEST(CommandLineTest, BadUsageIsAnError) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--group", "5"},     {"--group", "0"},       {"--group", "two"}, {"--group"},
-        {"--seed", "1.5"},    {"--size", "1024"},     {"--size", "0x600"}, {"--size", "ax600"},
-        {"--script"},         {"--script="},          {"--frobnicate"},   {"extra"},
+        {"--group", "5"},   {"--group", "0"},   {"--group", "two"},  {"--group"},
+        {"--seed", "1.5"},  {"--size", "1024"}, {"--size", "0x600"}, {"--size", "ax600"},
+        {"--script"},       {"--script="},      {"--frobnicate"},    {"extra"},
         {"--headless=yes"},
     };
     for (const auto& args : bad) {

@@ -16,7 +16,8 @@ TEST(JsonWriterTest, StringsAreEscapedAndAlwaysValidUtf8) {
         {"two\nlines\ttab\r", "\"two\\nlines\\ttab\\r\""},
         {std::string("nul\0x", 5), "\"nul\\u0000x\""},
         {"\x01\x1f\x7f", "\"\\u0001\\u001f\\u007f\""},
-        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\""},
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
+         "\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\""},
         // A lone continuation byte, a cut sequence, an overlong '/' and a surrogate.
         {"a\x80z", "\"a\xEF\xBF\xBDz\""},
         {"\xC3", "\"\xEF\xBF\xBD\""},
@@ -34,8 +35,9 @@ TEST(JsonWriterTest, NumbersHaveAtMostTwoDecimals) {
     struct Case {
         double in;
         const char* out;
-    } cases[] = {{0, "0"}, {512, "512"}, {512.5, "512.5"}, {-0.25, "-0.25"},
-                 {1.0 / 3.0, "0.33"}, {-0.001, "0"}, {299.999, "300"}};
+    } cases[] = {{0, "0"},         {512, "512"},        {512.5, "512.5"},
+                 {-0.25, "-0.25"}, {1.0 / 3.0, "0.33"}, {-0.001, "0"},
+                 {299.999, "300"}};
     for (const auto& c : cases) {
         std::string out;
         appendJsonNumber(out, c.in);

@@ -7,9 +7,12 @@ namespace {
 
 // Stands in for a drawable: reports what the dump should show without needing a texture.
 class Shown : public Node {
-public:
+  public:
     Shown(std::string kind, std::string text, bool hasEnabled = false, bool enabled = true)
-        : kind_(std::move(kind)), text_(std::move(text)), hasEnabled_(hasEnabled), enabled_(enabled) {}
+        : kind_(std::move(kind)),
+          text_(std::move(text)),
+          hasEnabled_(hasEnabled),
+          enabled_(enabled) {}
     void inspect(NodeInfo& info) const override {
         info.kind = kind_;
         info.text = text_;
@@ -17,7 +20,7 @@ public:
         info.enabled = enabled_;
     }
 
-private:
+  private:
     std::string kind_, text_;
     bool hasEnabled_, enabled_;
 };

@@ -17,7 +17,7 @@ namespace {
 
 // A real headless host with a small screen of buttons and a field in place of the splash.
 class ScriptRunnerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dataDir = std::filesystem::path(::testing::TempDir()) /
                   ("runner-" + std::to_string(::getpid()) + "-" +
@@ -35,9 +35,12 @@ protected:
 
         auto scene = Scene::create();
         scene->setClassName("ButtonBoard");
-        auto lower = MenuItemImage::create("Buttons/play.png", "", [this](MenuItem*) { ++lowerPresses; });
-        auto upper = MenuItemImage::create("Buttons/play.png", "", [this](MenuItem*) { ++upperPresses; });
-        auto off = MenuItemImage::create("Buttons/off.png", "", [this](MenuItem*) { ++offPresses; });
+        auto lower =
+            MenuItemImage::create("Buttons/play.png", "", [this](MenuItem*) { ++lowerPresses; });
+        auto upper =
+            MenuItemImage::create("Buttons/play.png", "", [this](MenuItem*) { ++upperPresses; });
+        auto off =
+            MenuItemImage::create("Buttons/off.png", "", [this](MenuItem*) { ++offPresses; });
         off->setEnabled(false);
         auto caption = MenuItemLabel::create(Label::create("NEXT", "Arial", 30),
                                              [this](MenuItem*) { ++captionPresses; });

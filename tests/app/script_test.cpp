@@ -24,10 +24,10 @@ TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
         "\n"
         "   background\nforeground\nquit\n");
     ASSERT_TRUE(s.errors.empty()) << s.errors.front().message;
-    const std::vector<Op> ops = {Op::Wait, Op::Frames, Op::Tap, Op::Down, Op::Move, Op::Up,
-                                 Op::Press, Op::Type, Op::Expect, Op::ExpectNot, Op::ExpectStore,
-                                 Op::Shot, Op::Dump, Op::Store, Op::Log, Op::Set,
-                                 Op::Background, Op::Foreground, Op::Quit};
+    const std::vector<Op> ops = {
+        Op::Wait, Op::Frames, Op::Tap,        Op::Down,        Op::Move, Op::Up,   Op::Press,
+        Op::Type, Op::Expect, Op::ExpectNot,  Op::ExpectStore, Op::Shot, Op::Dump, Op::Store,
+        Op::Log,  Op::Set,    Op::Background, Op::Foreground,  Op::Quit};
     ASSERT_EQ(s.commands.size(), ops.size());
     for (size_t i = 0; i < ops.size(); ++i) EXPECT_EQ(s.commands[i].op, ops[i]) << i;
     EXPECT_EQ(s.commands[0].frames, 30);
@@ -44,15 +44,15 @@ TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
 TEST(ScriptTest, EveryBadLineIsReportedWithItsNumber) {
     const Script s = parseScript(
         "wait 1\n"
-        "jump 3\n"           // unknown command
-        "tap 10\n"           // one coordinate
-        "frames -2\n"        // negative count
-        "frames 2.5\n"       // not whole
-        "wait soon\n"        // not a number
-        "expect\n"           // nothing to expect
-        "set key\n"          // no value
-        "set key maybe\n"    // neither number, boolean nor quoted string
-        "quit now\n"         // takes no argument
+        "jump 3\n"         // unknown command
+        "tap 10\n"         // one coordinate
+        "frames -2\n"      // negative count
+        "frames 2.5\n"     // not whole
+        "wait soon\n"      // not a number
+        "expect\n"         // nothing to expect
+        "set key\n"        // no value
+        "set key maybe\n"  // neither number, boolean nor quoted string
+        "quit now\n"       // takes no argument
         "tap 1 2 # where the button was\n");
     std::vector<int> lines;
     for (const auto& e : s.errors) lines.push_back(e.line);
@@ -100,7 +100,9 @@ TEST(ScriptTest, StoreValuesAreNumbersBooleansOrQuotedStrings) {
     for (const auto& c : cases) {
         SettingsStore::Value v;
         EXPECT_EQ(parseStoreValue(c.text, v), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
     }
 }
 

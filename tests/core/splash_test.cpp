@@ -16,7 +16,7 @@ namespace {
 
 // Launches the game the way the host does and records what it asks of the host.
 class SplashTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Director::instance().reset();
         Audio::shared().start(Audio::Output::Silent);
@@ -89,10 +89,10 @@ TEST_F(SplashTest, EveryStepHappensOnceAndTheButtonSoundPlaysAsTheProfileScreenO
     ASSERT_GE(framesUntil("ProfileSelect"), 0);
     // Long after: no callback fires again.
     for (int f = 0; f < 600; ++f) Director::instance().tick(1.0f / 60.0f);
-    EXPECT_EQ(events, (std::vector<std::string>{
-                          "scene Loading_1", "download Addition", "scene Loading_2",
-                          "scene Loading_3", "effect Sounds/menu_button.mp3",
-                          "scene ProfileSelect"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"scene Loading_1", "download Addition", "scene Loading_2",
+                                        "scene Loading_3", "effect Sounds/menu_button.mp3",
+                                        "scene ProfileSelect"}));
     EXPECT_TRUE(GameManager::sharedGameManager()->isLogout);
 }
 

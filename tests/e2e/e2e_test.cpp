@@ -1,8 +1,7 @@
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
@@ -43,7 +42,7 @@ std::array<unsigned, 2> pngSize(const fs::path& p) {
 
 // The real program as a child process in a folder of its own, talking over pipes.
 class Program {
-public:
+  public:
     Program(const fs::path& dir, std::vector<std::string> args) : dir_(dir) {
         int in[2], out[2];
         EXPECT_EQ(pipe(in), 0);
@@ -105,7 +104,7 @@ public:
     const std::string& output() const { return out_; }
     std::string errors() const { return readText(dir_ / "stderr.txt"); }
 
-private:
+  private:
     fs::path dir_;
     pid_t pid_ = -1;
     FILE* toChild_ = nullptr;
@@ -114,7 +113,7 @@ private:
 };
 
 class EndToEnd : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::path(::testing::TempDir()) /
               ("fennora-e2e-" + std::to_string(getpid()) + "-" +
@@ -126,8 +125,9 @@ protected:
         if (!HasFailure()) fs::remove_all(dir);
     }
     std::vector<std::string> baseArgs() const {
-        return {"--seed", "1", "--data-dir", (dir / "data").string(), "--resources",
-                FENNORA_TEST_RESOURCE_DIR};
+        return {"--seed",      "1",
+                "--data-dir",  (dir / "data").string(),
+                "--resources", FENNORA_TEST_RESOURCE_DIR};
     }
     // Runs a script from scripts/ (or "-" for standard input); returns the exit status.
     int runScript(const std::string& name, std::vector<std::string> extra = {}) {
@@ -202,7 +202,8 @@ TEST_F(EndToEnd, TheBackgroundStopsTheClock) {
 
 TEST_F(EndToEnd, PressAndTypeDriveTheRealProfileScreens) {
     ASSERT_EQ(runScript("press_and_type.fen"), 0) << stderrText;
-    EXPECT_NE(readText(dir / "typed.json").find("\"class\": \"CreateUser_New\""), std::string::npos);
+    EXPECT_NE(readText(dir / "typed.json").find("\"class\": \"CreateUser_New\""),
+              std::string::npos);
     EXPECT_EQ(pngSize(dir / "typed.png"), (std::array<unsigned, 2>{1024, 600}));
 }
 
