@@ -45,8 +45,9 @@ void CreateUser_New::plotScreen() {
 }
 
 void CreateUser_New::plotBtns() {
-    menu_ = Menu::create({makeButton(art::kBackIdle, art::kBackActive, 690, 432, [this] { backClicked(); }),
-                          makeButton(kOk, kOkOver, 690, 382, [this] { loadProfile_cont(); })});
+    menu_ = Menu::create(
+        {makeButton(art::kBackIdle, art::kBackActive, 690, 432, [this] { backClicked(); }),
+         makeButton(kOk, kOkOver, 690, 382, [this] { loadProfile_cont(); })});
     menu_->setPosition(0, 0);
     addChild(menu_, depth::kButtons);
 }

@@ -10,7 +10,7 @@ class WKEditBox;
 // The name entry: a name box of at most nine characters, OK to create the profile and go
 // on to the character choice, Back to return to the profile screen with nothing stored.
 class CreateUser_New : public fen::Layer {
-public:
+  public:
     static constexpr int kMaxNameLength = 9;
 
     static std::shared_ptr<CreateUser_New> create();
@@ -21,7 +21,7 @@ public:
 
     WKEditBox* nameBox() const { return nameBox_.get(); }
 
-private:
+  private:
     void init();
     void plotScreen();
     void plotBtns();

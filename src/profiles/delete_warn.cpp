@@ -21,7 +21,9 @@ std::shared_ptr<DeleteWarn> DeleteWarn::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> DeleteWarn::scene() { return sceneWith<DeleteWarn>("DeleteWarn"); }
+std::shared_ptr<Scene> DeleteWarn::scene() {
+    return sceneWith<DeleteWarn>("DeleteWarn");
+}
 
 void DeleteWarn::init() {
     setClassName("DeleteWarn");
@@ -50,4 +52,6 @@ void DeleteWarn::deleteProfile() {
     Director::instance().replaceScene(ProfileSelect::scene());
 }
 
-void DeleteWarn::noClicked() { Director::instance().replaceScene(ProfileSelect::scene()); }
+void DeleteWarn::noClicked() {
+    Director::instance().replaceScene(ProfileSelect::scene());
+}

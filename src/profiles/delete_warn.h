@@ -7,14 +7,14 @@
 // Asks before deleting the current profile. Deleting only takes it off the list: its
 // progress stays in the store and its user ID is never given out again.
 class DeleteWarn : public fen::Layer {
-public:
+  public:
     static std::shared_ptr<DeleteWarn> create();
     static std::shared_ptr<fen::Scene> scene();
 
     void deleteProfile();
     void noClicked();
 
-private:
+  private:
     void init();
     void plotScreen();
     void plotBtns();

@@ -26,7 +26,9 @@ std::shared_ptr<LoadProfile> LoadProfile::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> LoadProfile::scene() { return sceneWith<LoadProfile>("LoadProfile"); }
+std::shared_ptr<Scene> LoadProfile::scene() {
+    return sceneWith<LoadProfile>("LoadProfile");
+}
 
 void LoadProfile::init() {
     setClassName("LoadProfile");
@@ -40,10 +42,10 @@ void LoadProfile::plotScreen() {
 }
 
 void LoadProfile::plotBtns() {
-    auto menu = Menu::create({makeButton(kLoad, kLoadOn, 432, 300, [this] { loadProfile_cont(); }),
-                              makeButton(kDelete, kDeleteOn, 592, 300, [this] { deleteProfile(); }),
-                              makeButton(art::kBackIdle, art::kBackActive, 692.95f, 432,
-                                         [this] { backClicked(); })});
+    auto menu = Menu::create(
+        {makeButton(kLoad, kLoadOn, 432, 300, [this] { loadProfile_cont(); }),
+         makeButton(kDelete, kDeleteOn, 592, 300, [this] { deleteProfile(); }),
+         makeButton(art::kBackIdle, art::kBackActive, 692.95f, 432, [this] { backClicked(); })});
     menu->setPosition(0, 0);
     addChild(menu, depth::kButtons);
 }
@@ -60,6 +62,10 @@ void LoadProfile::loadProfile_cont() {
     }
 }
 
-void LoadProfile::deleteProfile() { Director::instance().replaceScene(DeleteWarn::scene()); }
+void LoadProfile::deleteProfile() {
+    Director::instance().replaceScene(DeleteWarn::scene());
+}
 
-void LoadProfile::backClicked() { Director::instance().replaceScene(ProfileSelect::scene()); }
+void LoadProfile::backClicked() {
+    Director::instance().replaceScene(ProfileSelect::scene());
+}

@@ -6,7 +6,7 @@
 
 // Load or delete the profile just chosen on the profile screen (it is already current).
 class LoadProfile : public fen::Layer {
-public:
+  public:
     static std::shared_ptr<LoadProfile> create();
     static std::shared_ptr<fen::Scene> scene();
 
@@ -14,7 +14,7 @@ public:
     void deleteProfile();
     void backClicked();
 
-private:
+  private:
     void init();
     void plotScreen();
     void plotBtns();

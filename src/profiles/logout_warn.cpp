@@ -32,7 +32,9 @@ std::shared_ptr<LogoutWarn> LogoutWarn::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> LogoutWarn::scene() { return sceneWith<LogoutWarn>("LogoutWarn"); }
+std::shared_ptr<Scene> LogoutWarn::scene() {
+    return sceneWith<LogoutWarn>("LogoutWarn");
+}
 
 void LogoutWarn::setRatingPromptFactory(RatingPromptFactory factory) {
     ratingPrompt() = std::move(factory);

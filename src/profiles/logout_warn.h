@@ -8,7 +8,7 @@
 // One confirmation, two questions: log out (from the home room, isLogout true) or quit the
 // application (from the profile screen). A log-out may also offer the rating prompt.
 class LogoutWarn : public fen::Layer {
-public:
+  public:
     static constexpr int kRatingPromptDepth = 4;
 
     static std::shared_ptr<LogoutWarn> create();
@@ -26,7 +26,7 @@ public:
     // The version code as the rating keys keep it: six significant digits, like a stream.
     static std::string versionText(int versionCode);
 
-private:
+  private:
     void init();
     void plotScreen();
     void plotBtns();

@@ -21,7 +21,9 @@ namespace profiles {
 
 using namespace fen;
 
-void playButtonSound() { Audio::shared().playEffect(art::kButtonSound); }
+void playButtonSound() {
+    Audio::shared().playEffect(art::kButtonSound);
+}
 
 void plotBackdrop(Node& layer, const std::string& panel) {
     auto room = Sprite::create(art::kBlurredRoom);

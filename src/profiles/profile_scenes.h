@@ -43,8 +43,9 @@ void plotBackdrop(fen::Node& layer, const std::string& panel);
 // A picture centred at (x, y) on the panel.
 void plotPicture(fen::Node& layer, const std::string& picture, float x, float y);
 // An image button at (x, y) that plays the button sound before `onPress`.
-std::shared_ptr<fen::MenuItemImage> makeButton(const std::string& normal, const std::string& pressed,
-                                          float x, float y, std::function<void()> onPress);
+std::shared_ptr<fen::MenuItemImage> makeButton(const std::string& normal,
+                                               const std::string& pressed, float x, float y,
+                                               std::function<void()> onPress);
 void playButtonSound();
 
 // Wraps a new screen layer of type T in a scene carrying the same class name.

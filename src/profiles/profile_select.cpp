@@ -33,7 +33,9 @@ std::shared_ptr<ProfileSelect> ProfileSelect::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> ProfileSelect::scene() { return sceneWith<ProfileSelect>("ProfileSelect"); }
+std::shared_ptr<Scene> ProfileSelect::scene() {
+    return sceneWith<ProfileSelect>("ProfileSelect");
+}
 
 void ProfileSelect::init() {
     setClassName("ProfileSelect");
@@ -79,14 +81,16 @@ void ProfileSelect::plotBtns() {
         addChild(slots, depth::kButtons);
     }
 
-    auto close = Menu::create({makeButton(kCrossIdle, kCrossOn, 830, 430, [this] { exitUser_func(); })});
+    auto close =
+        Menu::create({makeButton(kCrossIdle, kCrossOn, 830, 430, [this] { exitUser_func(); })});
     close->setPosition(0, 0);
     addChild(close, depth::kButtons);
 
     if (liveCount_ < kMaxLiveProfiles) {
-        createMenu_ = Menu::create({makeButton(kCreate, kCreateOn, 830, 366, [this] { createUser_func(); })});
-        createMenu_->setPosition(0, 0);
-        addChild(createMenu_, depth::kButtons);
+        auto createMenu =
+            Menu::create({makeButton(kCreate, kCreateOn, 830, 366, [this] { createUser_func(); })});
+        createMenu->setPosition(0, 0);
+        addChild(createMenu, depth::kButtons);
     }
 }
 

@@ -11,14 +11,13 @@
 // order, a create button while there is room for another profile, and the close button
 // that asks whether to quit.
 class ProfileSelect : public fen::Layer {
-public:
+  public:
     static constexpr int kSlots = 10;
     // A group keeps at most this many live profiles; the create button goes at this count.
     static constexpr int kMaxLiveProfiles = 8;
-    static constexpr fen::Vec2 kSlotPositions[kSlots] = {{280, 330}, {430, 330}, {580, 330},
-                                                    {730, 330}, {280, 230}, {430, 230},
-                                                    {580, 230}, {730, 230}, {650, 260},
-                                                    {800, 260}};
+    static constexpr fen::Vec2 kSlotPositions[kSlots] = {
+        {280, 330}, {430, 330}, {580, 330}, {730, 330}, {280, 230},
+        {430, 230}, {580, 230}, {730, 230}, {650, 260}, {800, 260}};
 
     static std::shared_ptr<ProfileSelect> create();
     static std::shared_ptr<fen::Scene> scene();
@@ -36,11 +35,7 @@ public:
     void createUser_func();
     void exitUser_func();
 
-    // How many live profiles the screen lists.
-    int liveProfiles() const { return liveCount_; }
-    bool offersCreate() const { return createMenu_ != nullptr; }
-
-private:
+  private:
     void init();
     void plotScreen();
     void plotBtns();
@@ -50,5 +45,4 @@ private:
 
     std::array<std::shared_ptr<fen::MenuItemImage>, kSlots> slotBtns_;
     int liveCount_ = 0;
-    std::shared_ptr<fen::Menu> createMenu_;
 };

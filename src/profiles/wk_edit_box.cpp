@@ -18,7 +18,9 @@ std::shared_ptr<WKEditBox> WKEditBox::create(const std::string& textImage,
     return box;
 }
 
-WKEditBox::~WKEditBox() { RemoveAll(); }
+WKEditBox::~WKEditBox() {
+    RemoveAll();
+}
 
 void WKEditBox::init(const std::string& textImage, const std::string& boxImage, float x, float y,
                      int maxLength, Color3 colour, int placement, int inputMode, int inputFlag) {
@@ -51,7 +53,9 @@ void WKEditBox::init(const std::string& textImage, const std::string& boxImage, 
             caption_->setAnchorPoint({1.0f, 0.5f});
             caption_->setPosition(0.0f, box.height * 0.5f);
             break;
-        default: caption_->setPosition(0.0f, 0.0f); break;
+        default:
+            caption_->setPosition(0.0f, 0.0f);
+            break;
     }
     addChild(caption_, 1);
 }
@@ -66,7 +70,9 @@ void WKEditBox::SetText(const std::string& text) {
     if (textControl_) textControl_->setText(text);
 }
 
-bool WKEditBox::IsEmpty() { return GetText().empty(); }
+bool WKEditBox::IsEmpty() {
+    return GetText().empty();
+}
 
 void WKEditBox::RemoveAll() {
     removeAllChildren(true);

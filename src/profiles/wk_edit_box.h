@@ -13,7 +13,7 @@ class TextField;
 // platform's text field centred on it and a caption picture beside or above it. Screens
 // read the text when their own button is pressed; the field reports no changes.
 class WKEditBox : public fen::Sprite {
-public:
+  public:
     enum TextImgPlacement { TextImgAbove = 0, TextImgLeft = 1 };
 
     // Input mode 0 any text, 6 one line; input flag -1 none, 0 password, 1 sensitive,
@@ -35,7 +35,7 @@ public:
     static constexpr float kControlWidth = 255.0f;
     static constexpr float kControlHeight = 38.0f;
 
-private:
+  private:
     void init(const std::string& textImage, const std::string& boxImage, float x, float y,
               int maxLength, fen::Color3 colour, int placement, int inputMode, int inputFlag);
 

@@ -80,7 +80,8 @@ struct ProfileScreensTest : ::testing::Test {
     }
     std::vector<std::string> slotNames() {
         std::vector<std::string> names;
-        for (fen::Vec2 p : ProfileSelect::kSlotPositions) names.push_back(screen::labelOnButtonAt(p));
+        for (fen::Vec2 p : ProfileSelect::kSlotPositions)
+            names.push_back(screen::labelOnButtonAt(p));
         return names;
     }
     void storeProfiles(int count) {
@@ -256,7 +257,9 @@ TEST_F(ProfileScreensTest, LogoutAndQuitAnswers) {
         EXPECT_TRUE(screen::showsPicture(c.title)) << c.title;
         ASSERT_TRUE(screen::press(c.answer));
         EXPECT_EQ(fen::Director::instance().hasEnded(), std::string(c.opens).empty()) << c.title;
-        if (*c.opens) EXPECT_EQ(screen::runningClass(), c.opens) << c.title;
+        if (*c.opens) {
+            EXPECT_EQ(screen::runningClass(), c.opens) << c.title;
+        }
         EXPECT_EQ(gm->curUserId, 1) << c.title;  // the profile stays current
     }
 }

@@ -19,14 +19,18 @@ inline void walk(fen::Node& node, const std::function<void(fen::Node&)>& visit) 
     for (const auto& child : node.children()) walk(*child, visit);
 }
 
-inline fen::Node& running() { return *fen::Director::instance().runningScene(); }
+inline fen::Node& running() {
+    return *fen::Director::instance().runningScene();
+}
 
 inline std::string runningClass() {
     auto* scene = fen::Director::instance().runningScene();
     return scene ? scene->className() : std::string();
 }
 
-inline void frame() { fen::Director::instance().tick(1.0f / 60); }
+inline void frame() {
+    fen::Director::instance().tick(1.0f / 60);
+}
 
 inline void tap(fen::Vec2 p) {
     fen::Director::instance().touchBegan({1, p, p, p});

@@ -8,7 +8,6 @@
 #include "platform/scene/node.h"
 #include "platform/ui/text_field.h"
 
-
 namespace {
 
 struct WKEditBoxTest : ::testing::Test {
@@ -22,8 +21,9 @@ struct WKEditBoxTest : ::testing::Test {
     void TearDown() override { fen::Director::instance().reset(); }
 
     std::shared_ptr<WKEditBox> box(int maxLength, int placement, int inputFlag) {
-        auto b = WKEditBox::create("B-C_Login Art/Reg_UserName.png", "B-C_Login Art/Reg_InputBox.png",
-                                   512, 300, maxLength, fen::colors::black, placement, 6, inputFlag);
+        auto b =
+            WKEditBox::create("B-C_Login Art/Reg_UserName.png", "B-C_Login Art/Reg_InputBox.png",
+                              512, 300, maxLength, fen::colors::black, placement, 6, inputFlag);
         scene->addChild(b);
         return b;
     }
@@ -45,7 +45,9 @@ TEST_F(WKEditBoxTest, NameFieldKeepsNineCharactersWhole) {
     for (const Case& c : cases) {
         SetUp();
         auto name = box(9, WKEditBox::TextImgAbove, -1);
-        if (!c.typed.empty()) ASSERT_TRUE(fen::TextField::typeText(c.typed));
+        if (!c.typed.empty()) {
+            ASSERT_TRUE(fen::TextField::typeText(c.typed));
+        }
         EXPECT_EQ(name->GetText(), c.kept) << c.typed;
         EXPECT_EQ(name->IsEmpty(), c.kept.empty()) << c.typed;  // spaces are a name
     }
