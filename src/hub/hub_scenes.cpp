@@ -4,4 +4,6 @@
 #include "hub/main_room.h"
 #include "platform/scene/node.h"
 
-void registerHubScenes() { routes::add("MainRoom", [] { return MainRoom::scene(); }); }
+void registerHubScenes() {
+    routes::add("MainRoom", [] { return MainRoom::scene(); });
+}

@@ -20,7 +20,9 @@ constexpr const char* kMenuMusic = "Sounds/Menu_Bg.mp3";
 constexpr float kGlowInterval = 0.01f;
 constexpr float kFigureScale = 0.76f;
 
-void buttonSound() { fen::Audio::shared().playEffect(kButtonSound); }
+void buttonSound() {
+    fen::Audio::shared().playEffect(kButtonSound);
+}
 
 // Glow pictures by glow index - 1.
 constexpr const char* kGlowPictures[5] = {
@@ -38,7 +40,8 @@ struct Placement {
 
 // Worn pieces among the body's children, indexed by piece.
 constexpr Placement kBoyWorn[3] = {{{9.5f, 52}, 7}, {{-9.05f, -99}, 6}, {{-11.5f, -216}, 5}};
-constexpr Placement kGirlWorn[3] = {{{3.95f, 53.45f}, 4}, {{5.5f, -63}, 3}, {{-30.5f, -230.47f}, 11}};
+constexpr Placement kGirlWorn[3] = {
+    {{3.95f, 53.45f}, 4}, {{5.5f, -63}, 3}, {{-30.5f, -230.47f}, 11}};
 constexpr fen::Vec2 kGirlLowerOffset{-13.55f, -125};
 
 }  // namespace
@@ -110,8 +113,8 @@ void MainRoom::plotBtns() {
     auto menu = fen::Menu::create();
     for (const Hotspot& h : hotspots) {
         auto handler = h.handler;
-        auto item = fen::MenuItemImage::create(h.picture, h.picture,
-                                               [this, handler](fen::MenuItem*) { (this->*handler)(); });
+        auto item = fen::MenuItemImage::create(
+            h.picture, h.picture, [this, handler](fen::MenuItem*) { (this->*handler)(); });
         item->setPosition(h.at);
         // The objects are painted in the room picture; the buttons only take the touches.
         item->setOpacity(0);
@@ -144,8 +147,9 @@ void MainRoom::plotBtns() {
 }
 
 void MainRoom::plotCharacter() {
-    const int playerChar =
-        GameManager::sharedGameManager()->playerChar == avatar::kGirl ? avatar::kGirl : avatar::kBoy;
+    const int playerChar = GameManager::sharedGameManager()->playerChar == avatar::kGirl
+                               ? avatar::kGirl
+                               : avatar::kBoy;
     body = fen::Sprite::create(avatar::bodyPicture(playerChar));
     const fen::Size size = body->contentSize();
     if (playerChar == avatar::kGirl) {
@@ -157,7 +161,8 @@ void MainRoom::plotCharacter() {
         body->addChild(front, 10);
         avatar::addHead(*body, playerChar);
         auto lower = fen::Sprite::create(avatar::girlLowerPicture());
-        lower->setPosition(size.width / 2 + kGirlLowerOffset.x, size.height / 2 + kGirlLowerOffset.y);
+        lower->setPosition(size.width / 2 + kGirlLowerOffset.x,
+                           size.height / 2 + kGirlLowerOffset.y);
         body->addChild(lower, 0);
     } else {
         body->setPosition(143.5f, 202);
@@ -172,14 +177,21 @@ void MainRoom::plotCharacter() {
     assignCloth_shoe(outfit.shoe);
 }
 
-void MainRoom::assignCloth_top(int n) { dress(static_cast<int>(Piece::Top), n); }
-void MainRoom::assignCloth_bot(int n) { dress(static_cast<int>(Piece::Bot), n); }
-void MainRoom::assignCloth_shoe(int n) { dress(static_cast<int>(Piece::Shoe), n); }
+void MainRoom::assignCloth_top(int n) {
+    dress(static_cast<int>(Piece::Top), n);
+}
+void MainRoom::assignCloth_bot(int n) {
+    dress(static_cast<int>(Piece::Bot), n);
+}
+void MainRoom::assignCloth_shoe(int n) {
+    dress(static_cast<int>(Piece::Shoe), n);
+}
 
 void MainRoom::dress(int piece, int n) {
     if (!body) return;
-    const int playerChar =
-        GameManager::sharedGameManager()->playerChar == avatar::kGirl ? avatar::kGirl : avatar::kBoy;
+    const int playerChar = GameManager::sharedGameManager()->playerChar == avatar::kGirl
+                               ? avatar::kGirl
+                               : avatar::kBoy;
     auto& slot = worn[static_cast<size_t>(piece)];
     if (slot) slot->removeFromParent();
     const Placement& p = (playerChar == avatar::kGirl ? kGirlWorn : kBoyWorn)[piece];
@@ -318,7 +330,9 @@ void MainRoom::stopGlow() {
     glowSprites[static_cast<size_t>(glowIndex - 1)]->setOpacity(0);
 }
 
-bool MainRoom::isGlowRunning() const { return isScheduled(fen::memberKey(&MainRoom::glowTick)); }
+bool MainRoom::isGlowRunning() const {
+    return isScheduled(fen::memberKey(&MainRoom::glowTick));
+}
 
 int MainRoom::currentGlowOpacity() const {
     return glowSprites[static_cast<size_t>(glowIndex - 1)]->opacity();

@@ -16,7 +16,7 @@ class Sprite;
 // screen has been seen once, an introduction covers the room; afterwards a glow wanders
 // from object to object.
 class MainRoom : public fen::Layer {
-public:
+  public:
     // Glow indices of the objects, in the order the glow visits them.
     enum GlowObject { kAchievements = 1, kSettings, kTv, kWardrobe, kLeaderboard };
     static constexpr int kGlowStepSize = 6;
@@ -51,7 +51,7 @@ public:
     fen::MenuItem* helpScreenButton() const { return helpScreen.get(); }
     fen::MenuItem* closeButton() const { return closeBtn.get(); }
 
-private:
+  private:
     void init();
     void plotScreen();
     void plotBtns();

@@ -12,13 +12,18 @@ namespace avatar {
 
 namespace {
 
-const char* folder(int playerChar) { return playerChar == kGirl ? "Custom_Girl" : "Custom_Boy"; }
+const char* folder(int playerChar) {
+    return playerChar == kGirl ? "Custom_Girl" : "Custom_Boy";
+}
 
 const char* pieceName(Piece piece) {
     switch (piece) {
-        case Piece::Top: return "top";
-        case Piece::Bot: return "bot";
-        case Piece::Shoe: return "shoe";
+        case Piece::Top:
+            return "top";
+        case Piece::Bot:
+            return "bot";
+        case Piece::Shoe:
+            return "shoe";
     }
     return "top";
 }
@@ -33,9 +38,9 @@ struct HeadSheet {
 const HeadSheet kBoyHead{"Room_Assets/Customization/Animations/Boy_Ani_IDLE/boy_head_01.plist",
                          "Room_Assets/Customization/Animations/Boy_Ani_IDLE/head/boy_idle__1.png",
                          false, 27};
-const HeadSheet kGirlHead{"Room_Assets/Customization/Animations/Girl_Ani_IDLE/girl_ani_idle_01.plist",
-                          "Room_Assets/Customization/Animations/Girl_Ani_IDLE/girl_idle__1.png",
-                          true, 24};
+const HeadSheet kGirlHead{
+    "Room_Assets/Customization/Animations/Girl_Ani_IDLE/girl_ani_idle_01.plist",
+    "Room_Assets/Customization/Animations/Girl_Ani_IDLE/girl_idle__1.png", true, 24};
 
 constexpr float kHeadFrameSeconds = 0.08f;
 
@@ -43,23 +48,28 @@ constexpr float kHeadFrameSeconds = 0.08f;
 
 int itemCount(int playerChar, Piece piece) {
     switch (piece) {
-        case Piece::Top: return 6;
-        case Piece::Bot: return playerChar == kGirl ? 7 : 8;
-        case Piece::Shoe: return 5;
+        case Piece::Top:
+            return 6;
+        case Piece::Bot:
+            return playerChar == kGirl ? 7 : 8;
+        case Piece::Shoe:
+            return 5;
     }
     return 0;
 }
 
 std::string boardPicture(int playerChar, Piece piece, int n) {
     char path[160];
-    std::snprintf(path, sizeof path, "Room_Assets/Customization/%s/Custom_Board_Parts/Custom_%s_%d.png",
+    std::snprintf(path, sizeof path,
+                  "Room_Assets/Customization/%s/Custom_Board_Parts/Custom_%s_%d.png",
                   folder(playerChar), pieceName(piece), n);
     return path;
 }
 
 std::string wornPicture(int playerChar, Piece piece, int n) {
     char path[160];
-    std::snprintf(path, sizeof path, "Room_Assets/Customization/%s/Custom_Body_Parts/Custom_%s_0%d.png",
+    std::snprintf(path, sizeof path,
+                  "Room_Assets/Customization/%s/Custom_Body_Parts/Custom_%s_0%d.png",
                   folder(playerChar), pieceName(piece), n);
     return path;
 }
@@ -68,7 +78,9 @@ std::string bodyPicture(int playerChar) {
     return std::string("Room_Assets/Customization/") + folder(playerChar) + "/Custom_char.png";
 }
 
-const char* girlLowerPicture() { return "Room_Assets/Customization/Custom_Girl/Custom_lower.png"; }
+const char* girlLowerPicture() {
+    return "Room_Assets/Customization/Custom_Girl/Custom_lower.png";
+}
 
 Outfit confirmedOutfit(int playerChar) {
     const GameManager* gm = GameManager::sharedGameManager();

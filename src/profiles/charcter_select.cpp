@@ -48,11 +48,13 @@ void CharcterSelect::plotScreen() {
 }
 
 void CharcterSelect::plotBtns() {
-    boyBtn_ = fen::MenuItemImage::create("B-C_Login Art/Login_boy.png", "B-C_Login Art/Login_boy.png",
-                                         [this](fen::MenuItem*) { boySelected(); });
+    boyBtn_ =
+        fen::MenuItemImage::create("B-C_Login Art/Login_boy.png", "B-C_Login Art/Login_boy.png",
+                                   [this](fen::MenuItem*) { boySelected(); });
     boyBtn_->setPosition(432, 280);
-    girlBtn_ = fen::MenuItemImage::create("B-C_Login Art/Login_girl.png", "B-C_Login Art/Login_girl.png",
-                                          [this](fen::MenuItem*) { girlSelected(); });
+    girlBtn_ =
+        fen::MenuItemImage::create("B-C_Login Art/Login_girl.png", "B-C_Login Art/Login_girl.png",
+                                   [this](fen::MenuItem*) { girlSelected(); });
     girlBtn_->setPosition(592, 280);
     backBtn_ = fen::MenuItemImage::create("B-C_Login Art/Login_back_button_IDLE.png",
                                           "B-C_Login Art/Login_back_button_ACTIVE.png",
@@ -63,9 +65,13 @@ void CharcterSelect::plotBtns() {
     addChild(fen::Menu::create({boyBtn_, girlBtn_, backBtn_}));
 }
 
-void CharcterSelect::boySelected() { characterChosen(avatar::kBoy); }
+void CharcterSelect::boySelected() {
+    characterChosen(avatar::kBoy);
+}
 
-void CharcterSelect::girlSelected() { characterChosen(avatar::kGirl); }
+void CharcterSelect::girlSelected() {
+    characterChosen(avatar::kGirl);
+}
 
 void CharcterSelect::characterChosen(int playerChar) {
     for (auto* btn : {boyBtn_.get(), girlBtn_.get()}) {

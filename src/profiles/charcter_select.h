@@ -12,7 +12,7 @@ class Scene;
 
 // Picks the boy or the girl for the current profile, then opens the wardrobe.
 class CharcterSelect : public fen::Layer {
-public:
+  public:
     static constexpr float kWardrobeDelay = 0.3f;
 
     static std::shared_ptr<CharcterSelect> create();
@@ -22,7 +22,7 @@ public:
     void girlSelected();
     void backClicked();
 
-private:
+  private:
     void init();
     void plotScreen();
     void plotBtns();

@@ -31,9 +31,12 @@ constexpr Placement kGirlWorn[3] = {{{240, 360}, 4}, {{243.5f, 243}, 3}, {{206.5
 float boardStep(int playerChar, Piece row, float itemWidth, float firstWidth) {
     const bool girl = playerChar == avatar::kGirl;
     switch (row) {
-        case Piece::Top: return itemWidth - (girl ? 56 : 30);
-        case Piece::Bot: return girl ? firstWidth - 30 - 30 : firstWidth + 8 - 41;
-        case Piece::Shoe: return girl ? itemWidth : itemWidth + 10;
+        case Piece::Top:
+            return itemWidth - (girl ? 56 : 30);
+        case Piece::Bot:
+            return girl ? firstWidth - 30 - 30 : firstWidth + 8 - 41;
+        case Piece::Shoe:
+            return girl ? itemWidth : itemWidth + 10;
     }
     return itemWidth;
 }
@@ -83,19 +86,19 @@ void CustomScreen::plotScreen() {
 }
 
 void CustomScreen::plotBtns() {
-    auto back = fen::MenuItemImage::create("Room_Assets/Achievements_Assets/achive_btn_back.png",
-                                           "Room_Assets/Achievements_Assets/achive_btn_back_over.png",
-                                           [this](fen::MenuItem*) {
-                                               fen::Audio::shared().playEffect(kButtonSound);
-                                               gotoMainRoom();
-                                           });
+    auto back = fen::MenuItemImage::create(
+        "Room_Assets/Achievements_Assets/achive_btn_back.png",
+        "Room_Assets/Achievements_Assets/achive_btn_back_over.png", [this](fen::MenuItem*) {
+            fen::Audio::shared().playEffect(kButtonSound);
+            gotoMainRoom();
+        });
     back->setPosition(65.5f, 560);
-    auto confirm = fen::MenuItemImage::create("Room_Assets/Customization/Custom_confirm.png",
-                                              "Room_Assets/Customization/Custom_confirm_onstate.png",
-                                              [this](fen::MenuItem*) {
-                                                  fen::Audio::shared().playEffect(kButtonSound);
-                                                  confirmedClicked();
-                                              });
+    auto confirm = fen::MenuItemImage::create(
+        "Room_Assets/Customization/Custom_confirm.png",
+        "Room_Assets/Customization/Custom_confirm_onstate.png", [this](fen::MenuItem*) {
+            fen::Audio::shared().playEffect(kButtonSound);
+            confirmedClicked();
+        });
     confirm->setPosition(65.5f, 496);
     auto reset = fen::MenuItemImage::create("Room_Assets/Customization/Custom_reset.png",
                                             "Room_Assets/Customization/Custom_reset_onstate.png",
@@ -151,9 +154,15 @@ void CustomScreen::plotBoard(Piece row, fen::Vec2 holderAt) {
     }
 }
 
-void CustomScreen::assignCloth_top(int n) { assignCloth(Piece::Top, n); }
-void CustomScreen::assignCloth_bot(int n) { assignCloth(Piece::Bot, n); }
-void CustomScreen::assignCloth_shoe(int n) { assignCloth(Piece::Shoe, n); }
+void CustomScreen::assignCloth_top(int n) {
+    assignCloth(Piece::Top, n);
+}
+void CustomScreen::assignCloth_bot(int n) {
+    assignCloth(Piece::Bot, n);
+}
+void CustomScreen::assignCloth_shoe(int n) {
+    assignCloth(Piece::Shoe, n);
+}
 
 void CustomScreen::assignCloth(Piece piece, int n) {
     auto& slot = worn_[index(piece)];
@@ -203,7 +212,9 @@ void CustomScreen::confirmedClicked() {
     routes::replaceWith("MainRoom");
 }
 
-void CustomScreen::resetClicked() { wearOutfit(avatar::confirmedOutfit(playerChar_)); }
+void CustomScreen::resetClicked() {
+    wearOutfit(avatar::confirmedOutfit(playerChar_));
+}
 
 void CustomScreen::gotoMainRoom() {
     setTouchEnabled(false);

@@ -15,7 +15,7 @@ class Sprite;
 // The wardrobe: three sliding boards of tops, bottoms and shoes dress a working copy of
 // the character's outfit, which Confirm stores and Back drops.
 class CustomScreen : public fen::Layer {
-public:
+  public:
     static std::shared_ptr<CustomScreen> create();
     static std::shared_ptr<fen::Scene> scene();
     ~CustomScreen() override;
@@ -39,7 +39,7 @@ public:
     }
     fen::Sprite* worn(avatar::Piece piece) const { return worn_[index(piece)].get(); }
 
-private:
+  private:
     static size_t index(avatar::Piece p) { return static_cast<size_t>(p); }
     void init();
     void plotScreen();

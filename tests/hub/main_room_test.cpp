@@ -1,3 +1,5 @@
+#include "hub/main_room.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include "core/progress_keys.h"
 #include "core/scene_routes.h"
 #include "hub/hub_scenes.h"
-#include "hub/main_room.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/input/touch.h"
@@ -269,11 +270,13 @@ TEST_F(MainRoomTest, TheFigureWearsTheConfirmedOutfit) {
         std::vector<std::string> worn;
         for (const auto& child : body->children())
             if (auto* s = dynamic_cast<fen::Sprite*>(child.get()))
-                if (s->picture().find("Custom_Body_Parts") != std::string::npos) worn.push_back(s->picture());
+                if (s->picture().find("Custom_Body_Parts") != std::string::npos)
+                    worn.push_back(s->picture());
         std::sort(worn.begin(), worn.end());
-        std::vector<std::string> expected = {avatar::wornPicture(c.playerChar, avatar::Piece::Bot, c.outfit.bot),
-                                             avatar::wornPicture(c.playerChar, avatar::Piece::Shoe, c.outfit.shoe),
-                                             avatar::wornPicture(c.playerChar, avatar::Piece::Top, c.outfit.top)};
+        std::vector<std::string> expected = {
+            avatar::wornPicture(c.playerChar, avatar::Piece::Bot, c.outfit.bot),
+            avatar::wornPicture(c.playerChar, avatar::Piece::Shoe, c.outfit.shoe),
+            avatar::wornPicture(c.playerChar, avatar::Piece::Top, c.outfit.top)};
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(worn, expected);
         // The girl's body is drawn by its copy above the clothes.

@@ -94,7 +94,8 @@ struct AvatarTest : ::testing::Test {
     }
     std::vector<std::string> storeKeys() const {
         std::vector<std::string> keys;
-        store.forEach([&](const std::string& k, const fen::SettingsStore::Value&) { keys.push_back(k); });
+        store.forEach(
+            [&](const std::string& k, const fen::SettingsStore::Value&) { keys.push_back(k); });
         return keys;
     }
     // Where an item of a board is on the screen now.
@@ -169,8 +170,10 @@ TEST_F(AvatarTest, ChoosingACharacterStoresItShowsLoadingAndOpensTheWardrobeLate
         tick(0.1f);
         ASSERT_EQ(running(), "CustomScreen");
         bool background = false;
-        for (const auto& child : fen::Director::instance().runningScene()->children().front()->children())
-            if (auto* s = dynamic_cast<fen::Sprite*>(child.get())) background |= s->picture() == c.background;
+        for (const auto& child :
+             fen::Director::instance().runningScene()->children().front()->children())
+            if (auto* s = dynamic_cast<fen::Sprite*>(child.get()))
+                background |= s->picture() == c.background;
         EXPECT_TRUE(background);
     }
 }
@@ -232,7 +235,8 @@ TEST_F(AvatarTest, ResetPutsBackTheConfirmedOutfitAndChangesNothingBeforeAChange
     EXPECT_EQ(screen->workingOutfit(), (avatar::Outfit{2, 6, 5}));
 
     screen->assignCloth_bot(3);
-    EXPECT_EQ(screen->worn(Piece::Bot)->picture(), avatar::wornPicture(avatar::kBoy, Piece::Bot, 3));
+    EXPECT_EQ(screen->worn(Piece::Bot)->picture(),
+              avatar::wornPicture(avatar::kBoy, Piece::Bot, 3));
     tap({65.5f, 429});
     EXPECT_EQ(screen->worn(Piece::Bot)->picture(), wornBot);
     EXPECT_EQ(screen->workingOutfit(), (avatar::Outfit{2, 6, 5}));
@@ -250,7 +254,8 @@ TEST_F(AvatarTest, EachKindOfPieceIsWornOnceAtItsPlace) {
         if (auto* s = dynamic_cast<fen::Sprite*>(child.get()))
             tops += s->picture().find("Custom_Body_Parts/Custom_top_") != std::string::npos;
     EXPECT_EQ(tops, 1);
-    EXPECT_EQ(screen->worn(Piece::Top)->picture(), avatar::wornPicture(avatar::kGirl, Piece::Top, 5));
+    EXPECT_EQ(screen->worn(Piece::Top)->picture(),
+              avatar::wornPicture(avatar::kGirl, Piece::Top, 5));
     EXPECT_EQ(screen->worn(Piece::Top)->position(), (fen::Vec2{240, 360}));
     EXPECT_EQ(screen->worn(Piece::Top)->zOrder(), 4);
 }
@@ -275,8 +280,9 @@ TEST_F(AvatarTest, BoardsSlideInFromTheRightToTheirSteps) {
 
         // Shoes all land at 0.72 s; top i at 0.3 (i + 0.8) s.
         tick(0.70f);
-        EXPECT_NE(screen->boardItems(Piece::Shoe)[4]->positionX(),
-                  42 + 4 * (screen->boardItems(Piece::Shoe)[4]->contentSize().width + (girl ? 0 : 10)));
+        EXPECT_NE(
+            screen->boardItems(Piece::Shoe)[4]->positionX(),
+            42 + 4 * (screen->boardItems(Piece::Shoe)[4]->contentSize().width + (girl ? 0 : 10)));
         tick(0.05f);
         tick(2.0f);
         const float firstBot = screen->boardItems(Piece::Bot)[0]->contentSize().width;
@@ -312,11 +318,13 @@ TEST_F(AvatarTest, TappingTheLastShoeWhileItSlidesDressesThatShoe) {
     auto screen = open<CustomScreen>();
     tick(0.3f);
     const fen::Vec2 shoe = onScreen(*screen, Piece::Shoe, 4);
-    ASSERT_GT(shoe.x, 477.15f + 42 + 4 * (screen->boardItems(Piece::Shoe)[4]->contentSize().width + 10) + 1)
+    ASSERT_GT(shoe.x,
+              477.15f + 42 + 4 * (screen->boardItems(Piece::Shoe)[4]->contentSize().width + 10) + 1)
         << "the shoe should still be on its way";
     events.clear();
     tap(shoe);
-    EXPECT_EQ(screen->worn(Piece::Shoe)->picture(), avatar::wornPicture(avatar::kBoy, Piece::Shoe, 5 - 0));
+    EXPECT_EQ(screen->worn(Piece::Shoe)->picture(),
+              avatar::wornPicture(avatar::kBoy, Piece::Shoe, 5 - 0));
     EXPECT_EQ(screen->workingOutfit().shoe, 5);
     // Shoe 5 was already worn; tapping shoe 1 shows the change.
     tick(1.0f);

@@ -1,8 +1,7 @@
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -25,7 +24,7 @@ std::string readText(const fs::path& p) {
 }
 
 class HubEndToEnd : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::path(::testing::TempDir()) /
               ("fennora-hub-" + std::to_string(getpid()) + "-" +
@@ -40,9 +39,15 @@ protected:
     // Runs <name> headless against the test's data folder; returns the exit status.
     int run(const std::string& name) {
         const std::string script = std::string(FENNORA_HUB_SCRIPTS) + "/" + name;
-        std::vector<std::string> args = {FENNORA_EXE, "--seed", "1", "--data-dir",
-                                         (dir / "data").string(), "--resources",
-                                         FENNORA_TEST_RESOURCE_DIR, "--script", script};
+        std::vector<std::string> args = {FENNORA_EXE,
+                                         "--seed",
+                                         "1",
+                                         "--data-dir",
+                                         (dir / "data").string(),
+                                         "--resources",
+                                         FENNORA_TEST_RESOURCE_DIR,
+                                         "--script",
+                                         script};
         const std::string err = (dir / "stderr.txt").string();
         const pid_t pid = fork();
         if (pid == 0) {
@@ -75,18 +80,19 @@ protected:
 
 TEST_F(HubEndToEnd, ANewGirlIsDressedConfirmedAndMeetsHerRoomThenComesStraightBack) {
     ASSERT_EQ(run("new_girl_to_room.script"), 0) << errors;
-    EXPECT_EQ(lines("room.log", "scene"),
-              (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
-                                        "scene ProfileSelect", "scene CreateUser_New",
-                                        "scene CharcterSelect", "scene CustomScreen",
-                                        "scene MainRoom"}));
+    EXPECT_EQ(
+        lines("room.log", "scene"),
+        (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
+                                  "scene ProfileSelect", "scene CreateUser_New",
+                                  "scene CharcterSelect", "scene CustomScreen", "scene MainRoom"}));
     // The tap on the TV during the introduction sent nothing.
     EXPECT_EQ(lines("room.log", "analytics"), std::vector<std::string>{"analytics ENTER_HELP"});
     EXPECT_EQ(lines("room.log", "music "), std::vector<std::string>{"music Sounds/Menu_Bg.mp3"});
     const std::string store = readText(dir / "store.json");
     EXPECT_NE(store.find("\"u1_cur_girl_top\": 3"), std::string::npos) << store;
     EXPECT_EQ(store.find("u1_cur_boy_"), std::string::npos) << store;
-    for (const char* shot : {"character_choice.png", "wardrobe.png", "room_intro.png", "room_glow.png"})
+    for (const char* shot :
+         {"character_choice.png", "wardrobe.png", "room_intro.png", "room_glow.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
 
     ASSERT_EQ(run("relaunch_into_room.script"), 0) << errors;
