@@ -1,8 +1,7 @@
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,8 +24,17 @@ std::string readText(const fs::path& p) {
     return ss.str();
 }
 
+// The classes of the scenes in a host log, in order, each followed by a space.
+std::string scenesIn(const fs::path& log) {
+    std::istringstream in(readText(log));
+    std::string scenes;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("scene ", 0) == 0) scenes += line.substr(6) + " ";
+    return scenes;
+}
+
 class ProfilesEndToEnd : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::path(::testing::TempDir()) /
               ("fennora-profiles-" + std::to_string(getpid()) + "-" +
@@ -41,9 +49,15 @@ protected:
     // Runs scripts/<name> headless; returns the exit status (stderr is kept in `errors`).
     int run(const std::string& name) {
         const std::string script = std::string(FENNORA_PROFILE_SCRIPTS) + "/" + name;
-        std::vector<std::string> args = {FENNORA_EXE, "--seed", "1", "--data-dir",
-                                         (dir / "data").string(), "--resources",
-                                         FENNORA_TEST_RESOURCE_DIR, "--script", script};
+        std::vector<std::string> args = {FENNORA_EXE,
+                                         "--seed",
+                                         "1",
+                                         "--data-dir",
+                                         (dir / "data").string(),
+                                         "--resources",
+                                         FENNORA_TEST_RESOURCE_DIR,
+                                         "--script",
+                                         script};
         const std::string err = (dir / "stderr.txt").string();
         const pid_t pid = fork();
         if (pid == 0) {
@@ -64,8 +78,9 @@ protected:
 
     // The centre of the box of the dumped node that shows `text`.
     static bool centreOf(const std::string& dump, const std::string& text, double& x, double& y) {
-        const std::regex node("\"text\": \"" + text +
-                              "\"[^{}]*\"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\\]");
+        const std::regex node(
+            "\"text\": \"" + text +
+            "\"[^{}]*\"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\\]");
         std::smatch m;
         if (!std::regex_search(dump, m, node)) return false;
         x = std::stod(m[1]) + std::stod(m[3]) / 2;
@@ -89,7 +104,8 @@ TEST_F(ProfilesEndToEnd, AFreshStartReachesTheProfileScreenAfterTheSplash) {
 
 TEST_F(ProfilesEndToEnd, AProfileIsCreatedByTypingItsName) {
     ASSERT_EQ(run("create_profile.fen"), 0) << errors;
-    EXPECT_NE(readText(dir / "create.log").find("scene CreateUser_New\n"), std::string::npos);
+    EXPECT_EQ(scenesIn(dir / "create.log"),
+              "Loading_1 Loading_2 Loading_3 ProfileSelect CreateUser_New CharcterSelect ");
     EXPECT_TRUE(fs::exists(dir / "name_typed.png"));
 }
 
@@ -108,6 +124,13 @@ TEST_F(ProfilesEndToEnd, QuitAnsweredYesEndsTheProgramWithStatusZero) {
     ASSERT_EQ(run("quit_yes.fen"), 0) << errors;
     EXPECT_TRUE(fs::exists(dir / "quit_confirm.png"));
     EXPECT_FALSE(fs::exists(dir / "never.png"));  // nothing ran after Yes
+}
+
+TEST_F(ProfilesEndToEnd, LogOutAnsweredNoReturnsToTheRoomAndYesToTheProfileScreen) {
+    ASSERT_EQ(run("logout_answers.fen"), 0) << errors;
+    EXPECT_EQ(scenesIn(dir / "logout.log"),
+              "Loading_1 Loading_2 Loading_3 ProfileSelect LoadProfile MainRoom LogoutWarn "
+              "MainRoom LogoutWarn ProfileSelect ");
 }
 
 }  // namespace
