@@ -81,6 +81,8 @@ private:
         Node* target = nullptr;
         bool dead = false;
     };
+    void compact();
+
     std::vector<std::unique_ptr<Running>> running_;
     std::unordered_map<Node*, bool> paused_;
     bool ticking_ = false;

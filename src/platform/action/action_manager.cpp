@@ -33,6 +33,7 @@ void ActionManager::remove(Action* action) {
             r->dead = true;
             r->action->stop();
         }
+    compact();
 }
 
 void ActionManager::removeAllFrom(Node* target) {
@@ -42,6 +43,7 @@ void ActionManager::removeAllFrom(Node* target) {
             r->action->stop();
         }
     paused_.erase(target);
+    compact();
 }
 
 void ActionManager::removeByTag(Node* target, int tag) {
@@ -49,8 +51,9 @@ void ActionManager::removeByTag(Node* target, int tag) {
         if (!r->dead && r->target == target && r->action->tag() == tag) {
             r->dead = true;
             r->action->stop();
-            return;
+            break;
         }
+    compact();
 }
 
 Action* ActionManager::getByTag(Node* target, int tag) const {
@@ -72,9 +75,18 @@ void ActionManager::removeAll() {
             r->action->stop();
         }
     paused_.clear();
+    compact();
 }
 
 void ActionManager::pauseTarget(Node* target) { paused_[target] = true; }
+
+void ActionManager::compact() {
+    // Stopped actions let go of what they hold (frames, nodes) at once, not a frame later.
+    if (ticking_) return;
+    running_.erase(std::remove_if(running_.begin(), running_.end(),
+                                  [](const auto& r) { return r->dead; }),
+                   running_.end());
+}
 void ActionManager::resumeTarget(Node* target) { paused_.erase(target); }
 
 void ActionManager::tick(float dt) {
@@ -97,9 +109,7 @@ void ActionManager::tick(float dt) {
         }
     }
     ticking_ = false;
-    running_.erase(std::remove_if(running_.begin(), running_.end(),
-                                  [](const auto& r) { return r->dead; }),
-                   running_.end());
+    compact();
 }
 
 }  // namespace fen
