@@ -1,6 +1,5 @@
 #include "profiles/wk_edit_box.h"
 
-#include "platform/render/nine_slice_sprite.h"
 #include "platform/ui/text_field.h"
 
 using namespace fen;
@@ -30,12 +29,7 @@ void WKEditBox::init(const std::string& textImage, const std::string& boxImage, 
     const Vec2 centre{box.width * 0.5f, box.height * 0.5f};
     const Size control{kControlWidth, kControlHeight};
 
-    // The field's own background would only be stretched; this one keeps its corners.
-    auto background = NineSliceSprite::create(kControlBackground, {}, control);
-    background->setPosition(centre);
-    addChild(background, 0);
-
-    textControl_ = TextField::create(control, "");
+    textControl_ = TextField::create(control, kControlBackground);
     textControl_->setPosition(centre);
     textControl_->setMaxLength(maxLength);
     textControl_->setInputMode(static_cast<InputMode>(inputMode));
