@@ -14,6 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/input/text_input.h"
+#include "platform/render/sprite_frame_cache.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
@@ -42,6 +43,7 @@ Host::~Host() {
     setHostEventSink({});
     Director::instance().reset();
     // Textures belong to the renderer and must go before it does.
+    SpriteFrameCache::shared().removeAllSpriteFrames();
     TextureCache::shared().removeAll();
     surface_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
