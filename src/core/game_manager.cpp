@@ -3,6 +3,8 @@
 #include <map>
 
 #include "bridge/host_bridge.h"
+#include "core/build_settings.h"
+#include "core/launch_options.h"
 #include "core/progress_keys.h"
 #include "core/reporting_id.h"
 #include "core/scene_routes.h"
@@ -61,7 +63,13 @@ GameManager* GameManager::sharedGameManager() {
     return instance;
 }
 
-GameManager::GameManager() { setGroupArr(4); }
+GameManager::GameManager() {
+    const auto& settings = fen::core::buildSettings();
+    dashboardEnabled = settings.dashboardEnabled;
+    groupSelectOn = settings.groupSelectOn;
+    // The built-in group unless the host was told to play another.
+    setGroupArr(fen::core::LaunchOptions::shared().group());
+}
 
 void GameManager::reset() {
     *this = GameManager();

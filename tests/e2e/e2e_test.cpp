@@ -207,6 +207,10 @@ TEST_F(EndToEnd, PressAndTypeDriveTheRealProfileScreens) {
     EXPECT_EQ(pngSize(dir / "typed.png"), (std::array<unsigned, 2>{1024, 600}));
 }
 
+TEST_F(EndToEnd, TheGroupOnTheCommandLineChoosesWhoseProfilesAreShown) {
+    ASSERT_EQ(runScript("group_two.fen", {"--group", "2"}), 0) << stderrText;
+}
+
 TEST_F(EndToEnd, TouchesWithoutButtonsAreHarmless) {
     EXPECT_EQ(runScript("touches.fen"), 0) << stderrText;
 }
