@@ -2,7 +2,9 @@
 
 Sizes: profile panel 800 × 420 (centred, spans x 112..912, y 90..510 so slots 1..8, the
 title at (281, 443), close (830, 430) and create (830, 366) sit inside); small panel
-660 × 400 (x 182..842, y 100..500); titles 330 × 60 (profile title 300 × 60, as it also
+660 × 460 (x 182..842, y 70..530, design y up; the inside of its frame runs y 98..506,
+so the highest button, No of the delete question at (693, 471) reaching y 494, and the
+sign-in screen's lowest caption at y 126 stay inside the frame); titles 330 × 60 (profile title 300 × 60, as it also
 stands at x 281); Yes/No/Back/OK 120 × 46 (stacked 50–64 apart at x 693); Load/Delete
 140 × 56; profile slot 146 × 48 (slots are 150 apart); close 56 × 56; create 64 × 64;
 boy/girl cards 140 × 180; name box 300 × 54 with its caption 170 × 34 above it; the text
@@ -17,11 +19,12 @@ A = "B-C_Login Art/"
 
 
 def big_panel(c):
-    S.panel(c, rim=S.VIOLET)
+    # no sparkles: titles and buttons take the corners where they would land
+    S.panel(c, rim=S.VIOLET, stars=False)
 
 
 def small_panel(c):
-    S.panel(c, rim=S.VIOLET)
+    S.panel(c, rim=S.VIOLET, stars=False)
 
 
 def user_holder(c):
@@ -80,7 +83,7 @@ def edit_ground(c):
 
 
 add("Room_Assets/Popup_base1.png", 800, 420, big_panel)
-add(A + "Login_base2.png", 660, 400, small_panel)
+add(A + "Login_base2.png", 660, 460, small_panel)
 title_pic(A + "Login_choose_profile.png", 300, 60, "Choose your profile")
 title_pic(A + "Login_enterusername.png", 330, 60, "Type your name")
 title_pic(A + "Login_deleteprofile.png", 330, 60, "Delete profile?")
