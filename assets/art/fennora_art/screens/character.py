@@ -6,10 +6,10 @@ worn pieces line up in the wardrobe and in the room without per-picture tuning.
 
 Sizes (pixels):
   boy   body 200 × 520; top 200 × 150 at (9.5, 52); bottom 160 × 200 at (-9, -99);
-        shoes 160 × 60 at (-11.5, -216); head frames 180 × 190 (shown at 1.03) at (15, 205)
+        shoes 160 × 60 at (-11.5, -216); head frames 210 × 190 (shown at 1.03) at (15, 205)
   girl  body 220 × 600 (arms and neck; it lies over the top); lower body 120 × 250 at (-13.5, -125);
         top 190 × 150 at (4, 53.5); bottom 170 × 290 at (5.5, -63); shoes 170 × 60 at (-30.5, -230.5);
-        head frames 200 × 210 at (11, 197)
+        head frames 230 × 210 at (11, 197)
   (offsets are from the body centre, y up, as the room and wardrobe place them)
   board items: boy tops 100 × 110, bottoms 90 × 120, shoes 70 × 60; girl tops 120 × 110,
         bottoms 120 × 120, shoes 80 × 60 — each with 15 px clear at both sides, because the
@@ -28,9 +28,13 @@ HAIR = {"boy": "#5a3a24", "girl": "#2e1d3f"}
 
 # anchor (x, y up from the body centre), picture size
 BOY = {"body": ((0, 0), (200, 520)), "top": ((9.5, 52), (200, 150)), "bot": ((-9.05, -99), (160, 200)),
-       "shoe": ((-11.5, -216), (160, 60)), "head": ((15, 205), (180, 190))}
+       "shoe": ((-11.5, -216), (160, 60)), "head": ((15, 205), (210, 190))}
 GIRL = {"body": ((0, 0), (220, 600)), "lower": ((-13.55, -125), (120, 250)), "top": ((3.95, 53.45), (190, 150)),
-        "bot": ((5.5, -63), (170, 290)), "shoe": ((-30.5, -230.47), (170, 60)), "head": ((11, 197), (200, 210))}
+        "bot": ((5.5, -63), (170, 290)), "shoe": ((-30.5, -230.47), (170, 60)), "head": ((11, 197), (230, 210))}
+# The face's centre in head-frame pixels: as far left of the frame's middle as the game puts the
+# frame right of the body's, so the face sits over the body; the frames leave room on both sides
+# for the ears, bunches and the nod.
+HEAD_CENTRE = {"boy": (90.4, 94), "girl": (104, 104)}
 BOARD = {"boy": {"top": (100, 110), "bot": (90, 120), "shoe": (70, 60)},
          "girl": {"top": (120, 110), "bot": (120, 120), "shoe": (80, 60)}}
 COUNTS = {"boy": {"top": 6, "bot": 8, "shoe": 5}, "girl": {"top": 6, "bot": 7, "shoe": 5}}
@@ -198,18 +202,17 @@ def head_art(c, kind, frame):
     bob = 2.0 * math.sin(4 * math.pi * t)
     blink = frame in ((10, 11, 12) if kind == "boy" else (8, 9, 10))
     closed = frame in ((11,) if kind == "boy" else (9,))
-    if kind == "boy":
-        cx, cy, r = 75.4, 94, 66
-    else:
-        cx, cy, r = 89, 104, 64
+    (cx, cy), r = HEAD_CENTRE[kind], 66 if kind == "boy" else 64
     s = SKIN[kind]
     hair = HAIR[kind]
     out = ['<g transform="rotate(%.2f %.1f %.1f) translate(0 %.2f)">' % (tilt, cx, cy + r, bob)]
     if kind == "boy":
-        sway = 8 * math.sin(2 * math.pi * t * 2)
+        # A short antenna: in the wardrobe the frame's top edge lies 2 px above the screen's,
+        # so the ball stays below y 9 of the frame through every nod, bob and sway.
+        sway = 6 * math.sin(2 * math.pi * t * 2)
         out.append('<path d="M %.1f %.1f Q %.1f %.1f %.1f %.1f" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round"/>' % (
-            cx + 20, cy - r + 8, cx + 30 + sway / 2, cy - r - 14, cx + 34 + sway, cy - r - 24, S.INK))
-        out.append('<circle cx="%.1f" cy="%.1f" r="8" fill="%s" stroke="%s" stroke-width="3"/>' % (cx + 34 + sway, cy - r - 26, S.YELLOW, S.INK))
+            cx + 20, cy - r + 8, cx + 30 + sway / 2, cy - r - 6, cx + 38 + sway, cy - r - 10, S.INK))
+        out.append('<circle cx="%.1f" cy="%.1f" r="7" fill="%s" stroke="%s" stroke-width="3"/>' % (cx + 38 + sway, cy - r - 12, S.YELLOW, S.INK))
     else:
         sway = 6 * math.sin(2 * math.pi * t * 2)
         for sx in (-1, 1):
@@ -319,13 +322,13 @@ def _head_frame(kind, i):
 _register_kind("boy")
 _register_kind("girl")
 
-_boy_frames = [("boy_idle__%d.png" % i, 180, 190, _head_frame("boy", i)) for i in range(1, 28)]
-_girl_frames = [("girl_idle__%d.png" % i, 200, 210, _head_frame("girl", i)) for i in range(1, 25)]
+_boy_frames = [("boy_idle__%d.png" % i, 210, 190, _head_frame("boy", i)) for i in range(1, 28)]
+_girl_frames = [("girl_idle__%d.png" % i, 230, 210, _head_frame("girl", i)) for i in range(1, 25)]
 add_sheet("Room_Assets/Customization/Animations/Boy_Ani_IDLE/boy_head_01.plist", "boy_head_01.png", _boy_frames, 6)
 add_sheet("Room_Assets/Customization/Animations/Girl_Ani_IDLE/girl_ani_idle_01.plist", "girl_ani_idle_01.png",
           _girl_frames, 6)
-add("Room_Assets/Customization/Animations/Boy_Ani_IDLE/head/boy_idle__1.png", 180, 190, _head_frame("boy", 1))
-add("Room_Assets/Customization/Animations/Girl_Ani_IDLE/girl_idle__1.png", 200, 210, _head_frame("girl", 1))
+add("Room_Assets/Customization/Animations/Boy_Ani_IDLE/head/boy_idle__1.png", 210, 190, _head_frame("boy", 1))
+add("Room_Assets/Customization/Animations/Girl_Ani_IDLE/girl_idle__1.png", 230, 210, _head_frame("girl", 1))
 
 
 # ---------------------------------------------------------------- wardrobe room

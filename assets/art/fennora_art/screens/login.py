@@ -57,14 +57,20 @@ def create(pressed):
 
 def character_card(kind):
     def draw(c):
-        from .character import head_art
+        from .character import head_art, HEAD_CENTRE
         colour = S.SKY if kind == "boy" else S.PINK
         c.add('<rect x="3" y="3" width="%d" height="%d" rx="24" fill="%s" stroke="%s" stroke-width="4"/>' % (
             c.w - 6, c.h - 6, c.linear([(0, S.shade(colour, 1.45)), (1, colour)]), S.INK))
-        S.space_sky(c, 7 if kind == "boy" else 8, 10, 10, c.w - 20, 110, stars=25, nebula=False)
-        c.add('<g transform="translate(%.1f 10) scale(0.62)">' % ((c.w - 200 * 0.62) / 2))
+        # the head is centred in a rounded window, so ears, bunches and antenna stay on the card
+        window = c.clip('<rect x="12" y="12" width="%d" height="108" rx="16"/>' % (c.w - 24))
+        c.add('<g clip-path="%s">' % window)
+        S.space_sky(c, 7 if kind == "boy" else 8, 12, 12, c.w - 24, 108, top="#5b4fc4", bottom="#8f82ee",
+                    stars=25, nebula=False)
+        (hx, hy), s = HEAD_CENTRE[kind], 0.56
+        c.add('<g transform="translate(%.1f %.1f) scale(%.2f)">' % (c.w / 2 - hx * s, 74 - hy * s, s))
         head_art(c, kind, 0)
-        c.add("</g>")
+        c.add("</g></g>")
+        c.add('<rect x="12" y="12" width="%d" height="108" rx="16" fill="none" stroke="%s" stroke-width="3"/>' % (c.w - 24, S.INK))
         c.add('<rect x="14" y="128" width="%d" height="40" rx="20" fill="white" stroke="%s" stroke-width="3"/>' % (c.w - 28, S.INK))
         S.text(c, c.w / 2, 148, "Boy" if kind == "boy" else "Girl", 28, fill=colour, stroke=S.INK, stroke_w=5)
     return draw
