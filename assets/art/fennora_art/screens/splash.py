@@ -10,10 +10,27 @@ def studio(c):
     S.space_sky(c, 21, stars=220)
     S.planet(c, 860, 470, 150, S.VIOLET, ring=False, seed=2)
     S.planet(c, 140, 120, 46, S.ORANGE, ring=True, seed=3)
-    c.add(E.place("rocket", 300, 330, 130, rotate=0))
-    c.add('<path d="M 200 430 Q 160 500 90 520" stroke="%s" stroke-width="10" fill="none" stroke-linecap="round" opacity="0.6"/>' % S.YELLOW)
+    # the rocket climbs in from the lower left, its exhaust a trail of puffs from its nozzle
+    _exhaust(c, (172, 344), (90, 420), (34, 590))
+    c.add(E.place("rocket", 215, 300, 130))
     S.title(c, 600, 290, "Fennora", 150, max_w=560)
     S.text(c, 600, 390, "presents", 40, fill=S.WHITE, stroke=S.INK, stroke_w=6)
+
+
+def _exhaust(c, start, bend, end, puffs=13):
+    """Smoke puffs along a quadratic curve, small and hot at the nozzle, big and faint behind."""
+    (x0, y0), (x1, y1), (x2, y2) = start, bend, end
+    glow = c.blur(6)
+    c.add('<path d="M %d %d Q %d %d %d %d" stroke="%s" stroke-width="22" fill="none" stroke-linecap="round" '
+          'opacity="0.45" filter="%s"/>' % (x0, y0, x1, y1, x2, y2, S.ORANGE, glow))
+    for i in reversed(range(puffs)):
+        t = i / (puffs - 1)
+        x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * x1 + t ** 2 * x2
+        y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * y1 + t ** 2 * y2
+        r = 8 + 24 * t
+        colour = S.YELLOW if t < 0.25 else (S.CREAM if t < 0.6 else S.LAVENDER)
+        c.add('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" stroke="%s" stroke-width="3" opacity="%.2f"/>' % (
+            x, y, r, colour, S.INK, 1.0 - 0.55 * t))
 
 
 def game_title(c):
@@ -39,7 +56,7 @@ def warning(c):
     tips = [("alarm-clock", "Take a little break every 30 minutes."),
             ("light-bulb", "Play in a bright room."),
             ("person-gesturing-ok", "Sit back from the screen."),
-            ("family", "Grown-ups: ask your child about the games!")]
+            ("people-hugging", "Grown-ups: ask your child about the games!")]
     for i, (icon, words) in enumerate(tips):
         ty = 235 + i * 70
         ic = icon if E.exists(icon) else "star"
