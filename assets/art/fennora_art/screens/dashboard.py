@@ -2,8 +2,9 @@
 
 Sizes: registration panel 880 × 560 (centred); message box 460 × 140 (dark, so the game's
 white message reads on it); field captions 170 × 36 (they stand left of the 300 × 54 box,
-or above it); titles 330 × 60; Sign in / Save 120 × 46; New account 130 × 50 (right of the
-"New here?" caption 200 × 36, whose words stay in its left 140 pixels); Skip 140 × 50;
+or above it); titles 330 × 60; Sign in / Save 120 × 46; New account 130 × 50 at (617, 160)
+with a tighter corner so its words can be larger, right of the "New here?" caption 100 × 36
+at (498, 144): the caption ends at x 548, 4 points before the button begins; Skip 140 × 50;
 the registration-success picture 1024 × 600 with room on the right for the game's text.
 """
 from .. import emoji as E
@@ -31,7 +32,7 @@ def congratulations(c):
 
 
 def newuser(c):
-    S.text(c, 6, 18, "New here?", 26, fill=S.YELLOW, anchor="start", max_w=134)
+    S.text(c, c.w - 4, c.h / 2, "New here?", 26, fill=S.YELLOW, anchor="end", max_w=c.w - 8)
 
 
 add(A + "Reg_Bg.png", 880, 560, lambda c: S.panel(c, rim=S.TEAL))
@@ -46,9 +47,10 @@ title_pic(A + "Loging_existingusers.png", 330, 60, "Sign in")
 title_pic(A + "Login_passwordenter.png", 330, 60, "Type your password")
 title_pic(A + "newpassword.png", 330, 60, "New password")
 message_pic(A + "newpasswordmatter.png", 520, 150, "We have mailed you a new password. Check your e-mail!", 28, icon="envelope")
-add(A + "Register_newuser.png", 200, 36, newuser)
+add(A + "Register_newuser.png", 100, 36, newuser)
 button_pair(A + "Reg_save.png", A + "Reg_save_onstate.png", 120, 46, "Save", S.GREEN)
 button_pair(A + "Login_Btn_Off.png", A + "Login_Btn_On.png", 120, 46, "Sign in", S.GREEN)
-button_pair(A + "Reg_createaccount_button_off.png", A + "Reg_createaccount_button_on.png", 130, 50, "New account", S.VIOLET)
+for path, down in ((A + "Reg_createaccount_button_off.png", False), (A + "Reg_createaccount_button_on.png", True)):
+    add(path, 130, 50, lambda c, down=down: S.button(c, "New account", S.VIOLET, pressed=down, radius=18))
 button_pair(A + "btn_skip_up.png", A + "btn_skip_dwn.png", 140, 50, "Skip", S.ORANGE)
 add(A + "Congratulations_1024x768.png", 1024, 600, congratulations)
