@@ -15,9 +15,9 @@ def button_same(path, w, h, words, colour=S.VIOLET, icon=None):
     add(path, w, h, lambda c: S.button(c, words, colour, icon=icon))
 
 
-def title_pic(path, w, h, words, size=None, colours=(S.YELLOW, S.ORANGE)):
-    """A lettered heading on a transparent ground."""
-    add(path, w, h, lambda c: S.title(c, w / 2, h / 2, words, size or h * 0.72, max_w=w - 16,
+def title_pic(path, w, h, words, size=None, colours=(S.YELLOW, S.ORANGE), pad=8):
+    """A lettered heading on a transparent ground, its words `pad` pixels clear of each side."""
+    add(path, w, h, lambda c: S.title(c, w / 2, h / 2, words, size or h * 0.72, max_w=w - 2 * pad,
                                       max_h=h - 6, colours=colours))
 
 

@@ -1,8 +1,8 @@
 """Dashboard sign-in, password, registration and their notices.
 
 Sizes: registration panel 880 × 560 (centred); message box 460 × 140 (dark, so the game's
-white message reads on it); field captions 170 × 36 (they stand left of the 300 × 54 box,
-or above it); titles 330 × 60; Sign in / Save 120 × 46; New account 130 × 50 at (617, 160)
+white message reads on it); field captions 170 × 36 (they stand left of the 300 × 54 box;
+user name and password, which also stand above it, as wide as their words); titles 330 × 60; Sign in / Save 120 × 46; New account 130 × 50 at (617, 160)
 with a tighter corner so its words can be larger, right of the "New here?" caption 100 × 36
 at (498, 144): the caption ends at x 548, 4 points before the button begins; Skip 140 × 50;
 the registration-success picture 1024 × 600 with room on the right for the game's text.
@@ -40,13 +40,16 @@ add(A + "Reg_Error_Popup.png", 460, 140, error_box)
 for name, words in (("UserName", "User name"), ("Password", "Password"), ("FirstName", "First name"),
                     ("LastName", "Last name"), ("Re-Type", "Type it again"), ("Grade", "Grade"),
                     ("SchoolMailId", "School e-mail"), ("ParentMailId", "Parent e-mail")):
-    caption_pic(A + "Reg_%s.png" % name, 170, 36, words, colour=S.YELLOW, anchor="end")
+    # user name and password also stand above their box, flush left, so their pictures are
+    # only as wide as their words: flush right beside a box and flush left above it alike
+    w = 170 if name not in ("UserName", "Password") else int(S.text_width(words, 24) + 16)
+    caption_pic(A + "Reg_%s.png" % name, w, 36, words, colour=S.YELLOW, anchor="end")
 title_pic(A + "Reg_Register.png", 330, 60, "Make an account")
 title_pic(A + "Reg_editinfo.png", 330, 60, "Edit your info")
 title_pic(A + "Loging_existingusers.png", 330, 60, "Sign in")
 title_pic(A + "Login_passwordenter.png", 330, 60, "Type your password")
 title_pic(A + "newpassword.png", 330, 60, "New password")
-message_pic(A + "newpasswordmatter.png", 520, 150, "We have mailed you a new password. Check your e-mail!", 28, icon="envelope")
+message_pic(A + "newpasswordmatter.png", 520, 150, "We have mailed you a new password.\nCheck your e-mail!", 28, icon="envelope")
 add(A + "Register_newuser.png", 100, 36, newuser)
 button_pair(A + "Reg_save.png", A + "Reg_save_onstate.png", 120, 46, "Save", S.GREEN)
 button_pair(A + "Login_Btn_Off.png", A + "Login_Btn_On.png", 120, 46, "Sign in", S.GREEN)

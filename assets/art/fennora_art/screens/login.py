@@ -85,22 +85,25 @@ def input_box(c):
 
 
 def edit_ground(c):
-    c.add('<rect x="1" y="1" width="%d" height="%d" rx="8" fill="white" stroke="%s" stroke-width="2"/>' % (
-        c.w - 2, c.h - 2, S.shade(S.SKY, 1.3)))
+    # the field lies inside the name box's own white well: no second frame, only a faint edge
+    c.add('<rect x="1" y="1" width="%d" height="%d" rx="8" fill="white" stroke="%s" stroke-width="1.5"/>' % (
+        c.w - 2, c.h - 2, S.WHITE))
 
 
 add("Room_Assets/Popup_base1.png", 800, 420, big_panel)
 add(A + "Login_base2.png", 660, 460, small_panel)
-title_pic(A + "Login_choose_profile.png", 300, 60, "Choose your profile")
+# on the profile screen this title stands at x 281, its left end just inside the panel's frame,
+# so its words keep 22 px clear at each side
+title_pic(A + "Login_choose_profile.png", 300, 60, "Choose your profile", pad=22)
 title_pic(A + "Login_enterusername.png", 330, 60, "Type your name")
 title_pic(A + "Login_deleteprofile.png", 330, 60, "Delete profile?")
 title_pic(A + "Login_logout.png", 330, 60, "Log out?")
 title_pic(A + "Login_quit.png", 330, 60, "Leave the game?")
 title_pic(A + "Login_choose_Friend.png", 330, 60, "Pick your hero")
 message_pic(A + "Login_deleteprofile_matter.png", 520, 150,
-            "This profile and all its medals will be gone for good. Are you sure?", 28, icon="wastebasket")
+            "This profile and all its medals\nwill be gone for good.\nAre you sure?", 28, icon="wastebasket")
 message_pic(A + "Login_quitmatter.png", 520, 150,
-            "Are you sure you want to go? Your medals are saved for next time.", 28, icon="waving-hand")
+            "Are you sure you want to go?\nYour medals are saved\nfor next time.", 28, icon="waving-hand")
 button_pair(A + "Login_back_button_IDLE.png", A + "Login_back_button_ACTIVE.png", 120, 46, "Back", S.SKY)
 button_pair(A + "logins_ok_normal.png", A + "logins_ok_over.png", 120, 46, "OK", S.GREEN)
 button_pair(A + "Login_yes.png", A + "Login_yes_onstate.png", 120, 46, "Yes", S.GREEN)
