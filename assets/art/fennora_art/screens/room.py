@@ -4,7 +4,8 @@ Sizes (pixels = design points):
   rooms, blurred room, help screen, glows      1024 × 600 (full screen)
   hot spots  achievements 140 × 170 at (254, 293), settings 120 × 110 at (444, 235),
              TV and leaderboard 180 × 130 at (625, 347) and (440, 365), wardrobe 170 × 320 at (836, 275)
-  help / close icons                           84 × 84 (top corners, partly off the edge)
+  help / close icons                           84 × 84 (top corners, partly off the edge; the
+                                               round face inside keeps 3 px from each edge)
   intro speech bubble                          470 × 150 at (432, 450)
   black patch                                  10 × 10 (the room scales it 150 × 60)
 """
@@ -61,7 +62,7 @@ def shell(c, theme, seed=3):
     c.add('<ellipse cx="520" cy="520" rx="200" ry="34" fill="none" stroke="white" stroke-width="4" '
           'stroke-dasharray="14 10" opacity="0.7"/>')
     # a few space toys on the floor
-    c.add(E.place("rocket", 995, 560, 56, rotate=-20))
+    c.add(E.place("rocket", 966, 556, 56, rotate=-20))
     c.add(E.place("ringed-planet", 40, 330, 46))
 
 
@@ -81,16 +82,20 @@ def _porthole(c, cx, cy, r, seed):
 
 
 def trophy_shelf(c, theme):
+    # The character stands over the box's left part (up to x 222 with the girl's bunches),
+    # so the shelf and its prizes sit in the right part, where nothing covers them.
     x, y, w, h = _box("achievements")
+    left, right = x + 28, x + w + 14
+    mid = (left + right) / 2
     for k, sy in enumerate((y + 70, y + h - 8)):
         c.add('<rect x="%.1f" y="%.1f" width="%.1f" height="14" rx="6" fill="#c98a4b" stroke="%s" stroke-width="3"/>' % (
-            x - 4, sy, w + 8, S.INK))
-    c.add(E.place("trophy", x + w / 2, y + 34, 66))
-    c.add(E.place("1st-place-medal", x + 26, y + 40, 40))
-    c.add(E.place("glowing-star", x + w - 24, y + 44, 38))
-    c.add(E.place("sports-medal", x + 30, y + h - 36, 52))
-    c.add(E.place("crown", x + w / 2 + 4, y + h - 30, 44))
-    c.add(E.place("3rd-place-medal", x + w - 26, y + h - 34, 44))
+            left, sy, right - left, S.INK))
+    c.add(E.place("trophy", mid, y + 34, 62))
+    c.add(E.place("1st-place-medal", left + 20, y + 44, 34))
+    c.add(E.place("glowing-star", right - 20, y + 46, 32))
+    c.add(E.place("sports-medal", left + 22, y + h - 34, 42))
+    c.add(E.place("crown", mid, y + h - 28, 38))
+    c.add(E.place("3rd-place-medal", right - 22, y + h - 32, 38))
 
 
 def leaderboard_board(c, theme):
@@ -216,17 +221,32 @@ def intro_speech(c):
           'fill="%s" stroke="%s" stroke-width="4"/>' % (
               w - 40, w - 8, w - 8, h - 52, w - 8, h - 20, w - 40, h - 20, h - 2, h - 20, h - 20, h - 52,
               S.WHITE, S.INK))
-    c.add(E.place("waving-hand", 60, 62, 60))
-    S.text(c, 100 + (w - 120) / 2, 52, "Welcome to your space room!", 28, fill=S.VIOLET, stroke=None, max_w=w - 130)
-    S.text(c, 100 + (w - 120) / 2, 92, "Tap the ? button to see what\neverything does.", 22, fill=S.INK,
-           stroke=None, max_w=w - 130)
+    c.add(E.place("waving-hand", 60, 66, 60))
+    mid = 100 + (w - 120) / 2
+    S.text(c, mid, 44, "Welcome to your space room!", 28, fill=S.VIOLET, stroke=None, max_w=w - 130)
+    # the help button itself, small, in the sentence, so the child knows which one to tap
+    size, before, after = 22, "Tap the", "button to see what"
+    gap, icon = 6, 30
+    line = S.text_width(before, size) + S.text_width(after, size) + icon + 2 * gap
+    x0 = mid - line / 2
+    S.text(c, x0, 80, before, size, fill=S.INK, stroke=None, anchor="start")
+    ix = x0 + S.text_width(before, size) + gap + icon / 2
+    c.add('<circle cx="%.1f" cy="80" r="%.1f" fill="%s" stroke="%s" stroke-width="2.5"/>' % (ix, icon / 2, S.ORANGE, S.INK))
+    S.text(c, ix, 81, "?", 22, fill=S.WHITE, stroke=S.INK, stroke_w=3)
+    S.text(c, ix + icon / 2 + gap, 80, after, size, fill=S.INK, stroke=None, anchor="start")
+    S.text(c, mid, 106, "everything does.", size, fill=S.INK, stroke=None)
+
+
+# The corner icons' pictures stand 10 points past the screen's top (and the close one 10 past
+# its left), so the round face sits a little low and small in them and is never cut off.
+CORNER_CY, CORNER_R = 45, 31
 
 
 def help_icon(pressed):
     def draw(c):
         def glyph(cx, cy, r):
             S.text(c, cx, cy + 2, "?", r * 1.3, fill=S.WHITE, stroke=S.INK, stroke_w=5)
-        S.round_button(c, S.ORANGE, pressed, glyph, r=33)
+        S.round_button(c, S.ORANGE, pressed, glyph, cy=CORNER_CY, r=CORNER_R)
     return draw
 
 
@@ -238,7 +258,7 @@ def close_icon(pressed):
                   'stroke-linecap="round"/>' % (cx - d, cy - d, cx + d, cy + d, cx + d, cy - d, cx - d, cy + d, S.INK, r * 0.42))
             c.add('<path d="M %.1f %.1f L %.1f %.1f M %.1f %.1f L %.1f %.1f" stroke="white" stroke-width="%.1f" '
                   'stroke-linecap="round"/>' % (cx - d, cy - d, cx + d, cy + d, cx + d, cy - d, cx - d, cy + d, r * 0.22))
-        S.round_button(c, S.RED, pressed, glyph, r=33)
+        S.round_button(c, S.RED, pressed, glyph, cx=CORNER_CY - 1, cy=CORNER_CY, r=CORNER_R)
     return draw
 
 
