@@ -3,11 +3,13 @@
 // renderer at 1024 x 600. Figures are printed, never asserted.
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -123,14 +125,26 @@ public:
         }
     }
 
-    Result ours(int n, const Variant& v, int frames) {
-        auto layer = Node::make<Layer>();
-        auto bunnies = spawn(n);
-        std::vector<Sprite*> sprites;
-        sprites.reserve(static_cast<size_t>(n));
+    // One side of a comparison: a set-up scene and a function that moves and draws a frame.
+    struct Side {
+        std::function<void()> frame;
+        std::shared_ptr<void> keep;  // what the frame function needs alive
+    };
+
+    Side ours(int n, const Variant& v) {
+        struct State {
+            NodePtr layer;
+            std::vector<Bunny> bunnies;
+            std::vector<Sprite*> sprites;
+            float angle = 0;
+        };
+        auto st = std::make_shared<State>();
+        st->layer = Node::make<Layer>();
+        st->bunnies = spawn(n);
+        st->sprites.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             auto s = Sprite::createWithSpriteFrame(frame(i, v));
-            sprites.push_back(s.get());
+            st->sprites.push_back(s.get());
             NodePtr top = s;
             if (v.deep) {
                 for (int d = 0; d < 4; ++d) {
@@ -140,101 +154,137 @@ public:
                     top = p;
                 }
             }
-            layer->addChild(top);
+            st->layer->addChild(top);
         }
-        RenderContext& ctx = surface_->context();
-        Result r;
-        float angle = 0;
-        auto frameFn = [&] {
-            step(bunnies);
-            angle += 1.0f;
-            for (int i = 0; i < n; ++i) {
-                Sprite* s = sprites[static_cast<size_t>(i)];
-                s->setPosition(bunnies[static_cast<size_t>(i)].x, bunnies[static_cast<size_t>(i)].y);
-                if (v.transform) {
-                    s->setRotation(angle + static_cast<float>(i));
-                    s->setScale(0.75f + 0.5f * static_cast<float>(i % 3) * 0.5f);
-                    s->setColor({255, static_cast<uint8_t>(128 + i % 128), 200});
-                }
-            }
-            ctx.begin({40, 40, 60, 255});
-            layer->visit(ctx, Affine{}, 255);
-            ctx.end();
-            surface_->present();
-        };
-        frameFn();  // warm-up: buffers reach their size
-        ctx.resetStats();
-        const long a0 = g_allocations.load();
-        const auto t0 = Clock::now();
-        for (int f = 0; f < frames; ++f) frameFn();
-        const auto t1 = Clock::now();
-        r.allocs = static_cast<double>(g_allocations.load() - a0) / frames;
-        r.msPerFrame = std::chrono::duration<double, std::milli>(t1 - t0).count() / frames;
-        r.batches = static_cast<double>(ctx.stats().batches) / frames;
-        r.breaks = static_cast<double>(ctx.stats().breaks) / frames;
-        r.exact = static_cast<double>(ctx.stats().exactRects) / frames;
-        return r;
+        RenderContext* ctx = &surface_->context();
+        Surface* surface = surface_.get();
+        State* s = st.get();
+        return {[s, ctx, surface, n, v] {
+                    step(s->bunnies);
+                    s->angle += 1.0f;
+                    for (int i = 0; i < n; ++i) {
+                        Sprite* sp = s->sprites[static_cast<size_t>(i)];
+                        const Bunny& b = s->bunnies[static_cast<size_t>(i)];
+                        sp->setPosition(b.x, b.y);
+                        if (v.transform) {
+                            sp->setRotation(s->angle + static_cast<float>(i));
+                            sp->setScale(0.75f + 0.5f * static_cast<float>(i % 3) * 0.5f);
+                            sp->setColor({255, static_cast<uint8_t>(128 + i % 128), 200});
+                        }
+                    }
+                    ctx->begin({40, 40, 60, 255});
+                    s->layer->visit(*ctx, Affine{}, 255);
+                    ctx->end();
+                    surface->present();
+                },
+                st};
     }
 
     // The same triangles, built by hand and sent in one call per texture run.
-    Result raw(int n, const Variant& v, int frames) {
-        auto bunnies = spawn(n);
-        std::vector<SDL_Vertex> verts(static_cast<size_t>(n) * 4);
-        std::vector<int> idx(static_cast<size_t>(n) * 6);
+    Side raw(int n, const Variant& v) {
+        struct State {
+            std::vector<Bunny> bunnies;
+            std::vector<SDL_Vertex> verts;
+            std::vector<int> idx;
+            float angle = 0;
+        };
+        auto st = std::make_shared<State>();
+        st->bunnies = spawn(n);
+        st->verts.resize(static_cast<size_t>(n) * 4);
+        st->idx.resize(static_cast<size_t>(n) * 6);
         for (int i = 0; i < n; ++i) {
             const int b = i * 4;
             const int q[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
-            std::copy(q, q + 6, idx.begin() + i * 6);
+            std::copy(q, q + 6, st->idx.begin() + i * 6);
         }
         SDL_Renderer* rr = surface_->renderer();
-        for (auto& t : textures_) SDL_SetTextureColorMod(t->sdl(), 255, 255, 255);
-        Result r;
-        float angle = 0;
-        auto frameFn = [&] {
-            step(bunnies);
-            angle += 1.0f;
-            for (int i = 0; i < n; ++i) {
-                const Bunny& bn = bunnies[static_cast<size_t>(i)];
-                const int k = v.fourTextures ? i % 4 : 0;
-                const float tw = v.atlas ? 4.0f * kBunnyW : kBunnyW;
-                const float u0 = v.atlas ? static_cast<float>(k * kBunnyW) / tw : 0.0f;
-                const float u1 = u0 + kBunnyW / tw;
-                float ca = 1, sa = 0, sc = 1;
-                SDL_Color c{255, 255, 255, 255};
-                if (v.transform) {
-                    const float rad = -(angle + static_cast<float>(i)) * 3.14159265f / 180.0f;
-                    ca = std::cos(rad);
-                    sa = std::sin(rad);
-                    sc = 0.75f + 0.5f * static_cast<float>(i % 3) * 0.5f;
-                    c = {255, static_cast<uint8_t>(128 + i % 128), 200, 255};
-                }
-                const float hw = kBunnyW * 0.5f * sc, hh = kBunnyH * 0.5f * sc;
-                const float px[4] = {-hw, hw, hw, -hw}, py[4] = {hh, hh, -hh, -hh};
-                const float uu[4] = {u0, u1, u1, u0}, vv[4] = {0, 0, 1, 1};
-                for (int j = 0; j < 4; ++j) {
-                    const float wx = bn.x + ca * px[j] - sa * py[j];
-                    const float wy = bn.y + sa * px[j] + ca * py[j];
-                    verts[static_cast<size_t>(i * 4 + j)] = {{wx, 600 - wy}, c, {uu[j], vv[j]}};
-                }
-            }
-            SDL_SetRenderDrawColor(rr, 40, 40, 60, 255);
-            SDL_RenderClear(rr);
-            if (v.fourTextures && !v.atlas) {
-                // Interleaved textures: each sprite is its own run.
-                for (int i = 0; i < n; ++i)
-                    SDL_RenderGeometry(rr, textures_[i % 4]->sdl(), &verts[static_cast<size_t>(i * 4)], 4, idx.data(), 6);
-            } else {
-                SDL_RenderGeometry(rr, v.atlas ? atlas_->sdl() : textures_[0]->sdl(), verts.data(),
-                                   static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
-            }
-            SDL_RenderPresent(rr);
-        };
-        frameFn();
-        const auto t0 = Clock::now();
-        for (int f = 0; f < frames; ++f) frameFn();
-        r.msPerFrame = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / frames;
-        return r;
+        State* s = st.get();
+        SDL_Texture* tex[4];
+        for (int i = 0; i < 4; ++i) tex[i] = textures_[i]->sdl();
+        SDL_Texture* atlas = atlas_->sdl();
+        return {[s, rr, tex, atlas, n, v] {
+                    for (SDL_Texture* t : tex) SDL_SetTextureColorMod(t, 255, 255, 255);
+                    for (SDL_Texture* t : tex) SDL_SetTextureAlphaMod(t, 255);
+                    SDL_SetTextureColorMod(atlas, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(atlas, 255);
+                    step(s->bunnies);
+                    s->angle += 1.0f;
+                    for (int i = 0; i < n; ++i) {
+                        const Bunny& bn = s->bunnies[static_cast<size_t>(i)];
+                        const int k = v.fourTextures ? i % 4 : 0;
+                        const float tw = v.atlas ? 4.0f * kBunnyW : kBunnyW;
+                        const float u0 = v.atlas ? static_cast<float>(k * kBunnyW) / tw : 0.0f;
+                        const float u1 = u0 + kBunnyW / tw;
+                        float ca = 1, sa = 0, sc = 1;
+                        SDL_Color c{255, 255, 255, 255};
+                        if (v.transform) {
+                            const float rad = -(s->angle + static_cast<float>(i)) * 3.14159265f / 180.0f;
+                            ca = std::cos(rad);
+                            sa = std::sin(rad);
+                            sc = 0.75f + 0.5f * static_cast<float>(i % 3) * 0.5f;
+                            c = {255, static_cast<uint8_t>(128 + i % 128), 200, 255};
+                        }
+                        const float hw = kBunnyW * 0.5f * sc, hh = kBunnyH * 0.5f * sc;
+                        const float px[4] = {-hw, hw, hw, -hw}, py[4] = {hh, hh, -hh, -hh};
+                        const float uu[4] = {u0, u1, u1, u0}, vv[4] = {0, 0, 1, 1};
+                        for (int j = 0; j < 4; ++j) {
+                            const float wx = bn.x + ca * px[j] - sa * py[j];
+                            const float wy = bn.y + sa * px[j] + ca * py[j];
+                            s->verts[static_cast<size_t>(i * 4 + j)] = {{wx, 600 - wy}, c, {uu[j], vv[j]}};
+                        }
+                    }
+                    SDL_SetRenderDrawColor(rr, 40, 40, 60, 255);
+                    SDL_RenderClear(rr);
+                    if (v.fourTextures && !v.atlas) {
+                        // Interleaved textures: each sprite is its own run.
+                        for (int i = 0; i < n; ++i)
+                            SDL_RenderGeometry(rr, tex[i % 4], &s->verts[static_cast<size_t>(i * 4)], 4,
+                                               s->idx.data(), 6);
+                    } else {
+                        SDL_RenderGeometry(rr, v.atlas ? atlas : tex[0], s->verts.data(),
+                                           static_cast<int>(s->verts.size()), s->idx.data(),
+                                           static_cast<int>(s->idx.size()));
+                    }
+                    SDL_RenderPresent(rr);
+                },
+                st};
     }
+
+    // Like for like with our software-renderer fast path: one SDL_RenderCopy per unrotated
+    // sprite, pixel edges rounded the same way (only for variants without rotation).
+    Side rawCopy(int n, const Variant& v) {
+        struct State {
+            std::vector<Bunny> bunnies;
+        };
+        auto st = std::make_shared<State>();
+        st->bunnies = spawn(n);
+        SDL_Renderer* rr = surface_->renderer();
+        State* s = st.get();
+        SDL_Texture* tex[4];
+        for (int i = 0; i < 4; ++i) tex[i] = textures_[i]->sdl();
+        SDL_Texture* atlas = atlas_->sdl();
+        return {[s, rr, tex, atlas, n, v] {
+                    step(s->bunnies);
+                    SDL_SetRenderDrawColor(rr, 40, 40, 60, 255);
+                    SDL_RenderClear(rr);
+                    for (int i = 0; i < n; ++i) {
+                        const Bunny& bn = s->bunnies[static_cast<size_t>(i)];
+                        const int k = v.fourTextures ? i % 4 : 0;
+                        SDL_Texture* t = v.atlas ? atlas : tex[k];
+                        const SDL_Rect src{v.atlas ? k * kBunnyW : 0, 0, kBunnyW, kBunnyH};
+                        const int x0 = static_cast<int>(std::floor(bn.x - kBunnyW * 0.5f + 0.5f));
+                        const int y0 = static_cast<int>(std::floor(600 - (bn.y + kBunnyH * 0.5f) + 0.5f));
+                        const SDL_Rect dst{x0, y0, kBunnyW, kBunnyH};
+                        SDL_SetTextureColorMod(t, 255, 255, 255);
+                        SDL_SetTextureAlphaMod(t, 255);
+                        SDL_RenderCopy(rr, t, &src, &dst);
+                    }
+                    SDL_RenderPresent(rr);
+                },
+                st};
+    }
+
+    RenderContext& context() { return surface_->context(); }
 
     // A frame where nothing moves: what the scene graph costs when nothing changes.
     Result steady(int n, int frames) {
@@ -343,11 +393,56 @@ int framesFor(int n, bool transform) {
     return static_cast<int>(std::max<long>(3, std::min<long>(200, budget / n)));
 }
 
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : 0.5 * (v[m - 1] + v[m]);
+}
+
+double timeFrames(const std::function<void()>& frame, int frames) {
+    frame();  // untimed: the other side's frames have just had the caches
+    const auto t0 = Clock::now();
+    for (int f = 0; f < frames; ++f) frame();
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / frames;
+}
+
+struct Options {
+    bool quick = false;
+    int reps = 7;
+    int variant = -1;  // all
+    int n = 0;         // all
+    std::string side;  // ours|raw|copy: run only that side (profiling)
+    int frames = 20;
+    bool extras = true;  // steady frames and portrait
+};
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto next = [&] { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
+        if (a == "--quick") o.quick = true;
+        else if (a == "--reps") o.reps = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--variant") o.variant = std::atoi(next().c_str());
+        else if (a == "--n") o.n = std::atoi(next().c_str());
+        else if (a == "--side") o.side = next();
+        else if (a == "--frames") o.frames = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--no-extras") o.extras = false;
+        else {
+            std::fprintf(stderr,
+                         "usage: sprite_bench [--quick] [--reps R] [--variant 0-4] [--n N] "
+                         "[--no-extras] [--side ours|raw|copy --frames F]\n");
+            std::exit(2);
+        }
+    }
+    return o;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     SDL_Init(0);
-    const bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+    const Options opt = parse(argc, argv);
     Bench bench;
     const Variant variants[] = {
         {"position only", false, false, false, false},
@@ -356,26 +451,81 @@ int main(int argc, char** argv) {
         {"four textures interleaved", false, false, true, false},
         {"four frames of one atlas", false, false, true, true},
     };
-    std::printf("| variant | N | ours ms/frame | raw ms/frame | ours/raw | batches | breaks | exact rects | allocations |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
-    for (const Variant& v : variants)
+    const int reps = opt.quick ? 3 : opt.reps;
+
+    if (!opt.side.empty()) {
+        // One side alone, for perf and callgrind.
+        const Variant& v = variants[std::max(0, opt.variant)];
+        const int n = opt.n ? opt.n : 50000;
+        Bench::Side s = opt.side == "ours" ? bench.ours(n, v)
+                        : opt.side == "raw" ? bench.raw(n, v)
+                                            : bench.rawCopy(n, v);
+        std::printf("%s %s N=%d: %.3f ms/frame\n", opt.side.c_str(), v.name, n,
+                    timeFrames(s.frame, opt.frames));
+        fen::Director::instance().reset();
+        return 0;
+    }
+
+    std::printf("| variant | N | ours ms/frame | raw geometry ms/frame | ours/raw | ours/raw range | raw copies ms/frame | ours/copies "
+                "| batches | breaks | exact rects | allocations |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    for (int vi = 0; vi < 5; ++vi) {
+        if (opt.variant >= 0 && vi != opt.variant) continue;
+        const Variant& v = variants[vi];
         for (int n : {1000, 10000, 50000}) {
-            if (quick && n > 1000) continue;
-            const int frames = framesFor(n, v.transform);
-            const Result ours = bench.ours(n, v, frames);
-            const Result raw = bench.raw(n, v, frames);
-            std::printf("| %s | %d | %.2f | %.2f | %.2f | %.0f | %.0f | %.0f | %.1f |\n", v.name, n,
-                        ours.msPerFrame, raw.msPerFrame, ours.msPerFrame / raw.msPerFrame,
-                        ours.batches, ours.breaks, ours.exact, ours.allocs);
+            if (opt.quick && n > 1000) continue;
+            if (opt.n && n != opt.n) continue;
+            Bench::Side ours = bench.ours(n, v);
+            Bench::Side raw = bench.raw(n, v);
+            const bool copies = !v.transform;
+            Bench::Side copy = copies ? bench.rawCopy(n, v) : Bench::Side{};
+            // Frames per repetition: about a quarter of a second of the slower side.
+            const double probe = std::max(timeFrames(ours.frame, 1), timeFrames(raw.frame, 1));
+            const int frames = std::clamp(static_cast<int>(250.0 / std::max(probe, 0.01)), 2, 200);
+            // Only our frames touch the context, so its counts are ours alone.
+            RenderContext& ctx = bench.context();
+            ctx.resetStats();
+            long allocs = 0;
+            int oursFrames = 0;
+            std::vector<double> o, r, c, ratio, ratioCopy;
+            for (auto* list : {&o, &r, &c, &ratio, &ratioCopy}) list->reserve(static_cast<size_t>(reps));
+            for (int rep = 0; rep < reps; ++rep) {
+                const long a0 = g_allocations.load();
+                const double ms = timeFrames(ours.frame, frames);
+                allocs += g_allocations.load() - a0;
+                o.push_back(ms);
+                oursFrames += frames + 1;
+                r.push_back(timeFrames(raw.frame, frames));
+                ratio.push_back(o.back() / r.back());
+                if (copies) {
+                    c.push_back(timeFrames(copy.frame, frames));
+                    ratioCopy.push_back(o.back() / c.back());
+                }
+            }
+            const RenderStats& st = ctx.stats();
+            const double per = 1.0 / oursFrames;
+            const auto [lo, hi] = std::minmax_element(ratio.begin(), ratio.end());
+            char copyMs[32] = "-", copyRatio[32] = "-";
+            if (copies) {
+                std::snprintf(copyMs, sizeof copyMs, "%.2f", median(c));
+                std::snprintf(copyRatio, sizeof copyRatio, "%.2f", median(ratioCopy));
+            }
+            std::printf("| %s | %d | %.2f | %.2f | %.2f | %.2f–%.2f | %s | %s | %.0f | %.0f | %.0f | %.1f |\n",
+                        v.name, n, median(o), median(r), median(ratio), *lo, *hi, copyMs, copyRatio,
+                        st.batches * per, st.breaks * per, st.exactRects * per,
+                        static_cast<double>(allocs) * per);
             std::fflush(stdout);
         }
-    std::printf("\n| steady frame (nothing changes) | N | ms/frame | allocations |\n|---|---:|---:|---:|\n");
-    for (int n : {1000, 10000}) {
-        const Result r = bench.steady(n, framesFor(n, false));
-        std::printf("| bunnies standing still | %d | %.2f | %.1f |\n", n, r.msPerFrame, r.allocs);
     }
-    std::printf("\n| portrait frame | turned copies ms | upright target turned once ms | same quads unturned ms |\n|---|---:|---:|---:|\n");
-    for (int n : {0, 200, 2000}) bench.portrait(n, quick ? 5 : 30);
+    if (opt.extras) {
+        std::printf("\n| steady frame (nothing changes) | N | ms/frame | allocations |\n|---|---:|---:|---:|\n");
+        for (int n : {1000, 10000}) {
+            const Result res = bench.steady(n, framesFor(n, false));
+            std::printf("| bunnies standing still | %d | %.2f | %.1f |\n", n, res.msPerFrame, res.allocs);
+        }
+        std::printf("\n| portrait frame | turned copies ms | upright target turned once ms | same quads unturned ms |\n|---|---:|---:|---:|\n");
+        for (int n : {0, 200, 2000}) bench.portrait(n, opt.quick ? 5 : 30);
+    }
     fen::Director::instance().reset();
     return 0;
 }
