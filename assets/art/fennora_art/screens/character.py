@@ -12,8 +12,8 @@ Sizes (pixels):
         head frames 230 × 210 at (11, 197)
   (offsets are from the body centre, y up, as the room and wardrobe place them)
   board items: boy tops 100 × 110, bottoms 90 × 120, shoes 70 × 60; girl tops 120 × 110,
-        bottoms 120 × 120, shoes 80 × 60 — each with 15 px clear at both sides, because the
-        rows overlap neighbours by (width − step)
+        bottoms 120 × 120, shoes 80 × 60 — tops and bottoms with 16 px clear at both sides,
+        because those rows overlap neighbours by (width − step); shoes (step ≥ width) with 6 px
   wardrobe room and its mask 1024 × 600; Confirm / Reset 116 × 56; holder 2 × 2 (invisible)
 """
 import math
@@ -266,13 +266,13 @@ def worn(kind, part, art_fn):
     return pw, ph, draw
 
 
-def board(kind, part, art_fn, bounds):
-    """The same piece, fitted into its board card with clear sides."""
+def board(kind, part, art_fn, bounds, side=16):
+    """The same piece, fitted into its board card with `side` pixels clear at each side."""
     bw, bh = BOARD[kind][part]
     x0, y0, x1, y1 = bounds
 
     def draw(c):
-        avail_w, avail_h = bw - 32, bh - 16
+        avail_w, avail_h = bw - 2 * side, bh - 16
         s = min(avail_w / (x1 - x0), avail_h / (y1 - y0))
         c.add('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="6" fill="%s" opacity="0.25"/>' % (bw / 2, bh - 7, avail_w / 2, S.INK))
         c.add('<g transform="translate(%.2f %.2f) scale(%.4f) translate(%.2f %.2f)">' % (
@@ -300,7 +300,10 @@ def _register_kind(kind):
     for i, (col, style) in enumerate(shoes, 1):
         fn = (lambda col, style: lambda c: shoe_shape(kind, col, style, feet))(col, style)
         add(folder + "Custom_Body_Parts/Custom_shoe_0%d.png" % i, *worn(kind, "shoe", fn))
-        add(folder + "Custom_Board_Parts/Custom_shoe_%d.png" % i, *board(kind, "shoe", fn, (-54, 194, 54, 240)))
+        # On the board the pair stands close together and nearly fills its card: the shoe row's
+        # step is at least the card's width, so its cards never overlap.
+        pair = (lambda col, style: lambda c: shoe_shape(kind, col, style, (-21, 21)))(col, style)
+        add(folder + "Custom_Board_Parts/Custom_shoe_%d.png" % i, *board(kind, "shoe", pair, (-51, 194, 51, 240), side=6))
     if kind == "boy":
         add(folder + "Custom_char.png", *worn(kind, "body", lambda c: boy_body()))
     else:
@@ -340,7 +343,8 @@ def wardrobe_room(kind):
     def draw(c):
         accent = S.SKY if kind == "boy" else S.PINK
         S.space_sky(c, 31 if kind == "boy" else 32, stars=120)
-        S.planet(c, 90, 90, 40, S.ORANGE, ring=True, seed=9)
+        # the planet floats between the stage and the wardrobe, clear of the buttons on the left
+        S.planet(c, 404, 456, 25, S.ORANGE, ring=True, seed=9)
         # character's stage on the left
         c.add('<ellipse cx="200" cy="560" rx="150" ry="30" fill="%s" stroke="%s" stroke-width="4"/>' % (accent, S.INK))
         c.add('<ellipse cx="200" cy="552" rx="120" ry="18" fill="white" opacity="0.4"/>')
@@ -362,7 +366,7 @@ def wardrobe_mask(kind):
         c.add('<path d="M 466 96 H 1024 V 600 H 466 Z M 488 124 V 576 H 1004 V 124 Z" fill-rule="evenodd" fill="%s" '
               'stroke="%s" stroke-width="4"/>' % (frame, S.INK))
         c.add('<rect x="600" y="30" width="330" height="72" rx="30" fill="%s" stroke="%s" stroke-width="4"/>' % (S.CREAM, S.INK))
-        S.title(c, 765, 66, "Dress up!", 48, max_w=290)
+        S.title(c, 765, 66, "Dress up!", 48, max_w=290, glow=False)
         for x in (540, 980):
             c.add(E.place("sparkles", x, 70, 36))
     return draw
