@@ -67,7 +67,7 @@ def character_card(kind):
         c.add('<g clip-path="%s">' % window)
         S.space_sky(c, 7 if kind == "boy" else 8, 12, 12, c.w - 24, 108, top="#5b4fc4", bottom="#8f82ee",
                     stars=25, nebula=False)
-        (hx, hy), s = HEAD_CENTRE[kind], 0.56
+        (hx, hy), s = HEAD_CENTRE[kind], 0.6
         c.add('<g transform="translate(%.1f %.1f) scale(%.2f)">' % (c.w / 2 - hx * s, 74 - hy * s, s))
         head_art(c, kind, 0)
         c.add("</g></g>")
