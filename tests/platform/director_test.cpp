@@ -109,4 +109,23 @@ TEST_F(DirectorTest, FadeSwapsAtHalfTimeAndStartsTheNewClockAtTheEnd) {
     EXPECT_GT(secondTicks, 0);
 }
 
+TEST_F(DirectorTest, PlainReplacementDuringAFadeLeavesTouchesOn) {
+    auto first = Scene::create();
+    auto second = Scene::create();
+    auto third = Scene::create();
+    auto layer = Node::make<Counting>();
+    layer->setTouchEnabled(true);
+    third->addChild(layer);
+    d.runWithScene(first);
+    d.replaceScene(second, 1.0f, colors::black);
+    frames(40);  // past the swap: the fade is still running
+    ASSERT_TRUE(d.inTransition());
+    d.replaceScene(third);
+    frames(1);
+    EXPECT_FALSE(d.inTransition());
+    EXPECT_EQ(d.runningScene(), third.get());
+    d.touchBegan({1, {5, 5}, {5, 5}, {5, 5}});
+    EXPECT_EQ(layer->touches, 1);
+}
+
 }  // namespace

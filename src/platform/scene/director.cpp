@@ -51,6 +51,7 @@ void Director::setNextScene() {
         if (transition_.from && transition_.from->isRunning()) transition_.from->onExit();
         if (transition_.from) transition_.from->cleanup();
         transition_ = {};
+        touches_.setEnabled(true);  // the fade that turned them off will not finish
     }
     if (pendingFade_ && running_) {
         transition_.active = true;
