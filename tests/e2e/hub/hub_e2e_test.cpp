@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,6 +92,16 @@ TEST_F(HubEndToEnd, ANewGirlIsDressedConfirmedAndMeetsHerRoomThenComesStraightBa
     const std::string store = readText(dir / "store.json");
     EXPECT_NE(store.find("\"u1_cur_girl_top\": 3"), std::string::npos) << store;
     EXPECT_EQ(store.find("u1_cur_boy_"), std::string::npos) << store;
+    // Once the help screen was tapped away, exactly one object glows.
+    const std::string room = readText(dir / "room.json");
+    const std::regex glow(
+        "\"picture\": \"Room_Assets/Object_Glow/[^\"]+\"[^{}]*\"opacity\": ([0-9]+)");
+    int glows = 0, lit = 0;
+    for (auto it = std::sregex_iterator(room.begin(), room.end(), glow);
+         it != std::sregex_iterator(); ++it, ++glows)
+        lit += std::stoi((*it)[1]) > 0;
+    EXPECT_EQ(glows, 5) << room;
+    EXPECT_EQ(lit, 1) << room;
     for (const char* shot :
          {"character_choice.png", "wardrobe.png", "room_intro.png", "room_glow.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
