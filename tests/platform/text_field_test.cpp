@@ -8,6 +8,7 @@
 #include "platform/input/text_input.h"
 #include "platform/scene/director.h"
 #include "platform/scene/node.h"
+#include "platform/text/label.h"
 #include "platform/ui/utf8.h"
 
 using namespace fen;
@@ -189,6 +190,25 @@ TEST_F(TextFieldTest, LeavingTheSceneGivesTheKeyboardBack) {
     f->removeFromParent();
     EXPECT_EQ(TextInput::instance().focused(), nullptr);
     EXPECT_EQ(TextField::focus(), nullptr);
+}
+
+// The label as a script sees it: a headless run never draws between keystrokes.
+std::string labelText(const TextField& f) {
+    for (const auto& c : f.children())
+        if (auto* l = dynamic_cast<const Label*>(c.get())) return l->getString();
+    return "<no label>";
+}
+
+TEST_F(TextFieldTest, TheLabelShowsPlaceholderAndTypedTextWithoutADraw) {
+    auto f = field(0);
+    f->setPlaceholder("Your name");
+    EXPECT_EQ(labelText(*f), "Your name");
+    f->insertText("Ann");
+    EXPECT_EQ(labelText(*f), "Ann");
+    f->setInputFlag(InputFlag::Password);
+    EXPECT_EQ(labelText(*f), "\u2022\u2022\u2022");
+    f->setText("");
+    EXPECT_EQ(labelText(*f), "Your name");
 }
 
 }  // namespace

@@ -312,16 +312,17 @@ void TextField::onExit() {
 
 // --- drawing -------------------------------------------------------------------------------
 
+// Laid out at once, not at the next draw: a headless run draws only for screenshots, and
+// its scripts read the shown text and placeholder off the label.
 void TextField::changed() {
-    layoutDirty_ = true;
     const bool empty = text_.empty();
     label_->setColor(empty ? placeholderColor_ : fontColor_);
     caret_->setColor(fontColor_);
     caret_->setContentSize({2.0f, fontSize_});
+    layoutText();
 }
 
 void TextField::layoutText() {
-    layoutDirty_ = false;
     const Size box = contentSize();
     caret_->setPosition(kPadding, box.height * 0.5f);
     if (text_.empty()) {
@@ -343,7 +344,6 @@ void TextField::layoutText() {
 
 void TextField::visit(RenderContext& ctx, const Affine& parentWorld, uint8_t inheritedOpacity) {
     if (editing_ && !isEditing()) stopEditing(true);  // another client took the keyboard
-    if (layoutDirty_) layoutText();
     Node::visit(ctx, parentWorld, inheritedOpacity);
 }
 

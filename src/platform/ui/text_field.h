@@ -125,7 +125,6 @@ class TextField : public Node, public TextInputClient {
     InputFlag flag_ = InputFlag::None;
     bool enabled_ = true;
     bool editing_ = false;
-    bool layoutDirty_ = true;
     int priority_ = kDefaultPriority;
     bool touchInside_ = false;
     TextFieldEvents events_;
