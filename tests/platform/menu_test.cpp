@@ -239,6 +239,8 @@ TEST_F(MenuTest, InspectReportsButtonsForTheHost) {
     NodeInfo m;
     menu->inspect(m);
     EXPECT_EQ(m.kind, "menu");
+    EXPECT_TRUE(m.hasEnabled);  // the dump shows a disabled menu as disabled
+    EXPECT_FALSE(m.enabled);
 }
 
 }  // namespace

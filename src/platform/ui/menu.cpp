@@ -151,6 +151,8 @@ void Menu::alignItemsHorizontally(float padding) {
 
 void Menu::inspect(NodeInfo& info) const {
     info.kind = "menu";
+    info.hasEnabled = true;
+    info.enabled = enabled_;
 }
 
 }  // namespace fen
