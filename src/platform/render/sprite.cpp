@@ -45,6 +45,7 @@ void Sprite::setSpriteFrame(SpriteFramePtr frame) {
         picture_ = frame_->name;
         setContentSize(frame_->originalSize);
     }
+    refreshQuad();
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
@@ -71,20 +72,33 @@ Rect Sprite::frameRectInNode() const {
     return {x, y, w, h};
 }
 
-void Sprite::draw(RenderContext& ctx, const Affine& world, uint8_t displayedOpacity) {
-    if (!frame_ || !frame_->texture || displayedOpacity == 0) return;
-    Rect uv = frame_->rect;
+void Sprite::setContentSize(Size s) {
+    Node::setContentSize(s);
+    refreshQuad();
+}
+
+void Sprite::refreshQuad() {
+    if (!frame_ || !frame_->texture) {
+        quadTexture_ = nullptr;
+        return;
+    }
+    quadTexture_ = frame_->texture.get();
+    quadLocal_ = frameRectInNode();
+    quadUV_ = frame_->rect;
     if (flipX_) {
-        uv.x += uv.width;
-        uv.width = -uv.width;
+        quadUV_.x += quadUV_.width;
+        quadUV_.width = -quadUV_.width;
     }
     if (flipY_) {
-        uv.y += uv.height;
-        uv.height = -uv.height;
+        quadUV_.y += quadUV_.height;
+        quadUV_.height = -quadUV_.height;
     }
+}
+
+void Sprite::draw(RenderContext& ctx, const Affine& world, uint8_t displayedOpacity) {
+    if (!quadTexture_ || displayedOpacity == 0) return;
     const Color3 c = color();
-    ctx.drawQuad(frame_->texture.get(), world, frameRectInNode(), uv,
-                 {c.r, c.g, c.b, displayedOpacity});
+    ctx.drawQuad(quadTexture_, world, quadLocal_, quadUV_, {c.r, c.g, c.b, displayedOpacity});
 }
 
 void Sprite::inspect(NodeInfo& info) const {

@@ -28,10 +28,18 @@ public:
     // The resource path or frame name the code named (for the scene dump and `expect`).
     const std::string& picture() const { return picture_; }
 
-    void setFlipX(bool on) { flipX_ = on; }
-    void setFlipY(bool on) { flipY_ = on; }
+    void setFlipX(bool on) {
+        flipX_ = on;
+        refreshQuad();
+    }
+    void setFlipY(bool on) {
+        flipY_ = on;
+        refreshQuad();
+    }
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
+
+    void setContentSize(Size s) override;
 
     void draw(RenderContext& ctx, const Affine& world, uint8_t displayedOpacity) override;
     void inspect(NodeInfo& info) const override;
@@ -40,6 +48,16 @@ protected:
     // Where the frame's pixels go in node space (trim offset and flips applied).
     Rect frameRectInNode() const;
 
+private:
+    // The quad that draw hands over, worked out when the frame, a flip or the content size
+    // changes, so a frame reads the sprite alone and never its frame (frames are not
+    // changed once made). Placed right after the node's own per-frame fields.
+    void refreshQuad();
+    const Texture* quadTexture_ = nullptr;
+    Rect quadLocal_;
+    Rect quadUV_;
+
+protected:
     SpriteFramePtr frame_;
     std::string picture_;
     bool flipX_ = false;
