@@ -15,7 +15,12 @@ static_assert(offsetof(PixelVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(PixelVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
-int roundPixel(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
+// floor(v + 0.5) without a call to floor: it is worked out eight times for every copied quad.
+int roundPixel(float v) {
+    const float h = v + 0.5f;
+    const int i = static_cast<int>(h);  // towards zero
+    return i - (static_cast<float>(i) > h ? 1 : 0);
+}
 }  // namespace
 
 RenderContext::RenderContext(SDL_Renderer* renderer, Size design)
@@ -42,6 +47,7 @@ void RenderContext::begin(Color4 clear) {
     batchOpen_ = false;
     lastTexture_ = nullptr;
     anyQuad_ = false;
+    modTexture_ = nullptr;
     vertices_.clear();
     indices_.clear();
 }
@@ -50,6 +56,15 @@ void RenderContext::noteTexture(const Texture* texture) {
     if (anyQuad_ && texture != lastTexture_) ++stats_.breaks;
     lastTexture_ = texture;
     anyQuad_ = true;
+}
+
+void RenderContext::setCopyMod(SDL_Texture* tex, Color4 color) {
+    // A run of copies of one texture in one colour (a field of the same sprite) sets it once.
+    if (tex == modTexture_ && color == mod_) return;
+    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(tex, color.a);
+    modTexture_ = tex;
+    mod_ = color;
 }
 
 void RenderContext::switchTexture(const Texture* texture) {
@@ -82,8 +97,7 @@ bool RenderContext::copyAxisAligned(const Texture* texture, const Affine& w, con
     const SDL_Rect src{roundPixel(std::min(uv.minX(), uv.maxX())),
                        roundPixel(std::min(uv.minY(), uv.maxY())),
                        roundPixel(std::fabs(uv.width)), roundPixel(std::fabs(uv.height))};
-    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(tex, color.a);
+    setCopyMod(tex, color);
     if (flipH || flipV) {
         const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -128,8 +142,7 @@ bool RenderContext::copyQuarterTurned(const Texture* texture, const Affine& w, c
                        roundPixel(std::min(uv.minY(), uv.maxY())),
                        roundPixel(std::fabs(uv.width)), roundPixel(std::fabs(uv.height))};
     SDL_Texture* tex = texture->sdl();
-    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(tex, color.a);
+    setCopyMod(tex, color);
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
 }
@@ -192,6 +205,7 @@ void RenderContext::flush() {
             // Copies leave their tint on the texture; triangles carry it per vertex.
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
+            if (tex == modTexture_) modTexture_ = nullptr;
         }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer_, tex, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),

@@ -6,6 +6,7 @@
 #include "platform/base/geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace fen {
 
@@ -67,6 +68,7 @@ public:
 
 private:
     void switchTexture(const Texture* texture);
+    void setCopyMod(SDL_Texture* tex, Color4 color);
     void noteTexture(const Texture* texture);
     bool copyAxisAligned(const Texture* texture, const Affine& world, const Rect& local,
                          const Rect& uv, Color4 color);
@@ -82,6 +84,9 @@ private:
     bool fastPath_ = false;
     const Texture* lastTexture_ = nullptr;
     bool anyQuad_ = false;
+    // The colour and alpha modulation last set on a texture for a copy, this frame.
+    SDL_Texture* modTexture_ = nullptr;
+    Color4 mod_;
     std::vector<PixelVertex> vertices_;
     std::vector<int> indices_;
     RenderStats stats_;
