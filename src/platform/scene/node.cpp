@@ -114,11 +114,15 @@ Node* Node::getChildByTag(int t) const {
 
 void Node::sortChildrenIfNeeded() {
     if (!childrenDirty_) return;
-    std::stable_sort(children_.begin(), children_.end(), [](const NodePtr& a, const NodePtr& b) {
+    childrenDirty_ = false;
+    const auto before = [](const NodePtr& a, const NodePtr& b) {
         if (a->z_ != b->z_) return a->z_ < b->z_;
         return a->orderOfArrival_ < b->orderOfArrival_;
-    });
-    childrenDirty_ = false;
+    };
+    // Children mostly arrive already in order; then there is nothing to move, and
+    // stable_sort's buffer would be a heap allocation in the frame.
+    if (std::is_sorted(children_.begin(), children_.end(), before)) return;
+    std::stable_sort(children_.begin(), children_.end(), before);
 }
 
 // --- transforms --------------------------------------------------------------------------
