@@ -109,6 +109,10 @@ void ProfileSelect::loadProfiles() {
         name->setColor(colors::black);
         const Size holder = button->contentSize();
         name->setPosition(holder.width * 0.5f, holder.height * 0.5f);
+        // Nine wide letters outgrow the slot and touch its neighbours; shrink only those.
+        const float room = holder.width - 12.0f;
+        const float width = name->contentSizeNow().width;
+        if (width > room) name->setScale(room / width);
         button->addChild(name, 1);
         ++liveCount_;
     }

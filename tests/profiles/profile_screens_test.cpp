@@ -194,6 +194,28 @@ TEST_F(ProfileScreensTest, TheCreateButtonGoesAtEightLiveProfiles) {
     }
 }
 
+TEST_F(ProfileScreensTest, ALongNameStaysInsideItsSlot) {
+    storeProfiles(2);
+    store.setString("userName_2_4", "WWWWWWWWW");
+    open("ProfileSelect");
+    const auto slots = screen::buttons(kSlot);
+    ASSERT_EQ(slots.size(), 2u);
+    for (fen::MenuItem* slot : slots) {
+        const fen::Rect box = slot->worldBoundingBox();
+        for (const auto& child : slot->children()) {
+            fen::NodeInfo info;
+            child->inspect(info);
+            if (info.kind != "label") continue;
+            const fen::Rect text = child->worldBoundingBox();
+            EXPECT_GE(text.minX(), box.minX()) << info.text;
+            EXPECT_LE(text.maxX(), box.maxX()) << info.text;
+            if (info.text == "P1") {
+                EXPECT_EQ(child->scale(), 1.0f);  // ordinary names keep their size
+            }
+        }
+    }
+}
+
 TEST_F(ProfileScreensTest, OnlyLiveProfilesUpToTheStoredCountAreListed) {
     storeProfiles(3);
     store.setBool("userLive_2_4", false);
