@@ -67,6 +67,7 @@ struct Variant {
 struct Result {
     double msPerFrame = 0;
     double batches = 0, breaks = 0, exact = 0, allocs = 0;
+    double firstMs = 0, firstAllocs = 0;  // the first frame after the sprites were added
 };
 
 class Bench {
@@ -303,8 +304,12 @@ public:
             ctx.end();
             surface_->present();
         };
-        frameFn();
         Result r;
+        const long f0 = g_allocations.load();
+        const auto tf = Clock::now();
+        frameFn();  // children are put in drawing order here
+        r.firstMs = std::chrono::duration<double, std::milli>(Clock::now() - tf).count();
+        r.firstAllocs = static_cast<double>(g_allocations.load() - f0);
         const long a0 = g_allocations.load();
         const auto t0 = Clock::now();
         for (int f = 0; f < frames; ++f) frameFn();
@@ -518,10 +523,12 @@ int main(int argc, char** argv) {
         }
     }
     if (opt.extras) {
-        std::printf("\n| steady frame (nothing changes) | N | ms/frame | allocations |\n|---|---:|---:|---:|\n");
-        for (int n : {1000, 10000}) {
+        std::printf("\n| steady frame (nothing changes) | N | ms/frame | allocations | first frame ms | first frame allocations |\n"
+                    "|---|---:|---:|---:|---:|---:|\n");
+        for (int n : {1000, 10000, 50000}) {
             const Result res = bench.steady(n, framesFor(n, false));
-            std::printf("| bunnies standing still | %d | %.2f | %.1f |\n", n, res.msPerFrame, res.allocs);
+            std::printf("| bunnies standing still | %d | %.2f | %.1f | %.2f | %.0f |\n", n, res.msPerFrame,
+                        res.allocs, res.firstMs, res.firstAllocs);
         }
         std::printf("\n| portrait frame | turned copies ms | upright target turned once ms | same quads unturned ms |\n|---|---:|---:|---:|\n");
         for (int n : {0, 200, 2000}) bench.portrait(n, opt.quick ? 5 : 30);
