@@ -17,12 +17,15 @@ SeenNode see(const Node& node, bool parentVisible) {
     return s;
 }
 
-// Children in the order they are drawn: by z, then by the order they were added.
+// Children in the order they are drawn: by z, then by the order they arrived, which a
+// reorder renews even when the z stays the same.
 std::vector<const Node*> drawOrder(const Node& node) {
     std::vector<const Node*> kids;
     for (const auto& c : node.children()) kids.push_back(c.get());
-    std::stable_sort(kids.begin(), kids.end(),
-                     [](const Node* a, const Node* b) { return a->zOrder() < b->zOrder(); });
+    std::stable_sort(kids.begin(), kids.end(), [](const Node* a, const Node* b) {
+        if (a->zOrder() != b->zOrder()) return a->zOrder() < b->zOrder();
+        return a->orderOfArrival() < b->orderOfArrival();
+    });
     return kids;
 }
 

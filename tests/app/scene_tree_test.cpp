@@ -55,6 +55,19 @@ TEST(SceneTreeTest, WalksInDrawOrderAndKnowsWhatIsHidden) {
     EXPECT_EQ(visible, (std::vector<bool>{true, true, true, true, true, false, false, true}));
 }
 
+TEST(SceneTreeTest, AReorderAtTheSameZPutsTheNodeOnTopBeforeAnyDraw) {
+    auto scene = Scene::create();
+    auto a = shown("button", "a");
+    auto b = shown("button", "b");
+    scene->addChild(a, 2);
+    scene->addChild(b, 2);
+    scene->reorderChild(a.get(), 2);  // a now draws over b, as `press` must see it
+    std::vector<std::string> order;
+    for (const auto& s : SceneTree::walk(*scene))
+        if (!s.info.text.empty()) order.push_back(s.info.text);
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "a"}));
+}
+
 TEST(SceneTreeTest, BoxesAreScreenRectanglesEvenInThePortraitFrame) {
     auto scene = Scene::create();
     auto portrait = Node::make<Layer>();

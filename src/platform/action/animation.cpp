@@ -60,6 +60,7 @@ void Animate::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     sprite_ = dynamic_cast<Sprite*>(target);
     assert(sprite_ && "Animate: runs only on a Sprite (runAction on another kind of node)");
+    if (!sprite_) return;
     alive_ = sprite_->weak_from_this();
     original_ = sprite_->spriteFrame();
     show(0);

@@ -90,6 +90,8 @@ public:
     float rotation() const { return rotation_; }
     void setRotation(float degrees) { rotation_ = degrees; }
     int zOrder() const { return z_; }
+    // Among siblings of equal z, the one that arrived (or was reordered) later draws on top.
+    uint64_t orderOfArrival() const { return orderOfArrival_; }
     void setZOrder(int z);
     int tag() const { return tag_; }
     void setTag(int t) { tag_ = t; }

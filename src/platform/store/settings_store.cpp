@@ -291,7 +291,10 @@ bool SettingsStore::setAsideDamaged(const fs::path& file, const std::string& why
     std::error_code error;
     for (int n = 1; n < 100; ++n) {
         std::string name = file.filename().string() + ".damaged-" + stamp;
-        if (n > 1) name += "-" + std::to_string(n);
+        if (n > 1) {
+            name += '-';
+            name += std::to_string(n);
+        }
         target = file.parent_path() / name;
         if (!fs::exists(fs::symlink_status(target, error))) break;
     }
