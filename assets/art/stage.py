@@ -9,15 +9,18 @@ required paths, writes the licence of the emoji set and the review contact sheet
 import argparse
 import concurrent.futures
 import hashlib
-import json
 import os
-import shutil
 import subprocess
 import sys
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "pipeline"))
+# The source tree stays free of compiled caches.
+sys.dont_write_bytecode = True
+
+import manifest as pipeline  # noqa: E402
 
 MANIFEST = ".art-manifest.json"
 RENDERER = ["rsvg-convert", "--format=png", "--dpi-x=96", "--dpi-y=96"]
@@ -75,11 +78,7 @@ def main():
 
     version = renderer_version()
     manifest_path = os.path.join(out, MANIFEST)
-    try:
-        with open(manifest_path, encoding="utf-8") as f:
-            manifest = json.load(f)
-    except (OSError, ValueError):
-        manifest = {}
+    manifest = pipeline.load(manifest_path)
 
     jobs = {}  # output path -> svg text
     for path in sorted(catalog.PICTURES):
@@ -105,32 +104,18 @@ def main():
             done += 1
             if done % 25 == 0 or done == len(todo):
                 print("art: rendered %d/%d" % (done, len(todo)), flush=True)
-                with open(manifest_path, "w", encoding="utf-8") as f:
-                    json.dump(manifest, f, indent=0, sort_keys=True)
+                pipeline.save(manifest_path, manifest)
 
     for sheet in catalog.SHEETS.values():
-        target = os.path.join(out, sheet.path)
-        text = sheet.description()
-        try:
-            with open(target, encoding="utf-8") as f:
-                same = f.read() == text
-        except OSError:
-            same = False
-        if not same:
-            with open(target, "w", encoding="utf-8") as f:
-                f.write(text)
+        pipeline.write_if_changed(os.path.join(out, sheet.path), sheet.description())
 
     licence_dir = os.path.join(out, "licences")
     os.makedirs(licence_dir, exist_ok=True)
     for name in os.listdir(os.path.join(HERE, "licences")):
-        src = os.path.join(HERE, "licences", name)
-        dst = os.path.join(licence_dir, name)
-        if not os.path.exists(dst) or open(src, "rb").read() != open(dst, "rb").read():
-            shutil.copyfile(src, dst)
+        with open(os.path.join(HERE, "licences", name), "rb") as f:
+            pipeline.write_if_changed(os.path.join(licence_dir, name), f.read())
 
-    manifest = {k: v for k, v in manifest.items() if k in fresh}
-    with open(manifest_path, "w", encoding="utf-8") as f:
-        json.dump(manifest, f, indent=0, sort_keys=True)
+    pipeline.save(manifest_path, {k: v for k, v in manifest.items() if k in fresh})
 
     files, frames = read_registry()
     missing = [p for p in files if not os.path.exists(os.path.join(out, p))]

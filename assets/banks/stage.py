@@ -12,6 +12,11 @@ import sys
 from xml.sax.saxutils import quoteattr
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "pipeline"))
+# The source tree stays free of compiled caches.
+sys.dont_write_bytecode = True
+
+from manifest import write_if_changed  # noqa: E402
 
 BANKS = [
     ("addition.txt", "Questions_Addition.xml"),
@@ -61,21 +66,6 @@ def bank_xml(source_name, questions):
         lines.append("  <question " + " ".join(attrs) + "/>")
     lines.append("</questions>")
     return "\n".join(lines) + "\n"
-
-
-def write_if_changed(path, content):
-    data = content.encode("utf-8")
-    try:
-        with open(path, "rb") as f:
-            if f.read() == data:
-                return False
-    except FileNotFoundError:
-        pass
-    tmp = path + ".tmp"
-    with open(tmp, "wb") as f:
-        f.write(data)
-    os.replace(tmp, path)
-    return True
 
 
 def main():

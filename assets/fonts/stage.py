@@ -6,13 +6,16 @@ A file is copied again only when its source changed or its copy is missing or al
 the hashes are kept in the manifest.
 """
 import argparse
-import hashlib
-import json
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "pipeline"))
+# The source tree stays free of compiled caches.
+sys.dont_write_bytecode = True
+
+import manifest  # noqa: E402
+
 MANIFEST = ".fonts-manifest.json"
 
 COMIC = "/usr/share/fonts/opentype/comic-neue"
@@ -38,21 +41,6 @@ LICENCES = {
 }
 
 
-def sha256_file(path):
-    h = hashlib.sha256()
-    with open(path, "rb") as f:
-        for block in iter(lambda: f.read(1 << 16), b""):
-            h.update(block)
-    return h.hexdigest()
-
-
-def copy_atomic(src, dest):
-    os.makedirs(os.path.dirname(dest), exist_ok=True)
-    tmp = dest + ".tmp"
-    shutil.copyfile(src, tmp)
-    os.replace(tmp, dest)
-
-
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", required=True)
@@ -69,40 +57,24 @@ def main():
         return 1
 
     manifest_path = os.path.join(out, MANIFEST)
-    try:
-        with open(manifest_path) as f:
-            old = json.load(f)
-    except (OSError, ValueError):
-        old = {}
+    old = manifest.load(manifest_path)
 
     new = {}
     copied = 0
     for rel, src in wanted.items():
         dest = os.path.join(out, rel)
-        src_hash = sha256_file(src)
+        src_hash = manifest.sha256_file(src)
         prev = old.get(rel)
-        if (prev and prev.get("source") == src and prev.get("input") == src_hash and os.path.exists(dest)
-                and sha256_file(dest) == src_hash):
+        if prev and prev.get("source") == src and prev.get("input") == src_hash and manifest.intact(dest, src_hash):
             new[rel] = prev
             continue
-        copy_atomic(src, dest)
+        manifest.copy_atomic(src, dest)
         new[rel] = {"source": src, "input": src_hash}
         copied += 1
         print(f"fonts: {rel} <- {src}", flush=True)
 
-    for rel in old:
-        if rel not in new:
-            stale = os.path.join(out, rel)
-            if os.path.exists(stale):
-                os.remove(stale)
-                print(f"fonts: removed {rel}")
-
-    os.makedirs(out, exist_ok=True)
-    tmp = manifest_path + ".tmp"
-    with open(tmp, "w") as f:
-        json.dump(new, f, indent=1, sort_keys=True)
-        f.write("\n")
-    os.replace(tmp, manifest_path)
+    manifest.remove_stale(out, old, new, "fonts")
+    manifest.save(manifest_path, new)
     print(f"fonts: {len(wanted)} files, {copied} copied, {len(wanted) - copied} up to date", flush=True)
     return 0
 

@@ -19,9 +19,11 @@ import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "pipeline"))
 # The source tree stays free of compiled caches.
 sys.dont_write_bytecode = True
 
+import manifest  # noqa: E402
 import synth  # noqa: E402
 
 MANIFEST = ".sounds-manifest.json"
@@ -39,14 +41,6 @@ SOUNDS = {
 }
 
 
-def sha256_file(path):
-    h = hashlib.sha256()
-    with open(path, "rb") as f:
-        for block in iter(lambda: f.read(1 << 16), b""):
-            h.update(block)
-    return h.hexdigest()
-
-
 def lame_version():
     out = subprocess.run(["lame", "--version"], capture_output=True, text=True, check=True)
     return out.stdout.splitlines()[0].strip()
@@ -56,16 +50,16 @@ def input_key(recipe, settings, encoder):
     h = hashlib.sha256()
     for name in SHARED + [os.path.join("recipes", recipe)]:
         h.update(name.encode() + b"\0")
-        h.update(sha256_file(os.path.join(HERE, name)).encode())
+        h.update(manifest.sha256_file(os.path.join(HERE, name)).encode())
     h.update(json.dumps([settings, encoder]).encode())
     return h.hexdigest()
 
 
 def load_recipe(recipe):
     path = os.path.join(HERE, "recipes", recipe)
-    spec = importlib.util.spec_from_file_location("recipe_" + recipe[:-3], path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("recipe_" + recipe[:-3], path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
@@ -80,9 +74,7 @@ def encode(clip, settings, dest):
             w.setframerate(synth.RATE)
             w.writeframes(clip.pcm16())
         subprocess.run(["lame", "--quiet", "--noreplaygain", "-q", "2", *settings, wav, mp3], check=True)
-        tmp_dest = dest + ".tmp"
-        shutil.copyfile(mp3, tmp_dest)
-        os.replace(tmp_dest, dest)
+        manifest.copy_atomic(mp3, dest)
 
 
 def main():
@@ -98,11 +90,7 @@ def main():
     encoder = lame_version()
 
     manifest_path = os.path.join(out, MANIFEST)
-    try:
-        with open(manifest_path) as f:
-            old = json.load(f)
-    except (OSError, ValueError):
-        old = {}
+    old = manifest.load(manifest_path)
 
     new = {}
     redone = 0
@@ -110,8 +98,7 @@ def main():
         dest = os.path.join(out, rel)
         key = input_key(recipe, settings, encoder)
         prev = old.get(rel)
-        if (not args.force and prev and prev.get("inputs") == key and os.path.exists(dest)
-                and sha256_file(dest) == prev.get("output")):
+        if not args.force and prev and prev.get("inputs") == key and manifest.intact(dest, prev.get("output")):
             new[rel] = prev
             continue
         started = time.monotonic()
@@ -121,25 +108,14 @@ def main():
         clip.normalise()
         print(f"sounds: {rel}: encoding {clip.seconds:.2f} s", flush=True)
         encode(clip, settings, dest)
-        new[rel] = {"inputs": key, "output": sha256_file(dest), "seconds": round(clip.seconds, 3),
+        new[rel] = {"inputs": key, "output": manifest.sha256_file(dest), "seconds": round(clip.seconds, 3),
                     "frames": clip.frames}
         redone += 1
         print(f"sounds: {rel}: done in {time.monotonic() - started:.1f} s", flush=True)
 
     # Sounds dropped from the table leave no stale file behind.
-    for rel in old:
-        if rel not in new:
-            stale = os.path.join(out, rel)
-            if os.path.exists(stale):
-                os.remove(stale)
-                print(f"sounds: removed {rel}")
-
-    os.makedirs(out, exist_ok=True)
-    tmp = manifest_path + ".tmp"
-    with open(tmp, "w") as f:
-        json.dump(new, f, indent=1, sort_keys=True)
-        f.write("\n")
-    os.replace(tmp, manifest_path)
+    manifest.remove_stale(out, old, new, "sounds")
+    manifest.save(manifest_path, new)
     print(f"sounds: {len(SOUNDS)} sounds, {redone} made, {len(SOUNDS) - redone} up to date", flush=True)
     return 0
 
