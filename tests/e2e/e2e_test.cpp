@@ -1,26 +1,17 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "program_runner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using e2e::ProgramRunner;
+using e2e::readText;
 
 size_t countOf(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -40,110 +31,9 @@ std::array<unsigned, 2> pngSize(const fs::path& p) {
     return {be(16), be(20)};
 }
 
-// The real program as a child process in a folder of its own, talking over pipes.
-class Program {
-  public:
-    Program(const fs::path& dir, std::vector<std::string> args) : dir_(dir) {
-        int in[2], out[2];
-        EXPECT_EQ(pipe(in), 0);
-        EXPECT_EQ(pipe(out), 0);
-        const std::string err = (dir / "stderr.txt").string();
-        std::vector<std::string> argv = {FENNORA_EXE};
-        argv.insert(argv.end(), args.begin(), args.end());
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(in[0], 0);
-            dup2(out[1], 1);
-            const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(e, 2);
-            close(in[1]);
-            close(out[0]);
-            if (chdir(dir.c_str()) != 0) _exit(127);
-            std::vector<char*> cargs;
-            for (auto& a : argv) cargs.push_back(a.data());
-            cargs.push_back(nullptr);
-            execv(cargs[0], cargs.data());
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        toChild_ = fdopen(in[1], "w");
-        fromChild_ = fdopen(out[0], "r");
-    }
-    ~Program() {
-        if (pid_ > 0) finish();
-    }
-
-    void send(const std::string& line) {
-        std::fputs((line + "\n").c_str(), toChild_);
-        std::fflush(toChild_);
-    }
-    // Standard output up to a line holding only ".", without that line.
-    std::string readUntilDot() {
-        std::string block;
-        char buf[4096];
-        while (std::fgets(buf, sizeof buf, fromChild_)) {
-            if (std::string(buf) == ".\n") return block;
-            block += buf;
-        }
-        return block + "(end of output)";
-    }
-    // Closes standard input, reads what is left of the output, and waits for the exit status.
-    int finish() {
-        if (toChild_) std::fclose(toChild_);
-        toChild_ = nullptr;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, fromChild_)) > 0) out_.append(buf, n);
-        std::fclose(fromChild_);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    const std::string& output() const { return out_; }
-    std::string errors() const { return readText(dir_ / "stderr.txt"); }
-
-  private:
-    fs::path dir_;
-    pid_t pid_ = -1;
-    FILE* toChild_ = nullptr;
-    FILE* fromChild_ = nullptr;
-    std::string out_;
-};
-
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public e2e::ProgramTest {
   protected:
-    void SetUp() override {
-        dir = fs::path(::testing::TempDir()) /
-              ("fennora-e2e-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
-    }
-    std::vector<std::string> baseArgs() const {
-        return {"--seed",      "1",
-                "--data-dir",  (dir / "data").string(),
-                "--resources", FENNORA_TEST_RESOURCE_DIR};
-    }
-    // Runs a script from scripts/ (or "-" for standard input); returns the exit status.
-    int runScript(const std::string& name, std::vector<std::string> extra = {}) {
-        auto args = baseArgs();
-        args.insert(args.end(), extra.begin(), extra.end());
-        args.push_back("--script");
-        args.push_back(name == "-" ? name : std::string(FENNORA_E2E_SCRIPTS) + "/" + name);
-        Program p(dir, args);
-        const int status = p.finish();
-        stdoutText = p.output();
-        stderrText = p.errors();
-        return status;
-    }
-
-    fs::path dir;
-    std::string stdoutText, stderrText;
+    EndToEnd() : ProgramTest("fennora-e2e-") {}
 };
 
 TEST_F(EndToEnd, NineSecondsReachTheProfileScreenWithOneDownloadAndOneButtonSound) {
@@ -219,7 +109,7 @@ TEST_F(EndToEnd, AnotherProgramCanConverseOverStandardInput) {
     auto args = baseArgs();
     args.push_back("--script");
     args.push_back("-");
-    Program p(dir, args);
+    ProgramRunner p(dir, args);
     p.send("frames 1");
     p.send("dump -");
     const std::string first = p.readUntilDot();
@@ -238,7 +128,7 @@ TEST_F(EndToEnd, ASyntaxErrorOnStandardInputEndsTheConversation) {
     auto args = baseArgs();
     args.push_back("--script");
     args.push_back("-");
-    Program p(dir, args);
+    ProgramRunner p(dir, args);
     p.send("frames 1");
     p.send("fly away");
     p.send("dump -");
@@ -260,7 +150,7 @@ TEST_F(EndToEnd, BadUsageExitsTwoAndHelpAndVersionExitZero) {
         {{"--version"}, 0},
     };
     for (const auto& c : cases) {
-        Program p(dir, c.args);
+        ProgramRunner p(dir, c.args);
         EXPECT_EQ(p.finish(), c.status) << c.args.front();
     }
 }

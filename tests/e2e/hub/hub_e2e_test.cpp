@@ -1,70 +1,30 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "program_runner.h"
 
 // The character choice, the wardrobe and the home room in the real program. Each test has
 // a folder of its own; scripts that follow one another share its data folder.
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::readText;
 
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-class HubEndToEnd : public ::testing::Test {
+class HubEndToEnd : public e2e::ProgramTest {
   protected:
-    void SetUp() override {
-        dir = fs::path(::testing::TempDir()) /
-              ("fennora-hub-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
-    }
+    HubEndToEnd() : ProgramTest("fennora-hub-") {}
 
     // Runs <name> headless against the test's data folder; returns the exit status.
     int run(const std::string& name) {
-        const std::string script = std::string(FENNORA_HUB_SCRIPTS) + "/" + name;
-        std::vector<std::string> args = {FENNORA_EXE,
-                                         "--seed",
-                                         "1",
-                                         "--data-dir",
-                                         (dir / "data").string(),
-                                         "--resources",
-                                         FENNORA_TEST_RESOURCE_DIR,
-                                         "--script",
-                                         script};
-        const std::string err = (dir / "stderr.txt").string();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(e, 2);
-            if (chdir(dir.c_str()) != 0) _exit(127);
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        errors = readText(err);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        const int status = runScript(name);
+        errors = stderrText;
+        return status;
     }
     // The lines of a host log that begin with `kind`, in order.
     std::vector<std::string> lines(const std::string& log, const std::string& kind) const {
@@ -75,7 +35,6 @@ class HubEndToEnd : public ::testing::Test {
         return out;
     }
 
-    fs::path dir;
     std::string errors;
 };
 

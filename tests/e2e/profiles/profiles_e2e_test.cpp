@@ -1,28 +1,20 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "program_runner.h"
 
 // The profile screens in the real program: each script runs in a folder of its own with a
 // fresh store, and what it leaves behind (exit status, shots, dumps, logs) is checked here.
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using e2e::readText;
 
 // The classes of the scenes in a host log, in order, each followed by a space.
 std::string scenesIn(const fs::path& log) {
@@ -33,47 +25,15 @@ std::string scenesIn(const fs::path& log) {
     return scenes;
 }
 
-class ProfilesEndToEnd : public ::testing::Test {
+class ProfilesEndToEnd : public e2e::ProgramTest {
   protected:
-    void SetUp() override {
-        dir = fs::path(::testing::TempDir()) /
-              ("fennora-profiles-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
-    }
+    ProfilesEndToEnd() : ProgramTest("fennora-profiles-") {}
 
     // Runs scripts/<name> headless; returns the exit status (stderr is kept in `errors`).
     int run(const std::string& name) {
-        const std::string script = std::string(FENNORA_PROFILE_SCRIPTS) + "/" + name;
-        std::vector<std::string> args = {FENNORA_EXE,
-                                         "--seed",
-                                         "1",
-                                         "--data-dir",
-                                         (dir / "data").string(),
-                                         "--resources",
-                                         FENNORA_TEST_RESOURCE_DIR,
-                                         "--script",
-                                         script};
-        const std::string err = (dir / "stderr.txt").string();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(e, 2);
-            if (chdir(dir.c_str()) != 0) _exit(127);
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        errors = readText(err);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        const int status = runScript(name);
+        errors = stderrText;
+        return status;
     }
 
     // The centre of the box of the dumped node that shows `text`.
@@ -88,7 +48,6 @@ class ProfilesEndToEnd : public ::testing::Test {
         return true;
     }
 
-    fs::path dir;
     std::string errors;
 };
 
