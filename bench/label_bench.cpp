@@ -2,13 +2,10 @@
 // 200 labels that do not change. Figures are printed, never asserted.
 #include <SDL.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench_support.h"
 #include "platform/render/surface.h"
 #include "platform/resource/files.h"
 #include "platform/scene/director.h"
@@ -16,23 +13,9 @@
 #include "platform/text/label.h"
 
 namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
 using namespace fen;
-using Clock = std::chrono::steady_clock;
-double msSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
+using bench::Clock;
+using bench::msSince;
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,7 +54,7 @@ int main(int argc, char** argv) {
         const int frames = 300;
         char text[32];
         const int r0 = l->renderCount();
-        const long a0 = g_allocations.load();
+        const long a0 = bench::allocations();
         const auto t0 = Clock::now();
         for (int f = 0; f < frames; ++f) {
             std::snprintf(text, sizeof text, "TIME: %d", f);
@@ -80,7 +63,7 @@ int main(int argc, char** argv) {
         }
         std::printf("| text changes every frame (frame incl. draw) | %.3f | %.2f | %.1f |\n",
                     msSince(t0) / frames, static_cast<double>(l->renderCount() - r0) / frames,
-                    static_cast<double>(g_allocations.load() - a0) / frames);
+                    static_cast<double>(bench::allocations() - a0) / frames);
     }
     {
         auto root = Node::make<Node>();
@@ -101,12 +84,12 @@ int main(int argc, char** argv) {
         };
         const int frames = 200;
         const long r0 = renders();
-        const long a0 = g_allocations.load();
+        const long a0 = bench::allocations();
         const auto t0 = Clock::now();
         for (int f = 0; f < frames; ++f) frame(*root);
         std::printf("| 200 unchanged labels (frame) | %.3f | %.2f | %.1f |\n", msSince(t0) / frames,
                     static_cast<double>(renders() - r0) / frames,
-                    static_cast<double>(g_allocations.load() - a0) / frames);
+                    static_cast<double>(bench::allocations() - a0) / frames);
     }
     Director::instance().reset();
     return 0;

@@ -4,37 +4,24 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "platform/render/sprite.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
 #include "platform/scene/director.h"
 
 namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
 
 using namespace fen;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::msSince;
 
 constexpr int kBunnyW = 26, kBunnyH = 37;
 
@@ -305,16 +292,16 @@ public:
             surface_->present();
         };
         Result r;
-        const long f0 = g_allocations.load();
+        const long f0 = bench::allocations();
         const auto tf = Clock::now();
         frameFn();  // children are put in drawing order here
-        r.firstMs = std::chrono::duration<double, std::milli>(Clock::now() - tf).count();
-        r.firstAllocs = static_cast<double>(g_allocations.load() - f0);
-        const long a0 = g_allocations.load();
+        r.firstMs = msSince(tf);
+        r.firstAllocs = static_cast<double>(bench::allocations() - f0);
+        const long a0 = bench::allocations();
         const auto t0 = Clock::now();
         for (int f = 0; f < frames; ++f) frameFn();
-        r.msPerFrame = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / frames;
-        r.allocs = static_cast<double>(g_allocations.load() - a0) / frames;
+        r.msPerFrame = msSince(t0) / frames;
+        r.allocs = static_cast<double>(bench::allocations() - a0) / frames;
         return r;
     }
 
@@ -352,7 +339,7 @@ public:
             fn();
             const auto t0 = Clock::now();
             for (int f = 0; f < frames; ++f) fn();
-            return std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / frames;
+            return msSince(t0) / frames;
         };
         auto direct = [&] {
             ctx.begin();
@@ -408,7 +395,7 @@ double timeFrames(const std::function<void()>& frame, int frames) {
     frame();  // untimed: the other side's frames have just had the caches
     const auto t0 = Clock::now();
     for (int f = 0; f < frames; ++f) frame();
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / frames;
+    return msSince(t0) / frames;
 }
 
 struct Options {
@@ -495,9 +482,9 @@ int main(int argc, char** argv) {
             std::vector<double> o, r, c, ratio, ratioCopy;
             for (auto* list : {&o, &r, &c, &ratio, &ratioCopy}) list->reserve(static_cast<size_t>(reps));
             for (int rep = 0; rep < reps; ++rep) {
-                const long a0 = g_allocations.load();
+                const long a0 = bench::allocations();
                 const double ms = timeFrames(ours.frame, frames);
-                allocs += g_allocations.load() - a0;
+                allocs += bench::allocations() - a0;
                 o.push_back(ms);
                 oursFrames += frames + 1;
                 r.push_back(timeFrames(raw.frame, frames));
