@@ -22,7 +22,9 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     Director::instance().startAnimation();
-    Audio::shared().resumeMusic();
+    // Only the pause overlay stops the frame clock; its game stays paused, music included,
+    // until RESUME.
+    if (!Director::instance().isPaused()) Audio::shared().resumeMusic();
 }
 
 }  // namespace fen::core

@@ -1,5 +1,7 @@
 #include "platform/ui/menu_item_sprite.h"
 
+#include "platform/text/label.h"
+
 namespace fen {
 
 namespace {
@@ -109,6 +111,14 @@ void MenuItemSprite::updateLook() {
 void MenuItemSprite::inspect(NodeInfo& info) const {
     MenuItem::inspect(info);
     if (normal_) info.picture = normal_->picture();
+    // A label the screen laid on the button is its caption, so `press PLAY` finds it.
+    for (const auto& child : children()) {
+        auto* label = dynamic_cast<const Label*>(child.get());
+        if (label && label->isVisible() && !label->getString().empty()) {
+            info.text = label->getString();
+            break;
+        }
+    }
 }
 
 }  // namespace fen
