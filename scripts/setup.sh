@@ -10,6 +10,7 @@ packages=(
   librsvg2-bin librsvg2-dev libcairo2-dev
   fonts-liberation fonts-comic-neue fonts-dseg lame
   libgtest-dev libgmock-dev libbenchmark-dev
+  default-jdk-headless
 )
 
 # Node.js and Python may come from outside Debian's archive (a vendor's nodejs
