@@ -144,6 +144,10 @@ void GameManager::showGame() {
     skipStory = false;
 }
 
+bool GameManager::hasGameScene() const {
+    return validGame(gameId) && routes::has(kGames[gameId].sceneClass);
+}
+
 void GameManager::gotoFlurry(const char* eventName) { openFlueeyJNI(eventName); }
 
 void GameManager::pauseGame() {

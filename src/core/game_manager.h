@@ -56,6 +56,8 @@ public:
     void gameLoose(int score);
     void gameDraw(int score);
     void showGame();
+    // The current game's scene is registered, so showGame would open it.
+    bool hasGameScene() const;
     void gotoFlurry(const char* eventName);
     void pauseGame();
 

@@ -2,8 +2,10 @@
 
 #include "core/scene_routes.h"
 #include "hub/main_room.h"
+#include "hub/menu.h"
 #include "platform/scene/node.h"
 
 void registerHubScenes() {
     routes::add("MainRoom", [] { return MainRoom::scene(); });
+    routes::add("Menu", [] { return Menu::scene(); });
 }

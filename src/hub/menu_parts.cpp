@@ -24,6 +24,7 @@ Popup addPopupPanel(fen::Node& parent, fen::Vec2 centre, const std::string& titl
     p.line->setPosition(centre.x, centre.y + p.panel->contentSize().width / 2 - 100);
     parent.addChild(p.line);
     p.title = fen::Label::create(title, "Arial", 28);
+    p.title->setColor(kTitleColour);
     p.title->setPosition(p.line->positionX(), p.line->positionY() + 20);
     parent.addChild(p.title, 1);
     return p;

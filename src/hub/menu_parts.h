@@ -25,6 +25,10 @@ inline constexpr const char* kSmallOn = "Menu/menu_smallbutton_onstate.png";
 inline constexpr const char* kBigOff = "Menu/menu_bigbutton_offstate.png";
 inline constexpr const char* kBigOn = "Menu/menu_bigbutton_onstate.png";
 
+// The panels are light inside: titles in the art's violet, every other text in its ink.
+inline constexpr fen::Color3 kTitleColour{107, 76, 230};
+inline constexpr fen::Color3 kInk{42, 37, 102};
+
 void playButtonSound();
 
 // The layout frame: the design size, or 600 x 1024 for a portrait game.
