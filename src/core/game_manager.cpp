@@ -48,6 +48,21 @@ const GroupRow kGroups[5] = {
     {{5, 2, 7}, "Room_Assets/Tv_Assets/tv_divide_icon.png"},
 };
 
+// The mode each game is started in, by group 1..4. Game 6 in group 3 also sets its difficulty
+// to 0 and game 8 sets operation 2 and difficulty 0 everywhere: their hooks do that part.
+constexpr int kX = GameManager::kNoMode;
+const int kModes[9][5] = {
+    {kX, kX, kX, kX, kX},
+    {kX, kX, kX, kX, kX},
+    {kX, kX, 1, kX, 2},
+    {kX, kX, kX, kX, kX},
+    {kX, 0, kX, 2, kX},
+    {kX, kX, kX, kX, kX},
+    {kX, kX, 1, 2, kX},
+    {kX, 0, kX, kX, 2},
+    {kX, 2, 2, 2, 2},
+};
+
 bool validGame(int id) { return id >= 1 && id <= 8; }
 bool validGroup(int g) { return g >= 1 && g <= 4; }
 
@@ -76,6 +91,11 @@ void GameManager::reset() {
 }
 
 void GameManager::registerGame(int id, GameHooks h) { hooks()[id] = std::move(h); }
+
+int GameManager::modeForGroup(int id, int group) {
+    if (!validGame(id) || !validGroup(group)) return kNoMode;
+    return kModes[id][group];
+}
 
 void GameManager::createUser(const std::string& name) {
     ++noOfUsers;
@@ -110,6 +130,8 @@ const char* GameManager::getBgPath() const { return validGame(gameId) ? kGames[g
 
 const char* GameManager::getGameName(int id) const { return validGame(id) ? kGames[id].name : ""; }
 
+const char* GameManager::getSceneClass(int id) const { return validGame(id) ? kGames[id].sceneClass : ""; }
+
 const char* GameManager::getGroupImg() const { return validGroup(groupId) ? kGroups[groupId].icon : ""; }
 
 int GameManager::getInstructImgCnt() const {
@@ -138,7 +160,8 @@ void GameManager::gameDraw(int score) { handOff(score, 2); }
 void GameManager::showGame() {
     if (validGame(gameId)) {
         auto it = hooks().find(gameId);
-        if (it != hooks().end() && it->second.setMode) it->second.setMode(groupId);
+        const int mode = modeForGroup(gameId, groupId);
+        if (mode != kNoMode && it != hooks().end() && it->second.setMode) it->second.setMode(mode);
         routes::replaceWith(kGames[gameId].sceneClass);
     }
     skipStory = false;

@@ -49,6 +49,8 @@ public:
     const char* getBgPath() const;
     const char* getGameName(int id) const;
     const char* getGroupImg() const;
+    // The scene class of game `id` (the route showGame opens); "" outside 1..8.
+    const char* getSceneClass(int id) const;
     int getInstructImgCnt() const;
     void setGroupArr(int group);
 
@@ -61,13 +63,17 @@ public:
     void gotoFlurry(const char* eventName);
     void pauseGame();
 
-    // What each game hooks in when its scene exists: how to build its scene, how it takes
-    // its mode from the group, and its pause handler.
+    // What each game hooks in (its scene is a route named after its class): what the
+    // manager's "set the mode to M" means for it, and its pause handler.
     struct GameHooks {
-        std::function<void(int group)> setMode;
+        std::function<void(int mode)> setMode;
         std::function<void()> pause;
     };
     static void registerGame(int id, GameHooks hooks);
+    // The mode `showGame` gives game `id` in `group`, or kNoMode where the manager sets none
+    // (games 1, 3 and 5, and a group that does not hold the game).
+    static constexpr int kNoMode = -100;
+    static int modeForGroup(int id, int group);
 
     // Puts every field back to its initial value (tests, and a fresh launch in-process).
     void reset();

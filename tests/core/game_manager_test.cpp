@@ -107,7 +107,7 @@ TEST_F(GameManagerTest, HandOffStoresResultDropsTouchesAndOpensTheResultScreen) 
 
 TEST_F(GameManagerTest, ShowGameSetsTheModeFromTheGroupAndClearsSkipStory) {
     std::vector<int> modes;
-    GameManager::registerGame(2, {[&](int group) { modes.push_back(group == 4 ? 2 : 1); }, {}});
+    GameManager::registerGame(2, {[&](int mode) { modes.push_back(mode); }, {}});
     auto menu = fen::Scene::create();
     fen::Director::instance().runWithScene(menu);
     gm->setGroupArr(4);
