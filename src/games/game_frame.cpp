@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/scene_routes.h"
+#include "hub/pause_screen.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/input/touch.h"
@@ -18,8 +19,12 @@ namespace games {
 
 namespace {
 
+PauseOverlayMaker defaultMaker() {
+    return [] { return fen::NodePtr(PauseScreen::create()); };
+}
+
 PauseOverlayMaker& overlayMaker() {
-    static PauseOverlayMaker maker;
+    static PauseOverlayMaker maker = defaultMaker();
     return maker;
 }
 
@@ -160,12 +165,8 @@ void GameFrame::pressPause() {
 
 void GameFrame::openPause() {
     if (phase_ == Phase::Ended || pauseOverlay() || tornDown_) return;
-    auto& maker = overlayMaker();
-    if (!maker) {
-        fen::logOnce("PAUSE", setup_.className, "no pause overlay available");
-        return;
-    }
-    fen::NodePtr overlay = maker();
+    // Null when an overlay is up already (the pause screen allows one at a time).
+    fen::NodePtr overlay = overlayMaker()();
     if (!overlay) return;
     addChild(overlay, 100);
     if (setup_.portrait && GameManager::sharedGameManager()->pausedBySystem) {
@@ -253,7 +254,9 @@ std::shared_ptr<fen::Scene> sceneWith(const std::shared_ptr<GameFrame>& layer) {
     return scene;
 }
 
-void setPauseOverlayMaker(PauseOverlayMaker maker) { overlayMaker() = std::move(maker); }
+void setPauseOverlayMaker(PauseOverlayMaker maker) {
+    overlayMaker() = maker ? std::move(maker) : defaultMaker();
+}
 
 int knownMode(int value, std::initializer_list<int> known, int fallback) {
     return std::find(known.begin(), known.end(), value) != known.end() ? value : fallback;

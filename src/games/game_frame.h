@@ -146,8 +146,9 @@ class GameFrame : public fen::Layer {
 // A new scene named after the game class, holding `layer`: what a game's static scene() returns.
 std::shared_ptr<fen::Scene> sceneWith(const std::shared_ptr<GameFrame>& layer);
 
-// Makes the overlay that openPause() adds. The pause screen of the hub fills it in; until
-// then (and in tests) anything that pauses the director and removes itself will do.
+// Makes the overlay that openPause() adds: PauseScreen::create() of the hub. Tests may put
+// anything in its place that pauses the director and removes itself; null puts the pause
+// screen back.
 using PauseOverlayMaker = std::function<fen::NodePtr()>;
 void setPauseOverlayMaker(PauseOverlayMaker maker);
 

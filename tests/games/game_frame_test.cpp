@@ -9,6 +9,7 @@
 #include "core/scene_routes.h"
 #include "games/game_random.h"
 #include "games/test_game/frame_test_game.h"
+#include "hub/pause_screen.h"
 #include "platform/audio/audio.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -433,4 +434,38 @@ TEST_F(GameFrameTest, ASeededRunRepeatsItsQuestions) {
         EXPECT_GE(v, 3);
         EXPECT_LE(v, 5);
     }
+}
+
+TEST_F(GameFrameTest, TheHubsPauseScreenFreezesTheRoundAndExitLeavesWithoutAHandOff) {
+    games::setPauseOverlayMaker(nullptr);  // the real overlay
+    routes::add("Menu", [] {
+        auto s = fen::Scene::create();
+        s->setClassName("Menu");
+        return s;
+    });
+    auto game = startTestGame();
+    tick(FrameTestGame::kOpeningSeconds);
+    game->pauseGame();
+    ASSERT_NE(PauseScreen::current(), nullptr);
+    EXPECT_EQ(game->pauseOverlay(), PauseScreen::current());
+    EXPECT_EQ(game->pauseOverlay()->zOrder(), 100);
+    EXPECT_EQ(game->phase(), games::Phase::Paused);
+    EXPECT_TRUE(fen::Director::instance().isPaused());
+    game->pauseGame();  // one at a time
+    EXPECT_EQ(game->children().back().get(), PauseScreen::current());
+
+    PauseScreen::current()->backClicked();
+    EXPECT_EQ(game->phase(), games::Phase::Asking);
+    EXPECT_FALSE(fen::Director::instance().isPaused());
+
+    game->optionClicked(game->rightOption());
+    tick(FrameTestGame::kFeedbackSeconds);
+    game->pauseGame();
+    ASSERT_NE(PauseScreen::current(), nullptr);
+    PauseScreen::current()->exitGame();
+    tick();
+    EXPECT_EQ(fen::Director::instance().runningScene()->className(), "Menu");
+    EXPECT_EQ(resultScreens, 0);
+    EXPECT_TRUE(game->children().empty());
+    EXPECT_EQ(card->getTotalRecord(), 1);  // the abandoned round's records stay until the next
 }
