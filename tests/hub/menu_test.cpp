@@ -255,8 +255,8 @@ TEST_F(MenuTest, PlayWithoutARegisteredGameKeepsTheMenuAndLogsOnce) {
     EXPECT_EQ(menu->page(), Page::Instructions);
     EXPECT_NE(button("PLAY"), nullptr);
 
-    int modeSetFor = 0;
-    GameManager::registerGame(1, {[&](int group) { modeSetFor = group; }, {}});
+    int modeSetCalls = 0;
+    GameManager::registerGame(1, {[&](int) { ++modeSetCalls; }, {}});
     routes::add("AlienBaseball_Ingame", [] {
         auto s = fen::Scene::create();
         s->setClassName("AlienBaseball_Ingame");
@@ -265,7 +265,7 @@ TEST_F(MenuTest, PlayWithoutARegisteredGameKeepsTheMenuAndLogsOnce) {
     gm->skipStory = true;
     ASSERT_TRUE(press("PLAY"));
     EXPECT_EQ(running(), "AlienBaseball_Ingame");
-    EXPECT_EQ(modeSetFor, 2);
+    EXPECT_EQ(modeSetCalls, 0);  // game 1 takes no mode from the manager
     EXPECT_FALSE(gm->skipStory);
     EXPECT_FALSE(logged("effect Sounds/menu_button.mp3")) << "PLAY on the instructions is silent";
     GameManager::registerGame(1, {});
