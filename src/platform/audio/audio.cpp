@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "platform/audio/mixer_audio_backend.h"
 #include "platform/audio/silent_audio_backend.h"
@@ -13,6 +15,12 @@ namespace fen {
 namespace {
 float clampVolume(float volume) {
     return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+
+std::string volumeText(float volume) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(volume));
+    return text;
 }
 }  // namespace
 
@@ -110,11 +118,13 @@ void Audio::unloadEffect(std::string_view path) {
 
 void Audio::setMusicVolume(float volume) {
     musicVolume_ = clampVolume(volume);
+    hostEvent("music-volume", volumeText(musicVolume_));
     backend_->setMusicVolume(musicVolume_);
 }
 
 void Audio::setEffectsVolume(float volume) {
     effectsVolume_ = clampVolume(volume);
+    hostEvent("effects-volume", volumeText(effectsVolume_));
     backend_->setEffectsVolume(effectsVolume_);
 }
 

@@ -12,7 +12,8 @@ class Files;
 
 // One looping music track and sound effects, by resource path. Every request is
 // reported to the host ("music PATH", "music-stop", "music-pause", "music-resume",
-// "effect PATH") whether or not a device plays it, so headless runs log the same lines.
+// "effect PATH", "music-volume V", "effects-volume V") whether or not a device plays it,
+// so headless runs log the same lines.
 class Audio {
   public:
     enum class Output { Device, Silent };

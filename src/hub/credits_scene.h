@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/scene/node.h"
+
+namespace fen {
+class Scene;
+class Sprite;
+}  // namespace fen
+
+// The credits: a text that scrolls up through a window of the settings corner, over and
+// over, until OK or Back returns to the settings.
+class CreditsScene : public fen::Layer {
+  public:
+    static constexpr float kTextStartY = -1414.0f;
+
+    static std::shared_ptr<CreditsScene> create();
+    static std::shared_ptr<fen::Scene> scene();
+
+    void BackClicked();
+    void Update(float dt);
+
+    fen::Sprite* creditsText() const { return text.get(); }
+
+  private:
+    void init();
+    std::shared_ptr<fen::Sprite> text;
+};
