@@ -13,11 +13,8 @@
 
 namespace {
 
-constexpr const char* kDir = "Room_Assets/Settings_Assets/";
 constexpr fen::Vec2 kVolumeSpot{627, 457};
 constexpr fen::Vec2 kVolumeSpotAway{695.45f, 1425};
-
-std::string asset(const char* name) { return std::string(kDir) + name; }
 
 std::shared_ptr<fen::Sprite> placed(fen::Node& parent, const std::string& picture, fen::Vec2 at,
                                     int z) {
@@ -64,7 +61,7 @@ void SettingScreen::plotBtns() {
     back->setPosition(65.5f, 560);
     addChild(fen::Menu::create({back}), 5);
 
-    const std::string spot = asset("settings_btn.png");
+    const std::string spot = "Room_Assets/Settings_Assets/settings_btn.png";
     volumeBtn = fen::MenuItemImage::create(spot, spot, [this](fen::MenuItem*) { showVolumeControl(); });
     volumeBtn->setScaleX(0.75f);
     volumeBtn->setScaleY(0.4f);
@@ -85,15 +82,15 @@ void SettingScreen::showVolumeControl() {
     menu_parts::playButtonSound();
     panelOpen = true;
     const GameManager* gm = GameManager::sharedGameManager();
-    panel = placed(*this, asset("settings_base1.png"), {512, 300}, 2);
-    panelTitle = placed(*this, asset("settings_audio.png"), {281, 435}, 3);
-    musicCaption = placed(*this, asset("settings_music_text.png"), {337.95f, 335}, 3);
-    sfxCaption = placed(*this, asset("settings_sfx_text.png"), {320, 261}, 3);
-    musicTrack = placed(*this, asset("settings_black_strip.png"), {587.95f, 338}, 3);
-    sfxTrack = placed(*this, asset("settings_black_strip.png"), {587.95f, 254}, 3);
-    musicNob = placed(*this, asset("settings_audionob.png"), {gm->musicKnobX, 336}, 4);
-    sfxNob = placed(*this, asset("settings_audionob.png"), {gm->effectsKnobX, 252}, 4);
-    auto ok = fen::MenuItemImage::create(asset("settings_ok_normal.png"), asset("settings_ok_onstate.png"),
+    panel = placed(*this, "Room_Assets/Settings_Assets/settings_base1.png", {512, 300}, 2);
+    panelTitle = placed(*this, "Room_Assets/Settings_Assets/settings_audio.png", {281, 435}, 3);
+    musicCaption = placed(*this, "Room_Assets/Settings_Assets/settings_music_text.png", {337.95f, 335}, 3);
+    sfxCaption = placed(*this, "Room_Assets/Settings_Assets/settings_sfx_text.png", {320, 261}, 3);
+    musicTrack = placed(*this, "Room_Assets/Settings_Assets/settings_black_strip.png", {587.95f, 338}, 3);
+    sfxTrack = placed(*this, "Room_Assets/Settings_Assets/settings_black_strip.png", {587.95f, 254}, 3);
+    musicNob = placed(*this, "Room_Assets/Settings_Assets/settings_audionob.png", {gm->musicKnobX, 336}, 4);
+    sfxNob = placed(*this, "Room_Assets/Settings_Assets/settings_audionob.png", {gm->effectsKnobX, 252}, 4);
+    auto ok = fen::MenuItemImage::create("Room_Assets/Settings_Assets/settings_ok_normal.png", "Room_Assets/Settings_Assets/settings_ok_onstate.png",
                                          [this](fen::MenuItem*) { hideVolScreen(); });
     ok->setPosition(807.45f, 422);
     okMenu = fen::Menu::create({ok});

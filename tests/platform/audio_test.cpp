@@ -86,7 +86,7 @@ class AudioTest : public testing::Test {
         EXPECT_EQ(audio.effectsVolume(), 1.0f);
         const std::vector<std::string> expected = {
             "music Sounds/tune.wav",   "music-pause", "music-resume", "effect Sounds/click.wav",
-            "effect Sounds/click.wav", "music-stop"};
+            "effect Sounds/click.wav", "music-volume 0.25", "effects-volume 1.00", "music-stop"};
         EXPECT_EQ(events_, expected);
     }
 
