@@ -32,7 +32,7 @@ bool parseSize(std::string_view text, int& w, int& h) {
 const char* usageText() {
     return "usage: fennora [--resources DIR] [--data-dir DIR] [--group N] [--seed N]\n"
            "               [--headless] [--script FILE] [--size WxH] [--fullscreen]\n"
-           "               [--version] [--help]\n"
+           "               [--network on|off] [--version] [--help]\n"
            "  --resources DIR  the resource folder (default: the one built beside the program)\n"
            "  --data-dir DIR   where the settings store lives (default: the user's data folder)\n"
            "  --group N        play operation group N (1-4) instead of the built-in one\n"
@@ -41,7 +41,9 @@ const char* usageText() {
            "  --script FILE    run an automation script ('-' reads standard input);\n"
            "                   implies --headless unless --size is given\n"
            "  --size WxH       window (or off-screen surface) size in pixels, default 1024x600\n"
-           "  --fullscreen     fill the screen\n";
+           "  --fullscreen     fill the screen\n"
+           "  --network on|off what the game is told about the network (default: whether an\n"
+           "                   interface other than loopback is up)\n";
 }
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
@@ -63,7 +65,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         }
         const bool takesValue = name == "--resources" || name == "--data-dir" ||
                                 name == "--group" || name == "--seed" || name == "--script" ||
-                                name == "--size";
+                                name == "--size" || name == "--network";
         std::string_view value;
         if (takesValue) {
             if (inlineValue) {
@@ -97,6 +99,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         } else if (name == "--size") {
             if (!parseSize(value, o.width, o.height))
                 return fail("--size must be WxH in pixels, not '" + std::string(value) + "'");
+        } else if (name == "--network") {
+            if (value != "on" && value != "off")
+                return fail("--network must be on or off, not '" + std::string(value) + "'");
+            o.network = value == "on";
         } else if (name == "--headless") {
             o.headless = true;
         } else if (name == "--fullscreen") {

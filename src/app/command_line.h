@@ -16,6 +16,7 @@ struct HostOptions {
     std::optional<std::string> script;  // "-" reads standard input
     int width = 0, height = 0;          // 0: no size given
     bool fullscreen = false;
+    std::optional<bool> network;  // --network on|off; unset: the machine's interfaces tell
     bool version = false;
     bool help = false;
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/desktop_services.h"
 #include "app/game_scenes.h"
 #include "core/launch_options.h"
 #include "platform/audio/audio.h"
@@ -40,6 +41,7 @@ Host::Host(HostOptions options)
     : options_(std::move(options)), headless_(options_.runsHeadless()) {}
 
 Host::~Host() {
+    bridge::setHostServices({});
     setHostEventSink({});
     Director::instance().reset();
     // Textures belong to the renderer and must go before it does.
@@ -90,6 +92,10 @@ bool Host::start(std::string& error) {
 
     setHostEventSink(
         [this](std::string_view kind, std::string_view arg) { log_.record(kind, arg); });
+    bridge::setHostServices(desktopServices({.dataDir = dataDir,
+                                             .headless = headless_,
+                                             .network = options_.network,
+                                             .versionCode = versionCodeOf(FENNORA_VERSION)}));
 
     const int width = options_.hasSize() ? options_.width : kDefaultWidth;
     const int height = options_.hasSize() ? options_.height : kDefaultHeight;

@@ -7,44 +7,50 @@
 namespace fen::bridge {
 
 namespace {
-HostQueries& queries() {
-    static HostQueries q;
-    return q;
+HostServices& services() {
+    static HostServices s;
+    return s;
 }
 
-void request(const char* kind, const char* argument) {
-    if (argument) fen::hostEvent(kind, argument);
+using Service = std::function<void(const char*)> HostServices::*;
+
+void request(const char* kind, Service service, const char* argument) {
+    if (!argument) return;
+    fen::hostEvent(kind, argument);
+    if (const auto& serve = services().*service) serve(argument);
 }
 }  // namespace
 
-void setHostQueries(HostQueries q) {
-    queries() = std::move(q);
+void setHostServices(HostServices s) {
+    services() = std::move(s);
 }
 
 }  // namespace fen::bridge
 
+using fen::bridge::HostServices;
+
 void openFlueeyJNI(const char* eventName) {
-    fen::bridge::request("analytics", eventName);
+    fen::bridge::request("analytics", &HostServices::analyticsEvent, eventName);
 }
 
 void openVideoJNI(const char* videoName) {
-    fen::bridge::request("video", videoName);
+    fen::bridge::request("video", &HostServices::playVideo, videoName);
 }
 
 void downloadVideos(const char* groupWord) {
-    fen::bridge::request("download", groupWord);
+    fen::bridge::request("download", &HostServices::downloadVideos, groupWord);
 }
 
 void openURLJNI(const char* address) {
-    fen::bridge::request("url", address);
+    fen::bridge::request("url", &HostServices::openURL, address);
 }
 
 bool isNetworkAvailableJNI() {
-    const auto& ask = fen::bridge::queries().networkAvailable;
+    const auto& ask = fen::bridge::services().networkAvailable;
     return ask ? ask() : false;
 }
 
 int getPackageVersionCodeJNI() {
-    const auto& ask = fen::bridge::queries().versionCode;
+    const auto& ask = fen::bridge::services().versionCode;
     return ask ? ask() : 0;
 }

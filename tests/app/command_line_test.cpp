@@ -13,8 +13,9 @@ CommandLine parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const CommandLine cl = parse({"--resources", "/r", "--data-dir=/d", "--group", "2", "--seed",
-                                  "-5", "--script", "s.fen", "--size", "800x480", "--fullscreen"});
+    const CommandLine cl =
+        parse({"--resources", "/r", "--data-dir=/d", "--group", "2", "--seed", "-5", "--script",
+               "s.fen", "--size", "800x480", "--fullscreen", "--network", "off"});
     ASSERT_TRUE(cl.ok()) << cl.error;
     const HostOptions& o = cl.options;
     EXPECT_EQ(o.resources->string(), "/r");
@@ -25,6 +26,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 480);
     EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.network, false);
+    EXPECT_EQ(parse({"--network=on"}).options.network, true);
+    EXPECT_FALSE(parse({}).options.network.has_value());
     // A window size keeps a script in a window.
     EXPECT_FALSE(o.runsHeadless());
 }
@@ -37,10 +41,10 @@ TEST(CommandLineTest, AScriptRunsHeadlessUnlessASizeIsGiven) {
 
 TEST(CommandLineTest, BadUsageIsAnError) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--group", "5"},   {"--group", "0"},   {"--group", "two"},  {"--group"},
-        {"--seed", "1.5"},  {"--size", "1024"}, {"--size", "0x600"}, {"--size", "ax600"},
-        {"--script"},       {"--script="},      {"--frobnicate"},    {"extra"},
-        {"--headless=yes"},
+        {"--group", "5"},   {"--group", "0"},     {"--group", "two"},  {"--group"},
+        {"--seed", "1.5"},  {"--size", "1024"},   {"--size", "0x600"}, {"--size", "ax600"},
+        {"--script"},       {"--script="},        {"--frobnicate"},    {"extra"},
+        {"--headless=yes"}, {"--network", "yes"}, {"--network"},
     };
     for (const auto& args : bad) {
         const CommandLine cl = parse(args);

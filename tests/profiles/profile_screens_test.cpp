@@ -49,14 +49,14 @@ struct ProfileScreensTest : ::testing::Test {
                 return s;
             });
         }
-        fen::bridge::setHostQueries({});
+        fen::bridge::setHostServices({});
         fen::setHostEventSink([this](std::string_view kind, std::string_view arg) {
             hostLog.push_back(std::string(kind) + " " + std::string(arg));
         });
     }
     void TearDown() override {
         fen::setHostEventSink(nullptr);
-        fen::bridge::setHostQueries({});
+        fen::bridge::setHostServices({});
         LogoutWarn::setRatingPromptFactory(nullptr);
         fen::Director::instance().reset();
         routes::clear();
@@ -297,7 +297,10 @@ struct RatingTest : ProfileScreensTest {
         });
     }
     void network(bool up, int version) {
-        fen::bridge::setHostQueries({[up] { return up; }, [version] { return version; }});
+        fen::bridge::HostServices host;
+        host.networkAvailable = [up] { return up; };
+        host.versionCode = [version] { return version; };
+        fen::bridge::setHostServices(host);
     }
     void confirm(bool logout) {
         gm->isLogout = logout;
