@@ -8,8 +8,7 @@ struct BuildSettings {
     bool dashboardEnabled;
     bool groupSelectOn;
     const char* dashboardUrl;
-    const char* storeUrlAndroid;
-    const char* storeUrlIos;
+    const char* storeLinks[4];  // the store page of each group's application, group 1 first
 };
 
 const BuildSettings& buildSettings();

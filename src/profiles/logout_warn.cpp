@@ -11,6 +11,7 @@
 #include "platform/ui/menu.h"
 #include "profiles/profile_scenes.h"
 #include "profiles/profile_select.h"
+#include "profiles/wk_apprater.h"
 
 using namespace fen;
 using namespace profiles;
@@ -19,11 +20,6 @@ namespace {
 const char* const kLogoutTitle = "B-C_Login Art/Login_logout.png";
 const char* const kQuitTitle = "B-C_Login Art/Login_quit.png";
 const char* const kMessage = "B-C_Login Art/Login_quitmatter.png";
-
-LogoutWarn::RatingPromptFactory& ratingPrompt() {
-    static LogoutWarn::RatingPromptFactory factory;
-    return factory;
-}
 }  // namespace
 
 std::shared_ptr<LogoutWarn> LogoutWarn::create() {
@@ -34,10 +30,6 @@ std::shared_ptr<LogoutWarn> LogoutWarn::create() {
 
 std::shared_ptr<Scene> LogoutWarn::scene() {
     return sceneWith<LogoutWarn>("LogoutWarn");
-}
-
-void LogoutWarn::setRatingPromptFactory(RatingPromptFactory factory) {
-    ratingPrompt() = std::move(factory);
 }
 
 void LogoutWarn::init() {
@@ -68,9 +60,7 @@ void LogoutWarn::offerRatingPrompt() {
     // Evaluated for the quit question too: it keeps the stored version text current.
     const bool met = haveRatingConditionsMet();
     if (!met || !GameManager::sharedGameManager()->isLogout) return;
-    if (auto& factory = ratingPrompt(); factory) {
-        if (auto prompt = factory()) addChild(prompt, kRatingPromptDepth);
-    }
+    addChild(WKApprater::create(), kRatingPromptDepth);
 }
 
 std::string LogoutWarn::versionText(int versionCode) {

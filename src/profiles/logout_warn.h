@@ -1,7 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/scene/node.h"
 
@@ -19,9 +19,6 @@ class LogoutWarn : public fen::Layer {
 
     // Whether the player should be asked to rate this version; may store the version text.
     static bool haveRatingConditionsMet();
-    // The rating prompt's own code builds the overlay; until one is set none is shown.
-    using RatingPromptFactory = std::function<std::shared_ptr<fen::Node>()>;
-    static void setRatingPromptFactory(RatingPromptFactory factory);
 
     // The version code as the rating keys keep it: six significant digits, like a stream.
     static std::string versionText(int versionCode);

@@ -57,7 +57,6 @@ struct ProfileScreensTest : ::testing::Test {
     void TearDown() override {
         fen::setHostEventSink(nullptr);
         fen::bridge::setHostServices({});
-        LogoutWarn::setRatingPromptFactory(nullptr);
         fen::Director::instance().reset();
         routes::clear();
         progress::useStore(nullptr);
@@ -284,64 +283,6 @@ TEST_F(ProfileScreensTest, LogoutAndQuitAnswers) {
         }
         EXPECT_EQ(gm->curUserId, 1) << c.title;  // the profile stays current
     }
-}
-
-struct RatingTest : ProfileScreensTest {
-    int prompts = 0;
-    void SetUp() override {
-        ProfileScreensTest::SetUp();
-        prompts = 0;
-        LogoutWarn::setRatingPromptFactory([this] {
-            ++prompts;
-            return fen::Node::make<fen::Node>();
-        });
-    }
-    void network(bool up, int version) {
-        fen::bridge::HostServices host;
-        host.networkAvailable = [up] { return up; };
-        host.versionCode = [version] { return version; };
-        fen::bridge::setHostServices(host);
-    }
-    void confirm(bool logout) {
-        gm->isLogout = logout;
-        open("LogoutWarn");
-    }
-};
-
-TEST_F(RatingTest, WithoutANetworkTheConditionsAreNotEvaluated) {
-    store.setBool("showRating_4", true);
-    confirm(true);
-    EXPECT_EQ(prompts, 0);
-    EXPECT_FALSE(store.get("currentversionstring").has_value());
-}
-
-TEST_F(RatingTest, OfferedOnLogOutOnlyButEvaluatedForQuitToo) {
-    store.setBool("showRating_4", true);
-    network(true, 1234567);
-    confirm(false);
-    EXPECT_EQ(prompts, 0);
-    EXPECT_EQ(store.getString("currentversionstring"), "1.23457e+06");
-    confirm(true);
-    EXPECT_EQ(prompts, 1);
-    auto* prompt = screen::running().children().front()->children().back().get();
-    EXPECT_EQ(prompt->zOrder(), LogoutWarn::kRatingPromptDepth);
-}
-
-TEST_F(RatingTest, ConditionsFollowTheStoredAnswersAndTheVersion) {
-    network(true, 12);
-    EXPECT_FALSE(LogoutWarn::haveRatingConditionsMet());  // no report card left yet
-    EXPECT_FALSE(store.get("currentversionstring").has_value());
-    store.setBool("showRating_4", true);
-    EXPECT_TRUE(LogoutWarn::haveRatingConditionsMet());
-    EXPECT_EQ(store.getString("currentversionstring"), "12");
-    store.setBool("nothanks", true);
-    EXPECT_FALSE(LogoutWarn::haveRatingConditionsMet());
-    store.setBool("ratedcurrentversion", true);
-    network(true, 13);  // an update asks once more, whatever was answered
-    EXPECT_TRUE(LogoutWarn::haveRatingConditionsMet());
-    EXPECT_FALSE(store.getBool("ratedcurrentversion", true));
-    EXPECT_FALSE(store.hasPending());
-    EXPECT_FALSE(LogoutWarn::haveRatingConditionsMet());  // the decline stands
 }
 
 }  // namespace

@@ -70,6 +70,36 @@ inline bool showsPicture(const std::string& picture) {
     return seen;
 }
 
+inline bool showsText(const std::string& text) {
+    bool seen = false;
+    walk(running(), [&](fen::Node& n) {
+        auto* label = dynamic_cast<fen::Label*>(&n);
+        if (label && label->isVisibleInTree() && label->getString() == text) seen = true;
+    });
+    return seen;
+}
+
+inline fen::Label* labelShowing(const std::string& text) {
+    fen::Label* found = nullptr;
+    walk(running(), [&](fen::Node& n) {
+        auto* label = dynamic_cast<fen::Label*>(&n);
+        if (label && label->isVisibleInTree() && label->getString() == text) found = label;
+    });
+    return found;
+}
+
+// The visible button centred at `where`, or null.
+inline fen::MenuItem* buttonAt(fen::Vec2 where) {
+    fen::MenuItem* found = nullptr;
+    walk(running(), [&](fen::Node& n) {
+        auto* item = dynamic_cast<fen::MenuItem*>(&n);
+        if (!item || !item->isVisibleInTree()) return;
+        const fen::Vec2 c = item->worldBoundingBox().center();
+        if (std::abs(c.x - where.x) < 1 && std::abs(c.y - where.y) < 1) found = item;
+    });
+    return found;
+}
+
 // The text of the visible label on the button centred at `where` ("" when none).
 inline std::string labelOnButtonAt(fen::Vec2 where) {
     std::string text;

@@ -30,8 +30,8 @@ class ProfilesEndToEnd : public e2e::ProgramTest {
     ProfilesEndToEnd() : ProgramTest("fennora-profiles-") {}
 
     // Runs scripts/<name> headless; returns the exit status (stderr is kept in `errors`).
-    int run(const std::string& name) {
-        const int status = runScript(name);
+    int run(const std::string& name, std::vector<std::string> extra = {}) {
+        const int status = runScript(name, std::move(extra));
         errors = stderrText;
         return status;
     }
@@ -90,6 +90,27 @@ TEST_F(ProfilesEndToEnd, LogOutAnsweredNoReturnsToTheRoomAndYesToTheProfileScree
     EXPECT_EQ(scenesIn(dir / "logout.log"),
               "Loading_1 Loading_2 Loading_3 ProfileSelect LoadProfile MainRoom LogoutWarn "
               "MainRoom LogoutWarn ProfileSelect ");
+}
+
+TEST_F(ProfilesEndToEnd, RateMeOpensTheStorePageOnceAndThePromptStaysAwayForThisVersion) {
+    ASSERT_EQ(run("rating_prompt.fen", {"--network", "on"}), 0) << errors;
+    const std::string log = readText(dir / "rating.log");
+    // Headless, the address is only logged; the placeholder of the division group.
+    const std::string url = "url market://details?id=org.fennora.decimals.division\n";
+    const size_t at = log.find(url);
+    EXPECT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find(url, at + 1), std::string::npos) << "opened once";
+    EXPECT_TRUE(fs::exists(dir / "rating_prompt.png"));
+    EXPECT_NE(readText(dir / "rating_prompt.json").find("\"class\": \"WKApprater\""),
+              std::string::npos);
+    // The next run of the program remembers the answer.
+    ASSERT_EQ(run("logout_no_prompt.fen", {"--network", "on"}), 0) << errors;
+}
+
+TEST_F(ProfilesEndToEnd, WithoutANetworkLoggingOutShowsNoPrompt) {
+    ASSERT_EQ(run("logout_no_prompt.fen", {"--network", "off"}), 0) << errors;
+    const std::string store = readText(dir / "no_prompt.json");
+    EXPECT_EQ(store.find("currentversionstring"), std::string::npos) << store;
 }
 
 }  // namespace

@@ -6,10 +6,11 @@ title at (281, 443), close (830, 430) and create (830, 366) sit inside); small p
 the highest button, No of the delete question at (693, 471) reaching y 494, and the
 sign-in screen's lowest caption at y 126 stay inside the frame); titles 330 × 60 (profile
 title 300 × 60, as it also stands at x 281); Yes/No/Back/OK 120 × 46 (stacked 50–64 apart
-at x 693); Load/Delete 140 × 56; profile slot 146 × 44 (slots are 150 apart; the rating
-prompt stacks three at scale 1.3, 63 and 66 apart, so at 57 tall they keep a gap); close
-56 × 56; create 64 × 64; boy/girl cards 140 × 180; name box 300 × 54 with its caption
-170 × 34 above it; the text field's nine-slice ground 64 × 38; messages 520 × 150.
+at x 693); Load/Delete 140 × 56; profile slot 146 × 44 (slots are 150 apart); the rating
+prompt's buttons are the same bar 250 × 44, stacked three at scale 1.3, 63 and 66 apart, so
+at 57 tall they keep a gap and at 325 wide hold "Remind Me Later" at 35 points clear of the
+sparkle; close 56 × 56; create 64 × 64; boy/girl cards 140 × 180; name box 300 × 54 with its
+caption 170 × 34 above it; the text field's nine-slice ground 64 × 38; messages 520 × 150.
 """
 from .. import emoji as E
 from .. import style as S
@@ -115,6 +116,7 @@ add(A + "Login_cross button_onstate.png", 56, 56, cross(True))
 add(A + "Login_create.png", 64, 64, create(False))
 add(A + "Login_create_onstate.png", 64, 64, create(True))
 add(A + "Login_user_holder.png", 146, 44, user_holder)
+add(A + "Login_rate_holder.png", 250, 44, user_holder)
 add(A + "Login_boy.png", 140, 180, character_card("boy"))
 add(A + "Login_girl.png", 140, 180, character_card("girl"))
 add(A + "Reg_InputBox.png", 300, 54, input_box)
