@@ -74,6 +74,7 @@ constexpr Syntax kCommands[] = {
     {"expect-store", Op::ExpectStore, Syntax::KeyValue},
     {"shot", Op::Shot, Syntax::Text},
     {"dump", Op::Dump, Syntax::Text},
+    {"state", Op::State, Syntax::Text},
     {"store", Op::Store, Syntax::Text},
     {"log", Op::Log, Syntax::Text},
     {"set", Op::Set, Syntax::KeyValue},

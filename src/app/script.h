@@ -25,6 +25,7 @@ struct ScriptCommand {
         ExpectStore,
         Shot,
         Dump,
+        State,
         Store,
         Log,
         Set,

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <set>
 
+#include "app/game_state_json.h"
 #include "app/host.h"
 #include "app/json_writer.h"
 #include "app/scene_tree.h"
@@ -163,6 +164,9 @@ ScriptRunner::Step ScriptRunner::execute(const ScriptCommand& cmd) {
             if (!writeOutput(cmd.text, json, error)) return fail(cmd, error);
             return Step::Next;
         }
+        case Op::State:
+            if (!writeOutput(cmd.text, runningGameStateJson(), error)) return fail(cmd, error);
+            return Step::Next;
         case Op::Store:
             if (!writeOutput(cmd.text, storeToJson(SettingsStore::shared()), error))
                 return fail(cmd, error);

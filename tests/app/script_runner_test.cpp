@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/host.h"
+#include "games/test_game/frame_test_game.h"
 #include "platform/scene/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
@@ -113,6 +116,44 @@ TEST_F(ScriptRunnerTest, SetAndExpectStoreCompareTypeAndValue) {
     EXPECT_EQ(run("expect-store s 3\n"), ScriptRunner::kFailed);
     EXPECT_EQ(run("expect-store b 1\n"), ScriptRunner::kFailed);
     EXPECT_EQ(run("expect-store absent 0\n"), ScriptRunner::kFailed);
+}
+
+TEST_F(ScriptRunnerTest, StateWritesTheRunningGamesOwnState) {
+    const auto file = dataDir / "state.json";
+    auto read = [&] {
+        std::ifstream in(file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string cmd = "state " + file.string() + "\n";
+    EXPECT_EQ(run(cmd.c_str()), ScriptRunner::kEnded);
+    EXPECT_EQ(read(), "null\n");  // no game on the screen
+
+    Director::instance().replaceScene(FrameTestGame::scene());
+    host->advanceFrames(40);
+    EXPECT_EQ(run(cmd.c_str()), ScriptRunner::kEnded);
+    const std::string asking = read();
+    auto* game = dynamic_cast<FrameTestGame*>(games::GameFrame::running());
+    ASSERT_NE(game, nullptr);
+    const auto state = game->state();
+    for (const std::string& part :
+         {std::string("{\"class\": \"FrameTestGame\", \"phase\": \"asking\", \"question\": \"") +
+              state.question + "\", \"expected\": \"" + state.expected +
+              "\", \"score\": 0, \"records\": 0,",
+          std::string("\"meaning\": \"answer ") + state.expected + "\"}",
+          std::string("\"picture\": \"Menu/menu_smallbutton_offstate.png\""),
+          std::string("\"meaning\": \"pause\"}]}\n")})
+        EXPECT_NE(asking.find(part), std::string::npos) << part << "\nin\n" << asking;
+
+    // Tapping the right target's box centre answers it, as a script would.
+    const auto& right = state.targets.at(static_cast<size_t>(game->rightOption()));
+    const std::string tap = "tap " + std::to_string(right.box.center().x) + " " +
+                            std::to_string(right.box.center().y) + "\n" + cmd;
+    EXPECT_EQ(run(tap.c_str()), ScriptRunner::kEnded);
+    const std::string after = read();
+    EXPECT_NE(after.find("\"phase\": \"feedback\""), std::string::npos) << after;
+    EXPECT_NE(after.find("\"score\": 10, \"records\": 1,"), std::string::npos) << after;
 }
 
 }  // namespace
