@@ -501,3 +501,52 @@ TEST_F(AnimateTest, RunningOnANodeThatIsNotASpriteIsCaughtAsAMistake) {
 #endif
 
 }  // namespace
+
+// Long actions keep to the frame their duration names: game 8's course is a 285 s sequence.
+TEST_F(ActionsTest, LongActionsEndOnTheFrameTheirDurationNames) {
+    struct Case {
+        const char* name;
+        float seconds;
+        std::function<FiniteTimeActionPtr(std::function<void()>)> make;
+    } cases[] = {
+        {"285 s sequence", 285.0f,
+         [](std::function<void()> done) {
+             return Sequence::create(MoveBy::create(140.0f, {100, 0}), DelayTime::create(5.0f),
+                                     MoveBy::create(140.0f, {-100, 0}), CallFunc::create(done));
+         }},
+        {"20 s delay", 20.0f,
+         [](std::function<void()> done) {
+             return Sequence::create(DelayTime::create(20.0f), CallFunc::create(done));
+         }},
+        {"75.5 s move", 75.5f,
+         [](std::function<void()> done) {
+             return Sequence::create(MoveTo::create(75.5f, {300, 300}), CallFunc::create(done));
+         }},
+        {"repeat of 12 x 25 s", 300.0f,
+         [](std::function<void()> done) {
+             return Sequence::create(Repeat::create(DelayTime::create(25.0f), 12), CallFunc::create(done));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int doneAt = 0;
+        frame = 0;
+        node->runAction(c.make([&] { doneAt = frame; }));
+        const int want = static_cast<int>(c.seconds * 60 + 0.5f);
+        frames(want + 5);
+        EXPECT_EQ(doneAt, want);
+        node->stopAllActions();
+    }
+    // A forever-repeated 20 s cycle stays on the clock for an hour.
+    int cycles = 0;
+    frame = 0;
+    std::vector<int> at;
+    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(20.0f), CallFunc::create([&] {
+        ++cycles;
+        at.push_back(frame);
+    }))));
+    frames(60 * 3600);
+    ASSERT_EQ(cycles, 180);
+    EXPECT_EQ(at.front(), 1200);
+    EXPECT_EQ(at.back(), 216000);
+}

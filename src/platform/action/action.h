@@ -48,14 +48,16 @@ class IntervalAction : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override {
         FiniteTimeAction::startWithTarget(target);
-        elapsed_ = 0.0f;
+        elapsed_ = 0.0;
     }
     void step(float dt) override;
     bool isDone() const override { return elapsed_ >= duration_; }
-    float elapsed() const { return elapsed_; }
+    double elapsed() const { return elapsed_; }
 
 protected:
-    float elapsed_ = 0.0f;
+    // Double: summed in single precision, 1/60 s steps drift by a frame or two within 20 s,
+    // and a long action (a 285 s course) would end late.
+    double elapsed_ = 0.0;
 };
 
 // Actions of every node, advanced once a frame.

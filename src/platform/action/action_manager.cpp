@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/action/action.h"
+#include "platform/action/actions_interval.h"
 #include "platform/scene/node.h"
 
 namespace fen {
@@ -9,8 +10,9 @@ void IntervalAction::step(float dt) {
     elapsed_ += dt;
     // Summed 1/60 s steps fall a hair short of whole durations; an action must still
     // reach its end value on the frame its duration names.
-    if (elapsed_ + 1e-4f >= duration_) elapsed_ = std::max(elapsed_, duration_);
-    update(duration_ <= 0.0f ? 1.0f : std::min(1.0f, elapsed_ / duration_));
+    const double duration = duration_;
+    if (elapsed_ + kActionTimeSlack >= duration) elapsed_ = std::max(elapsed_, duration);
+    update(duration_ <= 0.0f ? 1.0f : static_cast<float>(std::min(1.0, elapsed_ / duration)));
 }
 
 Action* ActionManager::add(ActionPtr action, const std::shared_ptr<Node>& target, Node* raw,

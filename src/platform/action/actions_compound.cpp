@@ -26,14 +26,14 @@ float progress(float t) {
 // --- Sequence ------------------------------------------------------------------------
 
 Sequence::Sequence(std::vector<FiniteTimeActionPtr> actions) : actions_(std::move(actions)) {
-    float total = 0.0f;
+    double total = 0.0;
     starts_.reserve(actions_.size());
     for (const auto& a : actions_) {
         assert(a && "Sequence: null action in the list");
         starts_.push_back(total);
         total += a->duration();
     }
-    duration_ = total;
+    duration_ = static_cast<float>(total);
 }
 
 std::shared_ptr<Sequence> Sequence::create(std::vector<FiniteTimeActionPtr> actions) {
@@ -51,15 +51,15 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::update(float t) {
-    const float now = progress(t) * duration_;
+    const double now = static_cast<double>(progress(t)) * duration_;
     while (current_ < actions_.size()) {
         FiniteTimeAction* a = actions_[current_].get();
         if (!currentStarted_) {
             a->startWithTarget(target_);
             currentStarted_ = true;
         }
-        const float begin = starts_[current_];
-        const float d = a->duration();
+        const double begin = starts_[current_];
+        const double d = a->duration();
         if (t >= 1.0f || now + kActionTimeSlack >= begin + d) {
             a->update(1.0f);
             if (!target_) return;  // its work stopped this sequence (or removed the node)
@@ -68,7 +68,7 @@ void Sequence::update(float t) {
             ++current_;
             continue;
         }
-        a->update(std::max(0.0f, (now - begin) / d));
+        a->update(static_cast<float>(std::max(0.0, (now - begin) / d)));
         return;
     }
 }
@@ -108,18 +108,18 @@ void Spawn::startWithTarget(Node* target) {
 }
 
 void Spawn::update(float t) {
-    const float now = progress(t) * duration_;
+    const double now = static_cast<double>(progress(t)) * duration_;
     for (size_t i = 0; i < actions_.size(); ++i) {
         if (finished_[i]) continue;
         FiniteTimeAction* a = actions_[i].get();
-        const float d = a->duration();
+        const double d = a->duration();
         if (t >= 1.0f || now + kActionTimeSlack >= d) {
             a->update(1.0f);
             if (!target_) return;
             a->stop();
             finished_[i] = 1;
         } else {
-            a->update(now / d);
+            a->update(static_cast<float>(now / d));
             if (!target_) return;
         }
     }
@@ -161,14 +161,14 @@ void Repeat::startWithTarget(Node* target) {
 }
 
 void Repeat::update(float t) {
-    const float now = progress(t) * duration_;
-    const float d = inner_->duration();
+    const double now = static_cast<double>(progress(t)) * duration_;
+    const double d = inner_->duration();
     while (done_ < times_) {
         if (!innerStarted_) {
             inner_->startWithTarget(target_);
             innerStarted_ = true;
         }
-        const float begin = d * static_cast<float>(done_);
+        const double begin = d * done_;
         if (t >= 1.0f || now + kActionTimeSlack >= begin + d) {
             inner_->update(1.0f);
             if (!target_) return;
@@ -177,7 +177,7 @@ void Repeat::update(float t) {
             ++done_;
             continue;
         }
-        inner_->update(std::max(0.0f, (now - begin) / d));
+        inner_->update(static_cast<float>(std::max(0.0, (now - begin) / d)));
         return;
     }
 }
@@ -205,14 +205,14 @@ std::shared_ptr<RepeatForever> RepeatForever::create(FiniteTimeActionPtr action)
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    elapsed_ = 0.0f;
+    elapsed_ = 0.0;
     inner_->startWithTarget(target);
     innerStarted_ = true;
 }
 
 void RepeatForever::step(float dt) {
-    const float d = inner_->duration();
-    if (d <= 0.0f) {
+    const double d = inner_->duration();
+    if (d <= 0.0) {
         // A run that takes no time happens once a frame, never in a tight loop.
         inner_->update(1.0f);
         if (!target_) return;
@@ -229,7 +229,7 @@ void RepeatForever::step(float dt) {
         elapsed_ -= d;
         inner_->startWithTarget(target_);
     }
-    inner_->update(std::max(0.0f, elapsed_) / d);
+    inner_->update(static_cast<float>(std::max(0.0, elapsed_) / d));
 }
 
 void RepeatForever::stop() {

@@ -30,7 +30,7 @@ class Sequence : public IntervalAction {
 
   private:
     std::vector<FiniteTimeActionPtr> actions_;
-    std::vector<float> starts_;  // start time of each action within the sequence
+    std::vector<double> starts_;  // start time of each action within the sequence
     size_t current_ = 0;
     bool currentStarted_ = false;
 };
@@ -89,7 +89,7 @@ class RepeatForever : public Action {
 
   private:
     FiniteTimeActionPtr inner_;
-    float elapsed_ = 0.0f;  // into the current run
+    double elapsed_ = 0.0;  // into the current run; double so long runs keep to the clock
     bool innerStarted_ = false;
 };
 
