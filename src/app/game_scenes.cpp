@@ -3,6 +3,7 @@
 #include "hub/hub_scenes.h"
 #include "profiles/avatar_scenes.h"
 #include "profiles/profile_scenes.h"
+#include "progress/progress_scenes.h"
 
 namespace fen::app {
 
@@ -11,6 +12,7 @@ void registerGameScenes() {
     registerProfileScenes();
     registerAvatarScenes();
     registerHubScenes();
+    registerProgressScenes();
 }
 
 }  // namespace fen::app

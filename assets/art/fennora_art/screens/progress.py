@@ -1,6 +1,7 @@
 """Leaderboard, achievements and the report card.
 
-Sizes: leaderboard 1024 × 600 (board x 110..910, rows from y 425 down by 38, headers above);
+Sizes: leaderboard 1024 × 600 (board x 110..910, rows from y 425 down by 38, headers above
+the rank, name and score columns);
 tabs 170 × 50 (10 apart from x 230 at y 548) and the chosen-tab marker 170 × 66;
 achievement rooms 1024 × 600 (icon window x 225..795, y 215..480; the "6oct" picture is the
 same room with that window cut out, laid over the sliding icons); icons 110 × 110 (they are
@@ -22,8 +23,10 @@ def leaderboard(c):
     S.space_sky(c, 71, stars=160)
     S.planet(c, 960, 560, 90, S.TEAL, seed=7)
     S.panel(c, 100, 86, 824, 470, rim=S.VIOLET)
-    for k, (x, words) in enumerate(((180, "Rank"), (460, "Name"), (850, "Score"))):
-        S.text(c, x, 132, words, 28, fill=S.ORANGE, stroke=S.INK, stroke_w=4)
+    # Headers stand over their columns: ranks are centred at 180, names and scores start
+    # at the left edges of their boxes (320 and 770).
+    for x, words, anchor in ((180, "Rank", "middle"), (320, "Name", "start"), (770, "Score", "start")):
+        S.text(c, x, 132, words, 28, fill=S.ORANGE, stroke=S.INK, stroke_w=4, anchor=anchor)
     c.add('<rect x="140" y="150" width="744" height="4" rx="2" fill="%s" opacity="0.6"/>' % S.VIOLET)
     for i in range(10):
         if i % 2 == 0:
@@ -76,9 +79,10 @@ def achievement_room(kind, cut):
 def badge(colour, icon, ring=S.GOLD, inactive=False):
     def draw(c):
         fill = c.radial([(0, S.shade(colour, 1.5), 1), (0.75, colour, 1), (1, S.shade(colour, 0.7), 1)], cx=0.4, cy=0.35)
+        # The screen places icons 105 apart: a rim of radius 49 leaves a gap between neighbours.
         c.add('<polygon points="%s" fill="%s" stroke="%s" stroke-width="4" stroke-linejoin="round"/>' % (
-            S.star_shape(55, 56, 52, 44, points=12), ring, S.INK))
-        c.add('<circle cx="55" cy="56" r="38" fill="%s" stroke="%s" stroke-width="3"/>' % (fill, S.INK))
+            S.star_shape(55, 56, 49, 42, points=12), ring, S.INK))
+        c.add('<circle cx="55" cy="56" r="36" fill="%s" stroke="%s" stroke-width="3"/>' % (fill, S.INK))
         if inactive:
             S.text(c, 55, 58, "?", 52, fill=S.WHITE, stroke=S.INK, stroke_w=6)
         else:
