@@ -83,6 +83,8 @@ IntKey gameAttemptScore(int g, int id, int a) {
 IntKey gameAttemptUserId(int g, int id, int a) {
     return {format("game_%d_%d_attempt_%d_userId", g, id, a), 0};
 }
+BoolKey showAdOnce(int g, int id) { return {format("showAdOnce_%d_%d", g, id), false}; }
+BoolKey showAd(int g, int id) { return {format("showAd_%d_%d", g, id), false}; }
 
 BoolKey showRating(int g) { return {format("showRating_%d", g), false}; }
 TextKey currentVersionString() { return {"currentversionstring", ""}; }

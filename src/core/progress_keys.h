@@ -68,6 +68,9 @@ IntKey flawless(int userId, int group, int gameId);
 IntKey gameAttempts(int group, int gameId);
 IntKey gameAttemptScore(int group, int gameId, int attempt);
 IntKey gameAttemptUserId(int group, int gameId, int attempt);
+// One-time cross-promotion flags, set by a gold medal (numbers: group, game ID).
+BoolKey showAdOnce(int group, int gameId);
+BoolKey showAd(int group, int gameId);
 
 // Rating prompt.
 BoolKey showRating(int group);

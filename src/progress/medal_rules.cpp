@@ -1,8 +1,29 @@
 #include "progress/medal_rules.h"
 
+#include "core/game_manager.h"
 #include "core/progress_keys.h"
+#include "progress/report_card_data.h"
 
 namespace medals {
+
+Round currentRound() {
+    const GameManager* gm = GameManager::sharedGameManager();
+    Round r;
+    r.userId = gm->curUserId;
+    r.groupId = gm->groupId;
+    r.gameId = gm->gameId;
+    r.gameSlot = gm->gameSlot;
+    r.gameScore = gm->gameScore;
+    r.gameResult = gm->gameResult;
+    const ReportCardData* card = ReportCardData::getInstance();
+    for (int i = 0; i < card->getTotalRecord(); ++i) {
+        if (card->getResult(i) == ReportCardData::RESULT_CORRECT)
+            ++r.correct;
+        else
+            ++r.others;
+    }
+    return r;
+}
 
 int correctPercentage(const Round& round) {
     const int base = round.gameSlot == kScoreSlot ? round.correct + round.others : kPercentBase;

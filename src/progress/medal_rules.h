@@ -26,6 +26,9 @@ struct Round {
     int others = 0;      // wrong and timed-out records
 };
 
+// The round that just ended, as the game manager and the report card hold it.
+Round currentRound();
+
 // Right answers in percent, truncated; 0 when there is nothing to count.
 int correctPercentage(const Round& round);
 int gradeOf(const Round& round);

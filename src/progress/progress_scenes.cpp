@@ -4,8 +4,12 @@
 #include "platform/audio/audio.h"
 #include "progress/achivements.h"
 #include "progress/leaderboard.h"
+#include "progress/performance_screen.h"
+#include "progress/result_screen.h"
 
 void registerProgressScenes() {
+    routes::add("ResultScreen", [] { return ResultScreen::scene(); });
+    routes::add("PerformanceScreen", [] { return PerformanceScreen::scene(); });
     routes::add("Leaderboard", [] { return Leaderboard::scene(); });
     routes::add("Achivements", [] { return Achivements::scene(); });
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,8 @@
 #include "core/progress_keys.h"
 #include "core/scene_routes.h"
 #include "platform/base/log.h"
+#include "platform/render/surface.h"
+#include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
 #include "platform/scene/director.h"
 #include "platform/scene/node.h"
@@ -16,12 +21,19 @@
 
 // A fresh store, game manager and director for each test, with the host's events caught
 // and the screens the progress screens lead to standing in as empty named scenes.
+// With FENNORA_TEST_SHOTS=DIR set, `shot(NAME)` writes what the screen shows to DIR/NAME.png.
 struct ProgressFixture : ::testing::Test {
     fen::SettingsStore store;
     GameManager* gm = GameManager::sharedGameManager();
     std::vector<std::string> events;
+    std::unique_ptr<fen::Surface> surface;
 
     void SetUp() override {
+        if (const char* dir = std::getenv("FENNORA_TEST_SHOTS"); dir && *dir) {
+            SDL_Init(0);
+            surface = fen::Surface::createOffscreen(1024, 600);
+            if (surface) surface->makeCurrent();
+        }
         fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
         store.openInMemory();
         progress::useStore(&store);
@@ -38,6 +50,16 @@ struct ProgressFixture : ::testing::Test {
         fen::Director::instance().reset();
         routes::clear();
         progress::useStore(nullptr);
+        if (surface) {
+            fen::TextureCache::shared().removeAll();
+            surface.reset();
+        }
+    }
+
+    void shot(const std::string& name) {
+        if (!surface) return;
+        fen::Director::instance().draw(surface->context());
+        surface->savePNG(std::string(std::getenv("FENNORA_TEST_SHOTS")) + "/" + name + ".png");
     }
 
     static void standIn(const std::string& name) {

@@ -6,8 +6,8 @@ tabs 170 × 50 (10 apart from x 230 at y 548) and the chosen-tab marker 170 × 6
 achievement rooms 1024 × 600 (icon window x 225..795, y 215..480; the "6oct" picture is the
 same room with that window cut out, laid over the sliding icons); icons 110 × 110 (they are
 placed 105 apart); info bar 680 × 100 at (512, 122).
-Report card (portrait 600 × 1024): card with summary captions above y 780, column headers
-at y 745 and row stripes every 26 from y 710; title 300 × 70; Play again 140 × 46.
+Report card (portrait 600 × 1024): card with summary captions on the line y 780, left of the counts, column headers
+at y 745 and row stripes every 26 from y 710; title 300 × 70; Play again 130 × 40, so it clears the close button 50 above it.
 """
 from .. import emoji as E
 from .. import style as S
@@ -96,10 +96,11 @@ def performance_bg(c):
         c.linear([(0, S.CREAM), (1, S.shade(S.VIOLET, 1.8))]), S.INK))
     c.add('<rect x="34" y="24" width="532" height="976" rx="26" fill="none" stroke="%s" stroke-width="3" '
           'stroke-dasharray="12 8" opacity="0.5"/>' % S.VIOLET)
-    for x, words in ((253, "Questions"), (373, "Right"), (490, "Wrong")):
-        S.text(c, x, 216, words, 20, fill=S.VIOLET, stroke=None, anchor="start")
-    c.add(E.place("check-mark-button", 470, 244, 24))
-    c.add(E.place("cross-mark", 587, 244, 22) if False else "")
+    # Each count's caption stands on its line, just left of where the count begins (x 253,
+    # 373 and 490); above them is the play-again button's place.
+    for x, words, colour in ((247, "Questions", S.VIOLET), (367, "Right", S.shade(S.GREEN, 0.7)),
+                             (484, "Wrong", S.RED)):
+        S.text(c, x, 244, words, 20, fill=colour, stroke=None, anchor="end")
     c.add('<rect x="40" y="262" width="520" height="34" rx="12" fill="%s"/>' % S.VIOLET)
     for x, words in ((115, "No."), (220, "Question"), (340, "Answer"), (470, "You said")):
         S.text(c, x, 279, words, 19, fill=S.WHITE, stroke=None)
@@ -132,7 +133,7 @@ def _register():
     add("PerformanceAssets/performance_Portrat_BG.png", 600, 1024, performance_bg)
     title_pic("PerformanceAssets/performance_Title.png", 300, 70, "Report Card")
     button_pair("PerformanceAssets/performance_PlayAgain_IDLE.png", "PerformanceAssets/performance_PlayAgain_OVER.png",
-                140, 46, "Play again", S.GREEN)
+                130, 40, "Play again", S.GREEN)
 
 
 _register()
