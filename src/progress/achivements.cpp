@@ -16,7 +16,6 @@ using namespace progress_screens;
 
 namespace {
 
-const char* const kIconFolder = "Room_Assets/Achievements_Assets/AchivementIcons/";
 const char* const kInactive = "Room_Assets/Achievements_Assets/achive_medal_inactive.png";
 const char* const kBar = "Room_Assets/Achievements_Assets/achive_bar.png";
 
@@ -120,17 +119,21 @@ std::string Achivements::getInfo(int n) const {
 }
 
 std::string Achivements::getMedalImage(int n) const {
-    const std::string folder = kIconFolder;
     switch (n) {
-        case 1: return folder + "Navigator.png";
-        case 2: return folder + "Pretest.png";
-        case 9: return folder + "Fever.png";
-        case 10: return folder + "Posttest.png";
+        case 1: return "Room_Assets/Achievements_Assets/AchivementIcons/Navigator.png";
+        case 2: return "Room_Assets/Achievements_Assets/AchivementIcons/Pretest.png";
+        case 9: return "Room_Assets/Achievements_Assets/AchivementIcons/Fever.png";
+        case 10: return "Room_Assets/Achievements_Assets/AchivementIcons/Posttest.png";
         default: break;
     }
     if (n < 3 || n > 8) return kInactive;
-    return folder + (isGoldAchievement(n) ? "Icon_Gold_" : "Icon_Flawless_") +
-           std::to_string(gameOf(n)) + ".png";
+    char path[96];
+    if (isGoldAchievement(n))
+        std::snprintf(path, sizeof path, "Room_Assets/Achievements_Assets/AchivementIcons/Icon_Gold_%d.png", gameOf(n));
+    else
+        std::snprintf(path, sizeof path, "Room_Assets/Achievements_Assets/AchivementIcons/Icon_Flawless_%d.png",
+                      gameOf(n));
+    return path;
 }
 
 void Achivements::plotScreen() {
