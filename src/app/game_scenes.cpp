@@ -1,5 +1,6 @@
 #include "app/game_scenes.h"
 
+#include "assessment/assessment_scenes.h"
 #include "hub/hub_scenes.h"
 #include "profiles/avatar_scenes.h"
 #include "profiles/profile_scenes.h"
@@ -13,6 +14,7 @@ void registerGameScenes() {
     registerAvatarScenes();
     registerHubScenes();
     registerProgressScenes();
+    registerAssessmentScenes();
 }
 
 }  // namespace fen::app

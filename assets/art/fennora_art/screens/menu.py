@@ -1,19 +1,16 @@
-"""Game menu, pause overlay and test screen pieces.
+"""Game menu and pause overlay pieces.
 
 Sizes: story panel 540 × 860 (portrait-shaped: the landscape menu turns it by −90°, so it
 is drawn symmetric and unlettered); popup panel 460 × 460 (square, so the rule line sits
 100 below its top whichever side length the screen measures); rule lines 760 × 10
 (landscape story) and 400 × 10; small button 180 × 56 and big button 280 × 64, unlettered
 (the game writes PLAY / EXIT / RESUME on them); page arrows 50 × 50; dim 1024 × 600.
-Test: option bars 440 × 60 (stacked 60 apart from y 400; text starts at x 330) and their
-selection mark; Start / OK 200 × 56, Prev / Next / Review / Submit 180 × 56.
 """
 from .. import style as S
 from ..catalog import add
 from .common import button_pair
 
 M = "Menu/"
-P = "Room_Assets/Pretest/"
 
 
 def story_panel(c):
@@ -40,20 +37,6 @@ def arrow(direction):
     return draw
 
 
-def option_bar(pressed):
-    def draw(c):
-        S.plain_bar(c, S.shade(S.SKY, 1.5) if not pressed else S.SKY, pressed=pressed, r=26)
-        c.add('<circle cx="%d" cy="30" r="15" fill="white" stroke="%s" stroke-width="3"/>' % (c.w - 30, S.INK))
-    return draw
-
-
-def option_mark(c):
-    c.add('<rect x="2" y="2" width="%d" height="56" rx="26" fill="none" stroke="%s" stroke-width="5"/>' % (c.w - 4, S.GREEN))
-    c.add('<circle cx="%d" cy="30" r="15" fill="%s" stroke="%s" stroke-width="3"/>' % (c.w - 30, S.GREEN, S.INK))
-    c.add('<path d="M %d 30 l 6 7 l 11 -14" fill="none" stroke="white" stroke-width="5" stroke-linecap="round" '
-          'stroke-linejoin="round"/>' % (c.w - 39))
-
-
 add(M + "menu_story_base.png", 540, 860, story_panel)
 add(M + "menu_vertical_base.png", 460, 460, popup_panel)
 add(M + "menu_Landscape_line.png", 760, 10, rule)
@@ -66,12 +49,3 @@ add(M + "menu_left_arrow.png", 50, 50, arrow("left"))
 add(M + "menu_right_arrow.png", 50, 50, arrow("right"))
 add(M + "pauseBlackBG.png", 1024, 600, lambda c: c.add('<rect width="1024" height="600" fill="black"/>'))
 
-add(P + "QuestionButton_Normal.png", 440, 60, option_bar(False))
-add(P + "QuestionButton_Rollover.png", 440, 60, option_bar(True))
-add(P + "QuestionButton_Selected.png", 440, 60, option_mark)
-button_pair(P + "btn_Start_normal.png", P + "btn_Start_selected.png", 200, 56, "Start!", S.GREEN, icon="rocket")
-button_pair(P + "btn_ok_up.png", P + "btn_ok_down.png", 200, 56, "OK", S.GREEN)
-button_pair(P + "btn_Prev_normal.png", P + "btn_Prev_selected.png", 180, 56, "Back", S.SKY)
-button_pair(P + "btn_Next_normal.png", P + "btn_Next_selected.png", 180, 56, "Next", S.GREEN)
-button_pair(P + "btn_Rev_normal.png", P + "btn_Rev_selected.png", 180, 56, "Review", S.VIOLET)
-button_pair(P + "btn_Sub_normal.png", P + "btn_Sub_selected.png", 180, 56, "Submit", S.ORANGE)

@@ -1,10 +1,12 @@
 """The TV: game selection, tutorial list, group icons, medals, locks and game titles.
 
 Sizes: TV screens 1024 × 600 (the picture's screen spans x 150..874, y 90..490 from the top);
-title bar, game bars and tutorial bars 680 × 74 (stacked one height apart below the title
+title bar, game bars and tutorial bars 680 × 74 (a tutorial bar shows a play button at its
+left end, clear of the centred title) (stacked one height apart below the title
 bar at y 460, so the bars stand at 386, 312, 238); group titles 420 × 56; medal socket and
 medals 60 × 60 (at x 553 of a bar); lock 44 × 52 (at x 627 of a bar, x 190 of the post-test
-button); Back / Tutorials 200 × 56 and Post-test 210 × 56 (222 apart at y 163); big Back
+button); Back / Tutorials 200 × 56 and Post-test 224 × 56 (222 apart at y 163; the
+post-test's words keep left of its lock, which stands at x 168..212 while it is locked); big Back
 260 × 60; group icons 160 × 160 (179 apart at y 340); group Back 200 × 56;
 game titles 440 × 120 (shown at 0.45 on a bar, full size over the game menu).
 """
@@ -54,6 +56,12 @@ def tv_screen(kind):
 
 def bar(colour, pressed=False):
     return lambda c: S.plain_bar(c, colour, pressed=pressed, r=30)
+
+
+def tutorial_bar(c):
+    S.plain_bar(c, S.TEAL, r=30)
+    # A play button at the left end tells a child the bar starts a video.
+    c.add(E.place("play-button", 46, 37, 46))
 
 
 def game_bar(pressed):
@@ -119,7 +127,7 @@ add("Room_Assets/Bgs/tv_lcd_tv_female_v2.png", 1024, 600, tv_screen("girl"))
 add(T + "New/TitleLine.png", 680, 74, bar(S.ORANGE))
 add(T + "New/DisplayLine.png", 680, 74, game_bar(False))
 add(T + "New/DisplayLine_Rollover.png", 680, 74, game_bar(True))
-add(T + "New/TuitTextBGs.png", 680, 74, bar(S.TEAL))
+add(T + "New/TuitTextBGs.png", 680, 74, tutorial_bar)
 for g, (name, _, _, icon) in GROUPS.items():
     title_pic(T + "New/Title_Grp_%d.png" % g, 420, 56, name + " Games", colours=(S.WHITE, S.YELLOW))
     add(T + icon + ".png", 160, 160, group_icon(g))
@@ -130,8 +138,8 @@ add(T + "New/icon_lock.png", 44, 52, lock)
 button_pair(T + "New/btn_back_up.png", T + "New/btn_back_dwn.png", 200, 56, "Back", S.SKY)
 button_pair(T + "New/btn_tutorials_up.png", T + "New/btn_tutorials_dwn.png", 200, 56, "Tutorials", S.VIOLET,
             icon="clapper-board")
-add(T + "New/btn_postTest_up.png", 210, 56, posttest(False))
-add(T + "New/btn_postTest_dwn.png", 210, 56, posttest(True))
+add(T + "New/btn_postTest_up.png", 224, 56, posttest(False))
+add(T + "New/btn_postTest_dwn.png", 224, 56, posttest(True))
 button_pair(T + "New/btn_BigBack_up.png", T + "New/btn_BigBack_down.png", 260, 60, "Back", S.SKY)
 add(T + "tv_ButtonState1.png", 200, 56, lambda c: S.plain_bar(c, S.SKY))
 add(T + "tv_ButtonState2.png", 200, 56, lambda c: S.plain_bar(c, S.SKY, pressed=True))

@@ -1,0 +1,73 @@
+#include "hub/tuit_screen.h"
+
+#include "bridge/host_bridge.h"
+#include "core/game_manager.h"
+#include "core/scene_routes.h"
+#include "hub/tutorials.h"
+#include "hub/tv_parts.h"
+#include "platform/scene/director.h"
+#include "platform/text/label.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/menu_item_image.h"
+
+namespace {
+// The art's outline colour: dark enough to read on the teal bars.
+constexpr fen::Color3 kInk{42, 37, 102};
+}  // namespace
+
+std::shared_ptr<TuitScreen> TuitScreen::create() {
+    auto layer = fen::Node::make<TuitScreen>();
+    layer->init();
+    return layer;
+}
+
+std::shared_ptr<fen::Scene> TuitScreen::scene() {
+    auto scene = fen::Scene::create();
+    scene->setClassName("TuitScreen");
+    scene->addChild(create());
+    return scene;
+}
+
+void TuitScreen::init() {
+    setClassName("TuitScreen");
+    // Portrait screens may have left another design behind.
+    fen::Director::instance().setDesignSize({1024, 600});
+    tv::plotBackground(*this);
+    tv::plotTitle(*this);
+
+    const int group = GameManager::sharedGameManager()->groupId;
+    auto menu = fen::Menu::create();
+    void (TuitScreen::*const handlers[3])() = {&TuitScreen::showTutorial_1,
+                                              &TuitScreen::showTutorial_2,
+                                              &TuitScreen::showTutorial_3};
+    float y = tv::kTitleY;
+    for (int n = 1; n <= tutorialCount(group); ++n) {
+        auto handler = handlers[n - 1];
+        auto button = tv::button("Room_Assets/Tv_Assets/New/TuitTextBGs.png",
+                                 "Room_Assets/Tv_Assets/New/TuitTextBGs.png", {tv::kBarX, 0},
+                                 [this, handler] { (this->*handler)(); });
+        y -= button->contentSize().height;
+        button->setPosition(tv::kBarX, y);
+        const fen::Size size = button->contentSize();
+        auto title = fen::Label::create(tutorial(group, n).title, "Arial", 20);
+        title->setColor(kInk);
+        title->setPosition(size.width / 2, size.height / 2 + 3);
+        button->addChild(title, 1);
+        menu->addItem(button);
+    }
+    menu->addItem(tv::button("Room_Assets/Tv_Assets/New/btn_BigBack_up.png",
+                             "Room_Assets/Tv_Assets/New/btn_BigBack_down.png", {509, 163},
+                             [this] { gotoTV(); }));
+    addChild(menu, 1);
+}
+
+void TuitScreen::showTutorial(int n) {
+    tv::buttonSound();
+    const Tutorial t = tutorial(GameManager::sharedGameManager()->groupId, n);
+    openVideoJNI(t.video);
+}
+
+void TuitScreen::gotoTV() {
+    tv::buttonSound();
+    routes::replaceWith("TVScreen");
+}

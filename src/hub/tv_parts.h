@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/base/geometry.h"
+
+namespace fen {
+class MenuItemImage;
+class Node;
+class Sprite;
+}  // namespace fen
+
+// What the game selection, the tutorial list and the group selection share: the TV for
+// the player's character and the title bar naming the group.
+namespace tv {
+
+inline constexpr const char* kButtonSound = "Sounds/menu_button.mp3";
+inline constexpr float kBarX = 509;
+inline constexpr float kTitleY = 460;
+
+// The boy's or the girl's TV, centred, behind everything.
+void plotBackground(fen::Node& layer);
+// The title bar at (509, 460) with the group's title centred in it; returns the bar.
+std::shared_ptr<fen::Sprite> plotTitle(fen::Node& layer);
+// An image button at `at`; the caller's handler decides about sounds.
+std::shared_ptr<fen::MenuItemImage> button(const std::string& normal, const std::string& pressed,
+                                           fen::Vec2 at, std::function<void()> onPress);
+// A picture added to `parent` at `at` in the parent's own space.
+std::shared_ptr<fen::Sprite> addPicture(fen::Node& parent, const std::string& picture,
+                                        fen::Vec2 at, int z = 1);
+void buttonSound();
+
+}  // namespace tv
