@@ -181,7 +181,7 @@ TEST_F(TvScreens, AnOpenGameSendsItsSlotNumberAndOpensTheGameMenu) {
 
 TEST_F(TvScreens, WithoutAGameMenuTheTvStays) {
     routes::clear();
-    registerHubScenes();
+    routes::add("TVScreen", [] { return TVScreen::scene(); });
     open();
     screen::tap(kSlot[0]);
     EXPECT_EQ(screen::runningClass(), "TVScreen");
