@@ -32,7 +32,7 @@ bool parseSize(std::string_view text, int& w, int& h) {
 const char* usageText() {
     return "usage: fennora [--resources DIR] [--data-dir DIR] [--group N] [--seed N]\n"
            "               [--headless] [--script FILE] [--size WxH] [--fullscreen]\n"
-           "               [--network on|off] [--version] [--help]\n"
+           "               [--network on|off] [--dashboard URL] [--version] [--help]\n"
            "  --resources DIR  the resource folder (default: the one built beside the program)\n"
            "  --data-dir DIR   where the settings store lives (default: the user's data folder)\n"
            "  --group N        play operation group N (1-4) instead of the built-in one\n"
@@ -43,7 +43,8 @@ const char* usageText() {
            "  --size WxH       window (or off-screen surface) size in pixels, default 1024x600\n"
            "  --fullscreen     fill the screen\n"
            "  --network on|off what the game is told about the network (default: whether an\n"
-           "                   interface other than loopback is up)\n";
+           "                   interface other than loopback is up)\n"
+           "  --dashboard URL  dashboard mode, with the dashboard service at URL (http or https)\n";
 }
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
@@ -65,7 +66,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         }
         const bool takesValue = name == "--resources" || name == "--data-dir" ||
                                 name == "--group" || name == "--seed" || name == "--script" ||
-                                name == "--size" || name == "--network";
+                                name == "--size" || name == "--network" ||
+                                name == "--dashboard";
         std::string_view value;
         if (takesValue) {
             if (inlineValue) {
@@ -103,6 +105,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             if (value != "on" && value != "off")
                 return fail("--network must be on or off, not '" + std::string(value) + "'");
             o.network = value == "on";
+        } else if (name == "--dashboard") {
+            if (!value.starts_with("http://") && !value.starts_with("https://"))
+                return fail("--dashboard must be an http:// or https:// address, not '" +
+                            std::string(value) + "'");
+            o.dashboard = std::string(value);
         } else if (name == "--headless") {
             o.headless = true;
         } else if (name == "--fullscreen") {

@@ -12,6 +12,7 @@ struct HostOptions {
     std::optional<std::filesystem::path> dataDir;
     int group = 0;  // 0: the built-in group
     std::optional<long> seed;
+    std::string dashboard;  // a dashboard service address turns dashboard mode on
     bool headless = false;
     std::optional<std::string> script;  // "-" reads standard input
     int width = 0, height = 0;          // 0: no size given

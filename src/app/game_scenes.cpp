@@ -1,6 +1,7 @@
 #include "app/game_scenes.h"
 
 #include "assessment/assessment_scenes.h"
+#include "dashboard/dashboard_scenes.h"
 #include "hub/hub_scenes.h"
 #include "profiles/avatar_scenes.h"
 #include "profiles/profile_scenes.h"
@@ -15,6 +16,7 @@ void registerGameScenes() {
     registerHubScenes();
     registerProgressScenes();
     registerAssessmentScenes();
+    registerDashboardScenes();
 }
 
 }  // namespace fen::app

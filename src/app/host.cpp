@@ -89,6 +89,7 @@ bool Host::start(std::string& error) {
         Clock::fix(kFixedEpoch + static_cast<double>(*options_.seed % 1000000));
     }
     core::LaunchOptions::shared().groupOverride = options_.group;
+    core::LaunchOptions::shared().dashboardOverride = options_.dashboard;
 
     setHostEventSink(
         [this](std::string_view kind, std::string_view arg) { log_.record(kind, arg); });

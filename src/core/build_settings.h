@@ -7,7 +7,7 @@ struct BuildSettings {
     int group;  // operation group 1..4 played unless the host names another
     bool dashboardEnabled;
     bool groupSelectOn;
-    const char* dashboardUrl;
+    const char* dashboardBaseUrl;  // the dashboard service, scheme and host
     const char* storeLinks[4];  // the store page of each group's application, group 1 first
 };
 

@@ -80,7 +80,7 @@ GameManager* GameManager::sharedGameManager() {
 
 GameManager::GameManager() {
     const auto& settings = fen::core::buildSettings();
-    dashboardEnabled = settings.dashboardEnabled;
+    dashboardEnabled = fen::core::LaunchOptions::shared().dashboardEnabled();
     groupSelectOn = settings.groupSelectOn;
     // The built-in group unless the host was told to play another.
     setGroupArr(fen::core::LaunchOptions::shared().group());

@@ -54,6 +54,9 @@ IntKey noOfUsers(int g) { return {format("noOfusers_%d", g), 0}; }
 TextKey userName(int u, int g) { return {format("userName_%d_%d", u, g), ""}; }
 BoolKey userLive(int u, int g) { return {format("userLive_%d_%d", u, g), false}; }
 IntKey userIdServer(int u, int g) { return {format("userIDServer_%d_%d", u, g), 0}; }
+IntKey dashboardOutboxFirst() { return {"dashboardOutboxFirst", 0}; }
+IntKey dashboardOutboxNext() { return {"dashboardOutboxNext", 0}; }
+TextKey dashboardOutboxEntry(int n) { return {format("dashboardOutbox_%d", n), ""}; }
 IntKey selectedChar(int u) { return {format("u%d_selected_char", u), 0}; }
 IntKey charSelect(int u) { return {format("u%d_char_select", u), 0}; }
 

@@ -78,6 +78,12 @@ TextKey currentVersionString();
 BoolKey ratedCurrentVersion();
 BoolKey noThanks();
 
+// Dashboard score reports that could not reach the service, waiting to be sent again:
+// entries first .. next-1 in order, each the report's numbers joined by commas.
+IntKey dashboardOutboxFirst();
+IntKey dashboardOutboxNext();
+TextKey dashboardOutboxEntry(int n);
+
 // Writes that come in fixed orders, each step flushed.
 // Appends a finished play to the game's attempt history; returns its attempt number.
 int appendGameAttempt(int group, int gameId, int score, int userId);

@@ -2,20 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace fen::app {
 namespace {
 
-CommandLine parse(std::vector<const char*> args) {
-    args.insert(args.begin(), "fennora");
-    return parseCommandLine(static_cast<int>(args.size()), args.data());
+CommandLine parse(const std::vector<const char*>& args) {
+    std::vector<const char*> argv(args.size() + 1, "fennora");
+    std::copy(args.begin(), args.end(), argv.begin() + 1);
+    return parseCommandLine(static_cast<int>(argv.size()), argv.data());
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
     const CommandLine cl =
         parse({"--resources", "/r", "--data-dir=/d", "--group", "2", "--seed", "-5", "--script",
-               "s.fen", "--size", "800x480", "--fullscreen", "--network", "off"});
+               "s.fen", "--size", "800x480", "--fullscreen", "--network", "off",
+               "--dashboard", "https://school.example/"});
     ASSERT_TRUE(cl.ok()) << cl.error;
     const HostOptions& o = cl.options;
     EXPECT_EQ(o.resources->string(), "/r");
@@ -29,6 +32,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.network, false);
     EXPECT_EQ(parse({"--network=on"}).options.network, true);
     EXPECT_FALSE(parse({}).options.network.has_value());
+    EXPECT_EQ(o.dashboard, "https://school.example/");
     // A window size keeps a script in a window.
     EXPECT_FALSE(o.runsHeadless());
 }
@@ -45,6 +49,7 @@ TEST(CommandLineTest, BadUsageIsAnError) {
         {"--seed", "1.5"},  {"--size", "1024"},   {"--size", "0x600"}, {"--size", "ax600"},
         {"--script"},       {"--script="},        {"--frobnicate"},    {"extra"},
         {"--headless=yes"}, {"--network", "yes"}, {"--network"},
+        {"--dashboard"},    {"--dashboard", "ftp://x/"},
     };
     for (const auto& args : bad) {
         const CommandLine cl = parse(args);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/build_settings.h"
+#include "core/launch_options.h"
 #include "core/progress_keys.h"
 #include "core/reporting_id.h"
 #include "core/scene_routes.h"
@@ -150,6 +152,27 @@ TEST_F(GameManagerTest, HistoryAppendsAndMedalsOnlyRise) {
     EXPECT_TRUE(store.getBool("u1_pretesttty_4"));
     EXPECT_EQ(store.getInteger("u1_preT_scoreee_4"), 7);
     EXPECT_FALSE(store.hasPending());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LaunchOptionsTest, ADashboardAddressTurnsDashboardModeOnAndEndsWithASlash) {
+    auto& launch = fen::core::LaunchOptions::shared();
+    const bool built = fen::core::buildSettings().dashboardEnabled;
+    EXPECT_EQ(launch.dashboardEnabled(), built);
+    EXPECT_EQ(launch.dashboardBaseUrl().back(), '/');
+    launch.dashboardOverride = "http://127.0.0.1:8123";
+    EXPECT_TRUE(launch.dashboardEnabled());
+    EXPECT_EQ(launch.dashboardBaseUrl(), "http://127.0.0.1:8123/");
+    GameManager::sharedGameManager()->reset();
+    EXPECT_TRUE(GameManager::sharedGameManager()->dashboardEnabled);
+    launch.dashboardOverride = "https://school.example/dash/";
+    EXPECT_EQ(launch.dashboardBaseUrl(), "https://school.example/dash/");
+    launch.dashboardOverride.clear();
+    GameManager::sharedGameManager()->reset();
+    EXPECT_EQ(GameManager::sharedGameManager()->dashboardEnabled, built);
 }
 
 }  // namespace

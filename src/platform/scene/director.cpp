@@ -104,14 +104,14 @@ void Director::stopAnimation() { animating_ = false; }
 void Director::startAnimation() { animating_ = true; }
 void Director::end() { ended_ = true; }
 
-void Director::addFrameStartHook(std::function<void()> hook) {
-    frameStartHooks_.push_back(std::move(hook));
+void Director::addFrameStartHook(std::function<void()> hook, bool lasting) {
+    frameStartHooks_.push_back({std::move(hook), lasting});
 }
 
 void Director::tick(float dt) {
     ++frames_;
     if (next_) setNextScene();
-    for (auto& h : frameStartHooks_) h();
+    for (auto& h : frameStartHooks_) h.run();
     if (paused_) return;
     if (transition_.active) advanceTransition(dt);
     scheduler_.tick(dt);
@@ -161,7 +161,7 @@ void Director::reset() {
     touches_.setEnabled(true);
     scheduler_.unscheduleAll();
     actions_.removeAll();
-    frameStartHooks_.clear();
+    std::erase_if(frameStartHooks_, [](const FrameStartHook& h) { return !h.lasting; });
 }
 
 }  // namespace fen

@@ -57,7 +57,8 @@ public:
     TouchDispatcher& touchDispatcher() { return touches_; }
 
     // Called at the start of each frame before callbacks (network responses, etc.).
-    void addFrameStartHook(std::function<void()> hook);
+    // A lasting hook belongs to a process-wide service and outlives `reset`.
+    void addFrameStartHook(std::function<void()> hook, bool lasting = false);
 
     // One frame: pending scene change, frame-start hooks, then (unless paused)
     // callbacks and actions advanced by dt.
@@ -106,7 +107,11 @@ private:
     Scheduler scheduler_;
     ActionManager actions_;
     TouchDispatcher touches_;
-    std::vector<std::function<void()>> frameStartHooks_;
+    struct FrameStartHook {
+        std::function<void()> run;
+        bool lasting;
+    };
+    std::vector<FrameStartHook> frameStartHooks_;
 };
 
 }  // namespace fen
