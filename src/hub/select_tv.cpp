@@ -39,6 +39,7 @@ void Select_TV::init() {
                            "Room_Assets/Tv_Assets/tv_ButtonState2.png", {512, 168},
                            [this] { gotoMainRoom(); });
     auto caption = fen::Label::create("Back", "Arial", 20);
+    caption->setColor(tv::kInk);
     caption->setPosition(back->contentSize().width / 2, back->contentSize().height / 2 + 3);
     back->addChild(caption, 1);
     menu->addItem(back);

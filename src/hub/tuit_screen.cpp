@@ -10,10 +10,6 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 
-namespace {
-// The art's outline colour: dark enough to read on the teal bars.
-constexpr fen::Color3 kInk{42, 37, 102};
-}  // namespace
 
 std::shared_ptr<TuitScreen> TuitScreen::create() {
     auto layer = fen::Node::make<TuitScreen>();
@@ -50,7 +46,7 @@ void TuitScreen::init() {
         button->setPosition(tv::kBarX, y);
         const fen::Size size = button->contentSize();
         auto title = fen::Label::create(tutorial(group, n).title, "Arial", 20);
-        title->setColor(kInk);
+        title->setColor(tv::kInk);
         title->setPosition(size.width / 2, size.height / 2 + 3);
         button->addChild(title, 1);
         menu->addItem(button);

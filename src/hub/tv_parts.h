@@ -19,6 +19,8 @@ namespace tv {
 inline constexpr const char* kButtonSound = "Sounds/menu_button.mp3";
 inline constexpr float kBarX = 509;
 inline constexpr float kTitleY = 460;
+// The art's outline colour: captions in it read on the TV's light bars and buttons.
+inline constexpr fen::Color3 kInk{42, 37, 102};
 
 // The boy's or the girl's TV, centred, behind everything.
 void plotBackground(fen::Node& layer);

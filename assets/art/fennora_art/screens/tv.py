@@ -7,7 +7,8 @@ bar at y 460, so the bars stand at 386, 312, 238); group titles 420 × 56; medal
 medals 60 × 60 (at x 553 of a bar); lock 44 × 52 (at x 627 of a bar, x 190 of the post-test
 button); Back / Tutorials 200 × 56 and Post-test 224 × 56 (222 apart at y 163; the
 post-test's words keep left of its lock, which stands at x 168..212 while it is locked); big Back
-260 × 60; group icons 160 × 160 (179 apart at y 340); group Back 200 × 56;
+260 × 60; group icons 150 × 150 (179 apart at y 340, the first at x 222.5, so it stays inside the
+TV's screen, which starts at x 146); group Back 200 × 56;
 game titles 440 × 120 (shown at 0.45 on a bar, full size over the game menu).
 """
 from .. import emoji as E
@@ -106,10 +107,11 @@ def group_icon(g):
     name, sym, col, _ = GROUPS[g]
 
     def draw(c):
-        c.add('<rect x="6" y="6" width="148" height="148" rx="36" fill="%s" stroke="%s" stroke-width="5"/>' % (
-            c.linear([(0, S.shade(col, 1.4)), (1, col)]), S.INK))
-        S.text(c, 80, 66, sym, 96, fill=S.WHITE, stroke=S.INK, stroke_w=8)
-        S.text(c, 80, 132, name, 22, fill=S.INK, stroke="white", stroke_w=5, max_w=136)
+        k = c.w / 160.0
+        c.add('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" fill="%s" stroke="%s" stroke-width="5"/>' % (
+            6 * k, 6 * k, 148 * k, 148 * k, 36 * k, c.linear([(0, S.shade(col, 1.4)), (1, col)]), S.INK))
+        S.text(c, 80 * k, 66 * k, sym, 96 * k, fill=S.WHITE, stroke=S.INK, stroke_w=8)
+        S.text(c, 80 * k, 132 * k, name, 22, fill=S.INK, stroke="white", stroke_w=5, max_w=136 * k)
     return draw
 
 
@@ -130,7 +132,7 @@ add(T + "New/DisplayLine_Rollover.png", 680, 74, game_bar(True))
 add(T + "New/TuitTextBGs.png", 680, 74, tutorial_bar)
 for g, (name, _, _, icon) in GROUPS.items():
     title_pic(T + "New/Title_Grp_%d.png" % g, 420, 56, name + " Games", colours=(S.WHITE, S.YELLOW))
-    add(T + icon + ".png", 160, 160, group_icon(g))
+    add(T + icon + ".png", 150, 150, group_icon(g))
 for grade in (1, 2, 3):
     add(T + "tv_medal_%d.png" % grade, 60, 60, medal(grade))
 add(T + "tv_offstatestar.png", 60, 60, socket)
