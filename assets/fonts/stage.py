@@ -7,6 +7,7 @@ the hashes are kept in the manifest.
 """
 import argparse
 import os
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -27,9 +28,14 @@ LIBERATION = "/usr/share/fonts/truetype/liberation"
 FONTS = {
     "fonts/BoysRGross.ttf": (f"{COMIC}/ComicNeue-Bold.otf", "fonts-comic-neue"),
     "fonts/SF_Slapstick_Comic.ttf": (f"{COMIC}/ComicNeue-Regular.otf", "fonts-comic-neue"),
-    "fonts/Digital dream Fat.ttf": (f"{DSEG}/DSEG14Classic-Bold.ttf", "fonts-dseg"),
     "fonts/system/LiberationSans-Regular.ttf": (f"{LIBERATION}/LiberationSans-Regular.ttf", "fonts-liberation"),
     "fonts/system/LiberationSans-Bold.ttf": (f"{LIBERATION}/LiberationSans-Bold.ttf", "fonts-liberation"),
+}
+
+# Resource path -> (source file, Debian package, script that derives the file from it).
+# The digit font is DSEG14 with a point that has a width of its own (see dial_font.py).
+DERIVED = {
+    "fonts/Digital dream Fat.ttf": (f"{DSEG}/DSEG14Classic-Bold.ttf", "fonts-dseg", "dial_font.py"),
 }
 
 # Licence texts are kept in the repository (copied from each package's copyright file)
@@ -49,7 +55,11 @@ def main():
 
     wanted = {rel: src for rel, (src, _) in FONTS.items()}
     wanted.update({rel: os.path.join(HERE, src) for rel, src in LICENCES.items()})
-    missing = [(src, FONTS.get(rel, (None, "the repository"))[1])
+    packages = {rel: package for rel, (_, package) in FONTS.items()}
+    for rel, (src, package, _) in DERIVED.items():
+        wanted[rel] = src
+        packages[rel] = package
+    missing = [(src, packages.get(rel, "the repository"))
                for rel, src in wanted.items() if not os.path.exists(src)]
     if missing:
         for src, package in missing:
@@ -65,6 +75,20 @@ def main():
         dest = os.path.join(out, rel)
         src_hash = manifest.sha256_file(src)
         prev = old.get(rel)
+        if rel in DERIVED:
+            script = os.path.join(HERE, DERIVED[rel][2])
+            src_hash += ":" + manifest.sha256_file(script)
+            if prev and prev.get("source") == src and prev.get("input") == src_hash and manifest.intact(
+                    dest, prev.get("output", "")):
+                new[rel] = prev
+                continue
+            if subprocess.call([sys.executable, script, src, dest]) != 0:
+                print(f"fonts: deriving {rel} from {src} failed", file=sys.stderr)
+                return 1
+            new[rel] = {"source": src, "input": src_hash, "output": manifest.sha256_file(dest)}
+            copied += 1
+            print(f"fonts: {rel} <- {src} (derived by {DERIVED[rel][2]})", flush=True)
+            continue
         if prev and prev.get("source") == src and prev.get("input") == src_hash and manifest.intact(dest, src_hash):
             new[rel] = prev
             continue
