@@ -38,6 +38,11 @@ MUSIC = ["-b", "128", "-m", "j"]
 SOUNDS = {
     "Sounds/menu_button.mp3": ("menu_button.py", EFFECT),
     "Sounds/Menu_Bg.mp3": ("menu_bg.py", MUSIC),
+    "Sounds/Unlocking_Door/UD_bg.mp3": ("ud_bg.py", MUSIC),
+    "Sounds/Unlocking_Door/UD_button.mp3": ("ud_button.py", EFFECT),
+    "Sounds/Unlocking_Door/UD_scan.mp3": ("ud_scan.py", EFFECT),
+    "Sounds/Unlocking_Door/UD_correct.mp3": ("ud_correct.py", EFFECT),
+    "Sounds/Unlocking_Door/UD_wrong.mp3": ("ud_wrong.py", EFFECT),
 }
 
 

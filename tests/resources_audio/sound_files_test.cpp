@@ -72,6 +72,11 @@ struct NamedSound {
 const NamedSound kNamed[] = {
     {"Sounds/menu_button.mp3", false},
     {"Sounds/Menu_Bg.mp3", true},
+    {"Sounds/Unlocking_Door/UD_bg.mp3", true},
+    {"Sounds/Unlocking_Door/UD_button.mp3", false},
+    {"Sounds/Unlocking_Door/UD_scan.mp3", false},
+    {"Sounds/Unlocking_Door/UD_correct.mp3", false},
+    {"Sounds/Unlocking_Door/UD_wrong.mp3", false},
 };
 
 TEST_F(SoundFiles, EveryFileInTheSoundFolderDecodesToAudibleSound) {
