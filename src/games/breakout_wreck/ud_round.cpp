@@ -122,6 +122,13 @@ void UDRound::touchEnded(fen::Vec2 p) {
     touchStart_ = {-1, -1};
 }
 
+void UDRound::touchCancelled() {
+    isScanning_ = false;
+    scanFrames_ = 0;
+    activeWheel_ = -1;
+    touchStart_ = {-1, -1};
+}
+
 void UDRound::stepWheel(int wheel, bool up) {
     wheelValues_[wheel] = ud::stepWheel(wheelValues_[wheel], up);
     events_.sounds.push_back(kSoundButton);

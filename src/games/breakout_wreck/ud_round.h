@@ -78,6 +78,8 @@ class UDRound {
 
     void touchBegan(fen::Vec2 p);
     void touchEnded(fen::Vec2 p);
+    // The touch was taken away (the game paused, or stopped asking): nothing steps.
+    void touchCancelled();
     void frame();
     void timerTick();
     // What the last calls asked the scene to do; emptied by the call.

@@ -1,4 +1,5 @@
-"""The eight game backdrops that the game menu, result and report screens draw.
+"""The game backdrops that the game menu, result and report screens draw (game 5's is its
+own in-game background, in unlocking_doors.py).
 
 Sizes: landscape games 1024 × 600; the portrait games (3, 4 and 8) 600 × 1024.
 """
@@ -58,18 +59,6 @@ def wall(c):
     c.add(E.place("alien", 500, 200, 80))
 
 
-def crashed_ship(c):
-    S.space_sky(c, 105, top="#3b1f4f", bottom="#8a3f4f", stars=80)
-    c.add('<rect x="60" y="60" width="904" height="440" rx="40" fill="%s" stroke="%s" stroke-width="6"/>' % ("#5b5f8a", S.INK))
-    for i, x in enumerate((180, 512, 844)):
-        c.add('<rect x="%d" y="140" width="200" height="300" rx="30" fill="%s" stroke="%s" stroke-width="5"/>' % (x - 100, "#8a90b8", S.INK))
-        c.add('<line x1="%d" y1="150" x2="%d" y2="430" stroke="%s" stroke-width="4"/>' % (x, x, S.INK))
-        c.add('<circle cx="%d" cy="120" r="12" fill="%s" stroke="%s" stroke-width="3"/>' % (x, (S.RED, S.YELLOW, S.GREEN)[i], S.INK))
-    c.add('<rect y="500" width="1024" height="100" fill="%s"/>' % "#4a3a5a")
-    c.add(E.place("key", 340, 540, 50))
-    c.add(E.place("collision", 960, 80, 80))
-
-
 def space_shop(c):
     S.space_sky(c, 106, stars=160)
     S.planet(c, 860, 120, 90, "#e6c27a", ring=True, seed=6)
@@ -111,7 +100,6 @@ add("Alien_Baseball_Graphics/Alien_baseball_Ingame/Alien_Baseball_1024x600.png",
 add("Feed_The_Monster_Graphics/FTM_Art_Assets/feed_bg.png", 1024, 600, monster_prison)
 add("DecimalInvader/DI_bg.png", 600, 1024, invaders)
 add("BreakTheWall/BTW_Breakthewall_bg.png", 600, 1024, wall)
-add("Unlocking_Doors/UD_background.png", 1024, 600, crashed_ship)
 add("SpaceShop/SpaceShop_BgBack1024x600.png", 1024, 600, space_shop)
 add("GarbageMenace/GB_BG.png", 1024, 600, atmosphere)
 add("SR_Graphics/SR_Images/SR_bgEmpty.png", 600, 1024, asteroids)
