@@ -4,7 +4,8 @@
 DSEG's point has no width: it is drawn over the digit before it, as on a real display.
 A label or wheel that shows only "." would then be a sliver at its left edge. The derived
 font gives the point an advance of its own, centres it there and draws it twice as large,
-so a lone point reads as a point. Everything else is left as it is.
+so a lone point reads as a point. Its small letters are drawn as its capitals: DSEG's small
+"r" looks like a "P" to a child, and "Score 50" should read SCORE 50.
 
 DSEG is under the SIL OFL 1.1 with the Reserved Font Name "DSEG", so the modified font
 carries a name of its own ("Fennora Dial").
@@ -41,6 +42,14 @@ def derive(src, dest):
                      round((y - glyph.yMin) * POINT_SCALE + glyph.yMin))
     glyph.recalcBounds(font["glyf"])
     font["hmtx"][name] = (round(width + 2 * POINT_BEARING), glyph.xMin)
+
+    for table in font["cmap"].tables:
+        if not table.isUnicode():
+            continue
+        for small in range(ord("a"), ord("z") + 1):
+            capital = table.cmap.get(small - 32)
+            if capital is not None:
+                table.cmap[small] = capital
 
     style = "Bold"
     full = FAMILY + " " + style

@@ -2,6 +2,7 @@
 
 #include "assessment/assessment_scenes.h"
 #include "dashboard/dashboard_scenes.h"
+#include "games/breakout_wreck/ud_ingame_scene.h"
 #include "hub/hub_scenes.h"
 #include "profiles/avatar_scenes.h"
 #include "profiles/profile_scenes.h"
@@ -17,6 +18,7 @@ void registerGameScenes() {
     registerProgressScenes();
     registerAssessmentScenes();
     registerDashboardScenes();
+    UDIngameScene::registerScene();
 }
 
 }  // namespace fen::app

@@ -12,10 +12,7 @@ bool UDIngameScene::UD_isGameOver = false;
 
 namespace {
 
-constexpr const char* kDir = "Unlocking_Doors/";
 constexpr fen::Color3 kRed{255, 0, 0};
-
-std::string picture(const char* name) { return std::string(kDir) + name; }
 
 constexpr fen::Vec2 kCellPoints[ud::kDividendCells] = {{593, 346}, {644, 347}, {694, 347}, {751, 348}};
 constexpr fen::Vec2 kDivisorPoint{593, 265};
@@ -25,7 +22,7 @@ constexpr fen::Vec2 kTimerPoint{879, 135};
 constexpr fen::Vec2 kHealthPoint{844, 164};
 constexpr fen::Vec2 kPausePoint{42, 600 - 42};
 
-games::FrameSetup setup() {
+games::FrameSetup udFrameSetup() {
     games::FrameSetup s;
     s.className = UDIngameScene::kClassName;
     s.gameId = 5;
@@ -33,8 +30,8 @@ games::FrameSetup setup() {
     return s;
 }
 
-std::shared_ptr<fen::Sprite> spriteAt(const char* name, fen::Vec2 at) {
-    auto sprite = fen::Sprite::create(picture(name));
+std::shared_ptr<fen::Sprite> spriteAt(const char* path, fen::Vec2 at) {
+    auto sprite = fen::Sprite::create(path);
     sprite->setPosition(at);
     return sprite;
 }
@@ -47,7 +44,7 @@ std::shared_ptr<fen::Label> digits(const std::string& text, float size, fen::Vec
 
 }  // namespace
 
-UDIngameScene::UDIngameScene() : GameFrame(setup()) {}
+UDIngameScene::UDIngameScene() : GameFrame(udFrameSetup()) {}
 
 std::shared_ptr<UDIngameScene> UDIngameScene::create() {
     auto layer = fen::Node::make<UDIngameScene>();
@@ -69,14 +66,14 @@ void UDIngameScene::Load() {
     UD_isGameOver = false;
     const int mode = games::knownMode(_currentGameMode, {ud::kModeDivision, ud::kModeSum}, ud::kModeDivision);
 
-    addPauseButton(picture("UD_btn_pause_IDLE.png"), picture("UD_btn_pause_ACTIVE.png"), kPausePoint,
+    addPauseButton("Unlocking_Doors/UD_btn_pause_IDLE.png", "Unlocking_Doors/UD_btn_pause_ACTIVE.png", kPausePoint,
                    [this] { menuPauseCallback(); }, 1);
 
-    background_ = spriteAt("UD_background.png", ud::kPanelCentre);
+    background_ = spriteAt("Unlocking_Doors/UD_background.png", ud::kPanelCentre);
     addChild(background_, 0);
-    panel_ = spriteAt("UD_ InGamePanel.png", ud::kPanelCentre);
+    panel_ = spriteAt("Unlocking_Doors/UD_ InGamePanel.png", ud::kPanelCentre);
     addChild(panel_, 0);
-    glowLine_ = spriteAt("UD_Glow_line_xml.png", ud::kPanelCentre);
+    glowLine_ = spriteAt("Unlocking_Doors/UD_Glow_line_xml.png", ud::kPanelCentre);
     glowLine_->setOpacity(0);
     addChild(glowLine_, 0);
 
@@ -92,7 +89,7 @@ void UDIngameScene::Load() {
 
     std::array<fen::Rect, ud::kWheelCount> boxes;
     for (int i = 0; i < ud::kWheelCount; ++i) {
-        wheelBtns_[i] = spriteAt("UD_numberBtn.png", ud::kWheelCentres[i]);
+        wheelBtns_[i] = spriteAt("Unlocking_Doors/UD_numberBtn.png", ud::kWheelCentres[i]);
         // The dial is painted on the panel; the area only takes the touches.
         wheelBtns_[i]->setOpacity(0);
         addChild(wheelBtns_[i]);
@@ -112,10 +109,10 @@ void UDIngameScene::Load() {
     round_ = std::make_unique<ud::UDRound>(mode, [] { return games::randomNumber(); }, boxes);
     round_->start();
 
-    timeBar_ = spriteAt("UD_green_solid_line.png", kTimerPoint);
-    timeBarFrame_ = spriteAt("UD_line_green.png", kTimerPoint);
-    healthBar_ = spriteAt("UD_red_solid_line.png", kHealthPoint);
-    healthBarFrame_ = spriteAt("UD_line_red.png", kHealthPoint);
+    timeBar_ = spriteAt("Unlocking_Doors/UD_green_solid_line.png", kTimerPoint);
+    timeBarFrame_ = spriteAt("Unlocking_Doors/UD_line_green.png", kTimerPoint);
+    healthBar_ = spriteAt("Unlocking_Doors/UD_red_solid_line.png", kHealthPoint);
+    healthBarFrame_ = spriteAt("Unlocking_Doors/UD_line_red.png", kHealthPoint);
     for (auto* bar : {timeBar_.get(), timeBarFrame_.get(), healthBar_.get(), healthBarFrame_.get()}) {
         // Anchored at the foot, so a shorter bar shrinks downwards.
         bar->setAnchorPoint({0.5f, 0});
@@ -130,21 +127,21 @@ void UDIngameScene::Load() {
 
 void UDIngameScene::addLights() {
     for (int i = 0; i < ud::kQuestionsPerRound; ++i) {
-        lights_[i] = spriteAt("UD_Light.png", ud::kProgressPoints[i]);
+        lights_[i] = spriteAt("Unlocking_Doors/UD_Light.png", ud::kProgressPoints[i]);
         lights_[i]->setVisible(false);
         panel_->addChild(lights_[i]);
     }
-    movingLight_ = spriteAt("UD_Light.png", {-50, -50});
+    movingLight_ = spriteAt("Unlocking_Doors/UD_Light.png", {-50, -50});
     panel_->addChild(movingLight_);
     for (int i = 0; i < 2; ++i) {
-        redLights_[i] = spriteAt("UD_Red_light_small.png", kResultPoints[i]);
+        redLights_[i] = spriteAt("Unlocking_Doors/UD_Red_light_small.png", kResultPoints[i]);
         redLights_[i]->setOpacity(0);
         panel_->addChild(redLights_[i]);
-        greenLights_[i] = spriteAt("UD_Green_light_small.png", kResultPoints[i]);
+        greenLights_[i] = spriteAt("Unlocking_Doors/UD_Green_light_small.png", kResultPoints[i]);
         greenLights_[i]->setOpacity(0);
         panel_->addChild(greenLights_[i]);
     }
-    specialLight_ = spriteAt("UD_Red_light.png", kResultPoints[1]);
+    specialLight_ = spriteAt("Unlocking_Doors/UD_Red_light.png", kResultPoints[1]);
     specialLight_->setVisible(false);
     panel_->addChild(specialLight_);
 }

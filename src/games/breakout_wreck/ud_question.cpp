@@ -1,41 +1,22 @@
 #include "games/breakout_wreck/ud_question.h"
 
 #include <cassert>
-#include <cstdio>
 
 namespace ud {
 
 namespace {
 
-// Whole number n / 10^places written with exactly `places` decimals, as "%.*f" would print
-// the exact value.
-std::string fixedText(std::int64_t n, int places) {
-    std::int64_t scale = 1;
-    for (int i = 0; i < places; ++i) scale *= 10;
-    char buf[32];
-    if (places == 0)
-        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(n));
-    else
-        std::snprintf(buf, sizeof buf, "%lld.%0*lld", static_cast<long long>(n / scale), places,
-                      static_cast<long long>(n % scale));
-    return buf;
-}
-
 int placesOf(int dec) { return dec == 100 ? 2 : 1; }
 
 }  // namespace
 
-std::string UDQuestion::correctText() const {
-    // "%.2f" of the answer; the answer has at most two decimals, so this is exact.
-    if (mode == kModeDivision) return fixedText(dec == 100 ? q : q * 10, 2);
-    return fixedText(static_cast<std::int64_t>(dividendWhole + divisorWhole) * 100, 2);
-}
+// "%.2f" of the answer, exactly.
+std::string UDQuestion::correctText() const { return answerValue().toFixed(2); }
 
-std::int64_t UDQuestion::answerNum() const {
-    return mode == kModeDivision ? q : dividendWhole + divisorWhole;
+games::Decimal UDQuestion::answerValue() const {
+    if (mode == kModeDivision) return games::Decimal::fromUnits(q, placesOf(dec));
+    return games::Decimal(dividendWhole + divisorWhole);
 }
-
-std::int64_t UDQuestion::answerDen() const { return mode == kModeDivision ? dec : 1; }
 
 UDQuestion makeDivision(int q, int dec, int divisor) {
     assert(q >= 0 && q <= 110 && (dec == 10 || dec == 100) && divisor >= 1 && divisor <= 9 &&
@@ -50,8 +31,8 @@ UDQuestion makeDivision(int q, int dec, int divisor) {
     question.dividend = static_cast<float>(q * divisor) / static_cast<float>(dec);
     question.divisor = static_cast<float>(divisor);
     // Formatted from the whole numbers: the same text "%.1f"/"%.2f" gives, without rounding.
-    question.str = fixedText(q * divisor, placesOf(dec));
-    question.str2 = fixedText(divisor, 0);
+    question.str = games::Decimal::fromUnits(q * divisor, placesOf(dec)).toString();
+    question.str2 = std::to_string(divisor);
     return question;
 }
 
@@ -63,8 +44,8 @@ UDQuestion makeSum(int a, int b) {
     question.dividend = static_cast<float>(a);
     question.divisor = static_cast<float>(b);
     question.answer = static_cast<float>(a + b);
-    question.str = " " + fixedText(a * 10, 1);
-    question.str2 = " " + fixedText(b * 10, 1);
+    question.str = " " + games::Decimal(a).toFixed(1);
+    question.str2 = " " + games::Decimal(b).toFixed(1);
     return question;
 }
 
@@ -98,31 +79,29 @@ std::string joinWheels(const std::array<int, kWheelCount>& values) {
     return text;
 }
 
-ReadNumber readNumber(const std::string& text) {
+games::Decimal readNumber(const std::string& text) {
     // Digits, then at most one point and more digits; the conversion stops at anything else.
-    ReadNumber n;
+    std::int64_t units = 0;
+    int places = 0;
     bool afterPoint = false;
     for (char c : text) {
         if (c == '.' && !afterPoint) {
             afterPoint = true;
         } else if (c >= '0' && c <= '9') {
-            n.num = n.num * 10 + (c - '0');
-            if (afterPoint) ++n.places;
+            // Four wheels never come near the limits; a longer text stops reading before them.
+            if (units > 100000000000000LL || places == games::Decimal::kMaxPlaces) break;
+            units = units * 10 + (c - '0');
+            if (afterPoint) ++places;
         } else {
             break;
         }
-        // Four wheels can never come near the limit; longer texts stop before it would overflow.
-        if (n.num > 100000000000000LL) break;
     }
-    return n;
+    return games::Decimal::fromUnits(units, places);
 }
 
 bool isRightAnswer(const UDQuestion& question, const std::string& given) {
-    const ReadNumber n = readNumber(given);
-    std::int64_t scale = 1;
-    for (int i = 0; i < n.places; ++i) scale *= 10;
-    // num / scale == answerNum / answerDen, cross-multiplied.
-    return n.num * question.answerDen() == question.answerNum() * scale;
+    // Compared by value, exactly: "3.70", "03.7" and "3.7." are all 3.7.
+    return readNumber(given) == question.answerValue();
 }
 
 }  // namespace ud

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "games/decimal.h"
+
 // One question of Ririzuro Zozaz and the arithmetic behind it. The numbers are kept as
 // whole numbers (q, dec, divisor) as well as the floats the screen formats, so that
 // judging and the texts never depend on binary rounding.
@@ -41,9 +43,8 @@ struct UDQuestion {
     std::string questionText() const { return str + " / " + str2; }
     std::string correctText() const;
 
-    // The answer as a fraction num / den with den a power of ten.
-    std::int64_t answerNum() const;
-    std::int64_t answerDen() const;
+    // The answer exactly (q / dec, or the sum).
+    games::Decimal answerValue() const;
 };
 
 // Draws the next question from r (three draws in division mode, two in sum mode).
@@ -61,13 +62,9 @@ std::string wheelText(int value);
 int stepWheel(int value, bool up);
 std::string joinWheels(const std::array<int, kWheelCount>& values);
 
-// The number a text reads as, as far as a decimal conversion reads it ("3.70" → 370/100,
-// "3..7" → 3, "...." → 0), kept exact as num / 10^places.
-struct ReadNumber {
-    std::int64_t num = 0;
-    int places = 0;
-};
-ReadNumber readNumber(const std::string& text);
+// The number a text reads as, as far as a decimal conversion reads it ("3.70" is 3.70,
+// "3..7" is 3, "...." is 0), exactly.
+games::Decimal readNumber(const std::string& text);
 
 // Right when the text reads as exactly the question's answer.
 bool isRightAnswer(const UDQuestion& question, const std::string& given);

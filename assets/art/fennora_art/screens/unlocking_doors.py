@@ -87,8 +87,9 @@ def wrecked_ship(c):
     for k in range(3):
         c.add('<rect x="502" y="205" width="20" height="190" rx="10" fill="%s" stroke="%s" stroke-width="4" transform="rotate(%d 512 300)"/>'
               % (S.ORANGE, S.INK, 60 * k + 15))
-    c.add('<circle cx="512" cy="300" r="34" fill="%s" stroke="%s" stroke-width="5"/>' % (S.RED, S.INK))
-    c.add(E.place("locked", 512, 300, 44))
+    c.add('<circle cx="512" cy="300" r="34" fill="%s" stroke="%s" stroke-width="5"/>' % (S.GREEN, S.INK))
+    # Open already: when the round is won the panel slides away and shows the way out.
+    c.add(E.place("unlocked", 512, 300, 44))
     # a big EXIT sign over the hatch
     c.add('<rect x="432" y="22" width="160" height="52" rx="12" fill="%s" stroke="%s" stroke-width="5"/>' % (S.GREEN, S.INK))
     S.text(c, 512, 48, "EXIT", 34, fill=S.WHITE, stroke=S.INK, stroke_w=5)
