@@ -114,9 +114,9 @@ struct UDSceneTest : ::testing::Test {
     int count(const std::string& line) const {
         return static_cast<int>(std::count(events.begin(), events.end(), line));
     }
-    // With UD_SHOTS=DIR the test leaves its pictures there for a look.
+    // With FENNORA_TEST_SHOTS=DIR the test leaves its pictures there for a look.
     void shot(const std::string& name) {
-        const char* dir = std::getenv("UD_SHOTS");
+        const char* dir = std::getenv("FENNORA_TEST_SHOTS");
         if (!dir) return;
         fen::Director::instance().draw(surface->context());
         surface->savePNG(std::string(dir) + "/" + name);
