@@ -25,7 +25,8 @@ constexpr const char* kOptionPressed = "Menu/menu_smallbutton_onstate.png";
 constexpr const char* kPanelPicture = "Menu/menu_story_base.png";
 constexpr const char* kPausePicture = "Menu/menu_right_arrow.png";
 constexpr const char* kPausePressed = "Menu/menu_left_arrow.png";
-constexpr const char* kMeterPicture = "Menu/menu_Potrait_line.png";
+constexpr const char* kMeterPicture = "Menu/menu_Landscape_line.png";
+constexpr float kMeterScale = 460.0f / 760.0f;
 
 games::FrameSetup setupFor() {
     games::FrameSetup s;
@@ -74,33 +75,38 @@ void FrameTestGame::plotScreen() {
     addChild(background_, 0);
 
     auto panel = fen::Sprite::create(kPanelPicture);
-    panel->setPosition(470, 420);
+    panel->setRotation(90);
+    panel->setScale(0.7f);
+    panel->setPosition(470, 360);
     addChild(panel, 1);
-    questionLabel_ = fen::Label::create("", "ARIAL BLACK", 44);
+    questionLabel_ = fen::Label::create("", "ARIAL BLACK", 48);
     questionLabel_->setColor({40, 40, 90});
-    questionLabel_->setPosition(470, 430);
+    questionLabel_->setPosition(470, 400);
     addChild(questionLabel_, 2);
 
     scoreLabel_ = fen::Label::create("SCORE: 0", "Arial", 28);
     scoreLabel_->setPosition(120, 560);
     addChild(scoreLabel_, 2);
 
+    // The meter runs along the panel's foot: a dim line with the fill growing over it.
     meterFrame_ = fen::Sprite::create(kMeterPicture);
-    meterFrame_->setPosition(940, 330);
-    meterFrame_->setRotation(90);
-    addChild(meterFrame_, 1);
+    meterFrame_->setAnchorPoint({0, 0.5f});
+    meterFrame_->setPosition(240, 290);
+    meterFrame_->setScaleX(kMeterScale);
+    meterFrame_->setColor({120, 120, 150});
+    addChild(meterFrame_, 2);
     meterFill_ = fen::Sprite::create(kMeterPicture);
-    meterFill_->setAnchorPoint({0.5f, 0});
-    meterFill_->setPosition(940, 190);
+    meterFill_->setAnchorPoint({0, 0.5f});
+    meterFill_->setPosition(240, 290);
     meterFill_->setColor({240, 80, 60});
-    meterFill_->setScaleY(0);
-    addChild(meterFill_, 2);
+    meterFill_->setScaleX(0);
+    addChild(meterFill_, 3);
 
     std::vector<fen::MenuItemPtr> items;
     for (int i = 0; i < 4; ++i) {
         auto button = fen::MenuItemImage::create(kOptionPicture, kOptionPressed,
                                                  whileAsking([this, i](fen::MenuItem*) { optionClicked(i); }));
-        button->setPosition(200.0f + 180.0f * static_cast<float>(i), 170);
+        button->setPosition(185.0f + 190.0f * static_cast<float>(i), 110);
         auto label = fen::Label::create("", "Arial", 30);
         label->setColor({0, 0, 0});
         label->setPosition(button->contentSize().width / 2, button->contentSize().height / 2);
@@ -140,14 +146,14 @@ void FrameTestGame::getQuestion() {
     }
     questionLabel_->setString(questionText_);
     meter_.start(questionNumber_);
-    meter_.showOn(*meterFill_);
+    meterFill_->setScaleX(meter_.level() * kMeterScale);
     ask();
 }
 
 void FrameTestGame::increaseMeter(float) {
     if (!isAsking()) return;
     const bool full = meter_.step();
-    meter_.showOn(*meterFill_);
+    meterFill_->setScaleX(meter_.level() * kMeterScale);
     if (full) settle(ReportCardData::kNoAnswer, ReportCardData::RESULT_TIMEOUT);
 }
 

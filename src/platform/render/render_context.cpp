@@ -43,6 +43,10 @@ void RenderContext::begin(Color4 clear) {
     pixelHeight_ = static_cast<float>(h);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
+    if (recording_) {
+        record(DrawCall::Op::DrawColor)->color = clear;
+        record(DrawCall::Op::Clear);
+    }
     batchTexture_ = nullptr;
     batchOpen_ = false;
     lastTexture_ = nullptr;
@@ -63,6 +67,10 @@ void RenderContext::setCopyMod(SDL_Texture* tex, Color4 color) {
     if (tex == modTexture_ && color == mod_) return;
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(tex, color.a);
+    if (recording_) {
+        record(DrawCall::Op::ColorMod, tex)->color = color;
+        record(DrawCall::Op::AlphaMod, tex)->color = color;
+    }
     modTexture_ = tex;
     mod_ = color;
 }
@@ -88,6 +96,12 @@ bool RenderContext::copyAxisAligned(const Texture* texture, const Affine& w, con
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRect(renderer_, &dst);
+        if (recording_) {
+            record(DrawCall::Op::DrawBlend)->blend = SDL_BLENDMODE_BLEND;
+            record(DrawCall::Op::DrawColor)->color = color;
+            auto* c = record(DrawCall::Op::FillRect);
+            c->dst[0] = dst.x, c->dst[1] = dst.y, c->dst[2] = dst.w, c->dst[3] = dst.h;
+        }
         return true;
     }
     SDL_Texture* tex = texture->sdl();
@@ -101,8 +115,15 @@ bool RenderContext::copyAxisAligned(const Texture* texture, const Affine& w, con
     if (flipH || flipV) {
         const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (recording_) record(DrawCall::Op::CopyEx, tex)->flip = flip;
     } else {
         SDL_RenderCopy(renderer_, tex, &src, &dst);
+        if (recording_) record(DrawCall::Op::Copy, tex);
+    }
+    if (recording_) {
+        auto& c = recording_->back();
+        c.src[0] = src.x, c.src[1] = src.y, c.src[2] = src.w, c.src[3] = src.h;
+        c.dst[0] = dst.x, c.dst[1] = dst.y, c.dst[2] = dst.w, c.dst[3] = dst.h;
     }
     return true;
 }
@@ -144,6 +165,13 @@ bool RenderContext::copyQuarterTurned(const Texture* texture, const Affine& w, c
     SDL_Texture* tex = texture->sdl();
     setCopyMod(tex, color);
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (recording_) {
+        auto* c = record(DrawCall::Op::CopyExF, tex);
+        c->src[0] = src.x, c->src[1] = src.y, c->src[2] = src.w, c->src[3] = src.h;
+        c->dstF[0] = dst.x, c->dstF[1] = dst.y, c->dstF[2] = dst.w, c->dstF[3] = dst.h;
+        c->angle = angle;
+        c->flip = flip;
+    }
     return true;
 }
 
@@ -206,11 +234,22 @@ void RenderContext::flush() {
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
             if (tex == modTexture_) modTexture_ = nullptr;
+            if (recording_) {
+                record(DrawCall::Op::TextureBlend, tex)->blend = SDL_BLENDMODE_BLEND;
+                record(DrawCall::Op::ColorMod, tex)->color = {255, 255, 255, 255};
+                record(DrawCall::Op::AlphaMod, tex)->color = {255, 255, 255, 255};
+            }
         }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer_, tex, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
                            static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
+        if (recording_) {
+            record(DrawCall::Op::DrawBlend)->blend = SDL_BLENDMODE_BLEND;
+            auto* c = record(DrawCall::Op::Geometry, tex);
+            c->vertices = vertices_;
+            c->indices = indices_;
+        }
         ++stats_.batches;
     }
     vertices_.clear();
@@ -219,5 +258,13 @@ void RenderContext::flush() {
 }
 
 void RenderContext::end() { flush(); }
+
+DrawCall* RenderContext::record(DrawCall::Op op, SDL_Texture* texture) {
+    recording_->emplace_back();
+    DrawCall& c = recording_->back();
+    c.op = op;
+    c.texture = texture;
+    return &c;
+}
 
 }  // namespace fen

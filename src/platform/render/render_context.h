@@ -34,6 +34,35 @@ struct RenderStats {
     int breaks = 0;       // times the texture changed from one quad to the next
 };
 
+// One SDL call exactly as the context issued it: benchmarks record a frame and replay it
+// with plain SDL to see what the scene graph costs on top. Pixel rectangles are x, y, w, h.
+struct DrawCall {
+    enum class Op {
+        DrawColor,     // SDL_SetRenderDrawColor(color)
+        DrawBlend,     // SDL_SetRenderDrawBlendMode(blend)
+        Clear,         // SDL_RenderClear
+        FillRect,      // SDL_RenderFillRect(dst)
+        ColorMod,      // SDL_SetTextureColorMod(texture, color.rgb)
+        AlphaMod,      // SDL_SetTextureAlphaMod(texture, color.a)
+        TextureBlend,  // SDL_SetTextureBlendMode(texture, blend)
+        Copy,          // SDL_RenderCopy(texture, src, dst)
+        CopyEx,        // SDL_RenderCopyEx(texture, src, dst, 0, flip)
+        CopyExF,       // SDL_RenderCopyExF(texture, src, dstF, angle, flip)
+        Geometry,      // SDL_RenderGeometry(texture, vertices, indices)
+    };
+    Op op = Op::Clear;
+    SDL_Texture* texture = nullptr;
+    Color4 color;
+    int blend = 0;
+    int src[4] = {};
+    int dst[4] = {};
+    float dstF[4] = {};
+    double angle = 0;
+    int flip = 0;
+    std::vector<PixelVertex> vertices;
+    std::vector<int> indices;
+};
+
 // The one drawing path for the window and the off-screen surface: everything becomes
 // textured triangles on an SDL_Renderer, batched per texture.
 class RenderContext {
@@ -61,6 +90,9 @@ public:
     }
     void flush();
     void end();
+
+    // While set, every SDL call is also appended to `calls` (null stops recording).
+    void setRecording(std::vector<DrawCall>* calls) { recording_ = calls; }
 
     const RenderStats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }
@@ -90,6 +122,8 @@ private:
     std::vector<PixelVertex> vertices_;
     std::vector<int> indices_;
     RenderStats stats_;
+    std::vector<DrawCall>* recording_ = nullptr;
+    DrawCall* record(DrawCall::Op op, SDL_Texture* texture = nullptr);
 };
 
 }  // namespace fen

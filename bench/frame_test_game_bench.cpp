@@ -1,0 +1,27 @@
+// The test game on the shared frame, asking its first question: the first line of every
+// game's benchmark (BENCHMARKS.md). Each game adds its own program on bench/scene_bench.h.
+#include <cstdio>
+#include <string>
+
+#include "games/test_game/frame_test_game.h"
+#include "platform/scene/node.h"
+#include "scene_bench.h"
+
+int main(int argc, char** argv) {
+    bench::SceneRun run;
+    run.name = "test game (`FrameTestGame`), asking, meter running";
+    std::string resources = FENNORA_BENCH_RESOURCE_DIR;
+    bench::parseOptions(argc, argv, run, resources);
+    bench::startHeadless(resources);
+    run.scene = [] { return FrameTestGame::scene(); };
+    int askingSince = 0;
+    run.atMoment = [&](int frame) {
+        auto* game = games::GameFrame::running();
+        if (!game || !game->isAsking()) return false;
+        if (!askingSince) askingSince = frame;
+        return frame - askingSince >= 30;  // half a second into the first question
+    };
+    bench::printHeader();
+    bench::printRow(run, bench::measureScene(run));
+    return 0;
+}

@@ -1,0 +1,201 @@
+#include "scene_bench.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench_support.h"
+#include "platform/render/surface.h"
+#include "platform/resource/files.h"
+#include "platform/scene/director.h"
+#include "platform/scene/node.h"
+
+namespace bench {
+
+namespace {
+
+std::unique_ptr<fen::Surface>& surface() {
+    static std::unique_ptr<fen::Surface> s;
+    return s;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+SDL_Rect rect(const int (&r)[4]) { return {r[0], r[1], r[2], r[3]}; }
+
+std::vector<uint32_t> pixels(SDL_Renderer* r) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    std::vector<uint32_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
+    SDL_RenderFlush(r);
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4);
+    return out;
+}
+
+}  // namespace
+
+void startHeadless(const std::string& resources) {
+    SDL_Init(0);
+    fen::Files::shared().setRoot(resources);
+    surface() = fen::Surface::createOffscreen(1024, 600);
+    surface()->makeCurrent();
+}
+
+void replay(SDL_Renderer* r, const std::vector<fen::DrawCall>& calls) {
+    using Op = fen::DrawCall::Op;
+    for (const auto& c : calls) {
+        switch (c.op) {
+            case Op::DrawColor: SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a); break;
+            case Op::DrawBlend: SDL_SetRenderDrawBlendMode(r, static_cast<SDL_BlendMode>(c.blend)); break;
+            case Op::Clear: SDL_RenderClear(r); break;
+            case Op::FillRect: {
+                const SDL_Rect d = rect(c.dst);
+                SDL_RenderFillRect(r, &d);
+                break;
+            }
+            case Op::ColorMod: SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b); break;
+            case Op::AlphaMod: SDL_SetTextureAlphaMod(c.texture, c.color.a); break;
+            case Op::TextureBlend: SDL_SetTextureBlendMode(c.texture, static_cast<SDL_BlendMode>(c.blend)); break;
+            case Op::Copy: {
+                const SDL_Rect s = rect(c.src), d = rect(c.dst);
+                SDL_RenderCopy(r, c.texture, &s, &d);
+                break;
+            }
+            case Op::CopyEx: {
+                const SDL_Rect s = rect(c.src), d = rect(c.dst);
+                SDL_RenderCopyEx(r, c.texture, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+                break;
+            }
+            case Op::CopyExF: {
+                const SDL_Rect s = rect(c.src);
+                const SDL_FRect d{c.dstF[0], c.dstF[1], c.dstF[2], c.dstF[3]};
+                SDL_RenderCopyExF(r, c.texture, &s, &d, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+                break;
+            }
+            case Op::Geometry:
+                SDL_RenderGeometry(r, c.texture, reinterpret_cast<const SDL_Vertex*>(c.vertices.data()),
+                                   static_cast<int>(c.vertices.size()), c.indices.data(),
+                                   static_cast<int>(c.indices.size()));
+                break;
+        }
+    }
+}
+
+SceneFigures measureScene(const SceneRun& run) {
+    SceneFigures f;
+    fen::Surface& out = *surface();
+    fen::RenderContext& ctx = out.context();
+    fen::Director& director = fen::Director::instance();
+    const float dt = 1.0f / 60.0f;
+    director.reset();
+    director.runWithScene(run.scene());
+    for (int frame = 1; frame <= run.maxFramesToMoment; ++frame) {
+        director.tick(dt);
+        if (run.atMoment(frame)) {
+            f.reached = true;
+            f.momentFrame = frame;
+            break;
+        }
+    }
+    if (!f.reached) return f;
+    // One untimed frame drawn, so textures and label renders of the moment exist.
+    director.draw(ctx);
+    out.present();
+
+    std::vector<fen::DrawCall> calls;
+    ctx.setRecording(&calls);
+    director.draw(ctx);
+    ctx.setRecording(nullptr);
+    const auto ours = pixels(out.renderer());
+    if (!run.shot.empty()) out.savePNG(run.shot);
+    out.present();
+    replay(out.renderer(), calls);
+    f.samePixels = pixels(out.renderer()) == ours;
+    out.present();
+    f.calls = static_cast<int>(calls.size());
+    for (const auto& c : calls) {
+        using Op = fen::DrawCall::Op;
+        if (c.op == Op::Copy || c.op == Op::CopyEx || c.op == Op::CopyExF) ++f.copies;
+        if (c.op == Op::Geometry) ++f.geometry;
+    }
+
+    std::vector<double> update, draw, replayed, ratios, allocs;
+    for (int rep = 0; rep < run.reps; ++rep) {
+        double u = 0, d = 0;
+        const long a0 = allocations();
+        for (int i = 0; i < run.frames; ++i) {
+            auto t0 = Clock::now();
+            director.tick(dt);
+            u += msSince(t0);
+            t0 = Clock::now();
+            director.draw(ctx);
+            out.present();
+            d += msSince(t0);
+        }
+        allocs.push_back(static_cast<double>(allocations() - a0) / run.frames);
+        auto t0 = Clock::now();
+        for (int i = 0; i < run.frames; ++i) {
+            replay(out.renderer(), calls);
+            out.present();
+        }
+        const double r = msSince(t0) / run.frames;
+        update.push_back(u / run.frames);
+        draw.push_back(d / run.frames);
+        replayed.push_back(r);
+        ratios.push_back(r > 0 ? (d / run.frames) / r : 0);
+    }
+    f.updateMs = median(update);
+    f.drawMs = median(draw);
+    f.replayMs = median(replayed);
+    f.ratio = median(ratios);
+    f.ratioLow = *std::min_element(ratios.begin(), ratios.end());
+    f.ratioHigh = *std::max_element(ratios.begin(), ratios.end());
+    f.allocsPerFrame = median(allocs);
+    director.reset();
+    return f;
+}
+
+void printHeader() {
+    std::printf("| scene at its moment | update ms | draw ms | replay ms | ours/replay | range | "
+                "SDL calls | copies | batches | allocations/frame | replay same pixels |\n"
+                "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
+}
+
+void printRow(const SceneRun& run, const SceneFigures& f) {
+    if (!f.reached) {
+        std::printf("| %s | moment not reached in %d frames | | | | | | | | | |\n", run.name.c_str(),
+                    run.maxFramesToMoment);
+        return;
+    }
+    std::printf("| %s | %.4f | %.3f | %.3f | %.2f | %.2f–%.2f | %d | %d | %d | %.1f | %s |\n",
+                run.name.c_str(), f.updateMs, f.drawMs, f.replayMs, f.ratio, f.ratioLow,
+                f.ratioHigh, f.calls, f.copies, f.geometry, f.allocsPerFrame,
+                f.samePixels ? "yes" : "NO");
+}
+
+void parseOptions(int argc, char** argv, SceneRun& run, std::string& resources) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto next = [&] { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
+        if (a == "--reps")
+            run.reps = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--frames")
+            run.frames = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--resources")
+            resources = next();
+        else if (a == "--shot")
+            run.shot = next();
+        else if (a == "--quick")
+            run.reps = 2, run.frames = 30;
+    }
+}
+
+}  // namespace bench

@@ -1,0 +1,62 @@
+#pragma once
+// The harness every game's benchmark uses: run a scene headless to a given moment, time its
+// frames (update, and drawing on the off-screen software renderer), record one frame's draw
+// calls and replay them with plain SDL calls, and report ours/replay. Figures are printed,
+// never asserted.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/render_context.h"
+
+struct SDL_Renderer;
+
+namespace fen {
+class Scene;
+}
+
+namespace bench {
+
+struct SceneRun {
+    std::string name;                                    // the row's name in BENCHMARKS.md
+    std::function<std::shared_ptr<fen::Scene>()> scene;  // made after the surface exists
+    // Called after every frame until it answers true: the moment to measure. It may drive
+    // the scene (tap, answer) as a player would.
+    std::function<bool(int frame)> atMoment = [](int frame) { return frame >= 60; };
+    int maxFramesToMoment = 3600;
+    int frames = 120;  // frames timed in each repetition
+    int reps = 7;
+    std::string shot;  // when set, the moment's frame is written there as PNG
+};
+
+struct SceneFigures {
+    bool reached = false;    // the moment came within maxFramesToMoment
+    int momentFrame = 0;
+    double updateMs = 0;     // one frame of callbacks and actions (director tick)
+    double drawMs = 0;       // drawing one frame through the scene graph, presented
+    double replayMs = 0;     // the recorded calls of one frame sent by plain SDL, presented
+    double ratio = 0;        // drawMs / replayMs, median of the per-repetition ratios
+    double ratioLow = 0, ratioHigh = 0;
+    double allocsPerFrame = 0;  // operator new calls per timed frame (update and draw)
+    int calls = 0;           // SDL calls in the recorded frame
+    int copies = 0;          // of which texture copies
+    int geometry = 0;        // of which triangle batches
+    bool samePixels = false; // the replay drew exactly the picture we drew
+};
+
+SceneFigures measureScene(const SceneRun& run);
+// Sends recorded calls again with plain SDL, nothing of ours in between.
+void replay(SDL_Renderer* renderer, const std::vector<fen::DrawCall>& calls);
+
+// "| name | update | draw | replay | ours/replay | range | calls | copies | batches | allocs |"
+void printHeader();
+void printRow(const SceneRun& run, const SceneFigures& f);
+
+// Options shared by the game benchmarks: --reps R, --frames N, --resources DIR, --shot FILE,
+// --quick.
+void parseOptions(int argc, char** argv, SceneRun& run, std::string& resources);
+// Files root, off-screen 1024 x 600 surface made current; call before making scenes.
+void startHeadless(const std::string& resources);
+
+}  // namespace bench
