@@ -29,7 +29,6 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
-SDL_Rect rect(const int (&r)[4]) { return {r[0], r[1], r[2], r[3]}; }
 
 std::vector<uint32_t> pixels(SDL_Renderer* r) {
     int w = 0, h = 0;
@@ -49,45 +48,7 @@ void startHeadless(const std::string& resources) {
     surface()->makeCurrent();
 }
 
-void replay(SDL_Renderer* r, const std::vector<fen::DrawCall>& calls) {
-    using Op = fen::DrawCall::Op;
-    for (const auto& c : calls) {
-        switch (c.op) {
-            case Op::DrawColor: SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a); break;
-            case Op::DrawBlend: SDL_SetRenderDrawBlendMode(r, static_cast<SDL_BlendMode>(c.blend)); break;
-            case Op::Clear: SDL_RenderClear(r); break;
-            case Op::FillRect: {
-                const SDL_Rect d = rect(c.dst);
-                SDL_RenderFillRect(r, &d);
-                break;
-            }
-            case Op::ColorMod: SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b); break;
-            case Op::AlphaMod: SDL_SetTextureAlphaMod(c.texture, c.color.a); break;
-            case Op::TextureBlend: SDL_SetTextureBlendMode(c.texture, static_cast<SDL_BlendMode>(c.blend)); break;
-            case Op::Copy: {
-                const SDL_Rect s = rect(c.src), d = rect(c.dst);
-                SDL_RenderCopy(r, c.texture, &s, &d);
-                break;
-            }
-            case Op::CopyEx: {
-                const SDL_Rect s = rect(c.src), d = rect(c.dst);
-                SDL_RenderCopyEx(r, c.texture, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
-                break;
-            }
-            case Op::CopyExF: {
-                const SDL_Rect s = rect(c.src);
-                const SDL_FRect d{c.dstF[0], c.dstF[1], c.dstF[2], c.dstF[3]};
-                SDL_RenderCopyExF(r, c.texture, &s, &d, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
-                break;
-            }
-            case Op::Geometry:
-                SDL_RenderGeometry(r, c.texture, reinterpret_cast<const SDL_Vertex*>(c.vertices.data()),
-                                   static_cast<int>(c.vertices.size()), c.indices.data(),
-                                   static_cast<int>(c.indices.size()));
-                break;
-        }
-    }
-}
+void replay(SDL_Renderer* r, const std::vector<fen::DrawCall>& calls) { fen::replayDrawCalls(r, calls); }
 
 SceneFigures measureScene(const SceneRun& run) {
     SceneFigures f;

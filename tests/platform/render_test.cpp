@@ -2,10 +2,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 #include <string>
 
 #include "platform/render/nine_slice_sprite.h"
+#include "platform/render/render_context.h"
 #include "platform/render/sprite.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
@@ -262,6 +265,57 @@ TEST_F(RenderTest, NineSliceKeepsCornersAndStretchesTheCentre) {
     expectNear(at(200, 150), kGreen, 0, "centre stretches");
     expectNear(at(111, 111), kGreen, 0, "cap stays 10 points");
     expectNear(at(295, 195), kRed, 0, "opposite corner");
+}
+
+// A recorded frame replayed by plain SDL gives the same picture: every kind of call the
+// context makes (copies, flipped and quarter-turned copies, triangles, fills, tints) is kept.
+TEST_F(RenderTest, ARecordedFrameReplaysToTheSamePixels) {
+    writeQuadrants(root_ / "q.png", 20, 20);
+    const fen::Vec2 spots[] = {{100, 100}, {300, 100}, {500, 100}, {700, 100}, {300, 400}};
+    for (int i = 0; i < 5; ++i) {
+        auto s = Sprite::create("q.png");
+        s->setPosition(spots[i]);
+        s->setScale(2.0f);
+        if (i == 1) s->setFlipX(true);
+        if (i == 2) s->setRotation(90);
+        if (i == 3) s->setRotation(30);
+        if (i == 4) {
+            s->setColor({200, 100, 50});
+            s->setOpacity(128);
+        }
+        scene_->addChild(s);
+    }
+    auto dim = Node::make<LayerColor>(Color4{0, 0, 255, 90}, Size{200, 100});
+    dim->setPosition(600, 350);
+    scene_->addChild(dim);
+
+    std::vector<DrawCall> calls;
+    surface_->context().setRecording(&calls);
+    drawFrame(*scene_);
+    surface_->context().setRecording(nullptr);
+    auto frame = [&] {
+        std::vector<uint32_t> px(1024 * 600);
+        SDL_RenderFlush(surface_->renderer());
+        SDL_RenderReadPixels(surface_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 1024 * 4);
+        return px;
+    };
+    const auto ours = frame();
+
+    SDL_SetRenderDrawColor(surface_->renderer(), 255, 255, 255, 255);
+    SDL_RenderClear(surface_->renderer());
+    replayDrawCalls(surface_->renderer(), calls);
+    const auto replayed = frame();
+    EXPECT_NE(std::count(ours.begin(), ours.end(), ours[0]), static_cast<long>(ours.size()));
+    EXPECT_TRUE(replayed == ours);
+    auto has = [&](DrawCall::Op op) {
+        return std::any_of(calls.begin(), calls.end(), [op](const DrawCall& c) { return c.op == op; });
+    };
+    EXPECT_TRUE(has(DrawCall::Op::Clear));
+    EXPECT_TRUE(has(DrawCall::Op::Copy));
+    EXPECT_TRUE(has(DrawCall::Op::CopyEx));
+    EXPECT_TRUE(has(DrawCall::Op::CopyExF));
+    EXPECT_TRUE(has(DrawCall::Op::Geometry));
+    EXPECT_TRUE(has(DrawCall::Op::FillRect) || has(DrawCall::Op::Geometry));
 }
 
 }  // namespace

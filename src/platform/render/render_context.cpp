@@ -259,6 +259,50 @@ void RenderContext::flush() {
 
 void RenderContext::end() { flush(); }
 
+namespace {
+SDL_Rect asRect(const int (&r)[4]) { return {r[0], r[1], r[2], r[3]}; }
+}  // namespace
+
+void replayDrawCalls(SDL_Renderer* r, const std::vector<DrawCall>& calls) {
+    using Op = DrawCall::Op;
+    for (const auto& c : calls) {
+        switch (c.op) {
+            case Op::DrawColor: SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a); break;
+            case Op::DrawBlend: SDL_SetRenderDrawBlendMode(r, static_cast<SDL_BlendMode>(c.blend)); break;
+            case Op::Clear: SDL_RenderClear(r); break;
+            case Op::FillRect: {
+                const SDL_Rect d = asRect(c.dst);
+                SDL_RenderFillRect(r, &d);
+                break;
+            }
+            case Op::ColorMod: SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b); break;
+            case Op::AlphaMod: SDL_SetTextureAlphaMod(c.texture, c.color.a); break;
+            case Op::TextureBlend: SDL_SetTextureBlendMode(c.texture, static_cast<SDL_BlendMode>(c.blend)); break;
+            case Op::Copy: {
+                const SDL_Rect s = asRect(c.src), d = asRect(c.dst);
+                SDL_RenderCopy(r, c.texture, &s, &d);
+                break;
+            }
+            case Op::CopyEx: {
+                const SDL_Rect s = asRect(c.src), d = asRect(c.dst);
+                SDL_RenderCopyEx(r, c.texture, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+                break;
+            }
+            case Op::CopyExF: {
+                const SDL_Rect s = asRect(c.src);
+                const SDL_FRect d{c.dstF[0], c.dstF[1], c.dstF[2], c.dstF[3]};
+                SDL_RenderCopyExF(r, c.texture, &s, &d, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+                break;
+            }
+            case Op::Geometry:
+                SDL_RenderGeometry(r, c.texture, reinterpret_cast<const SDL_Vertex*>(c.vertices.data()),
+                                   static_cast<int>(c.vertices.size()), c.indices.data(),
+                                   static_cast<int>(c.indices.size()));
+                break;
+        }
+    }
+}
+
 DrawCall* RenderContext::record(DrawCall::Op op, SDL_Texture* texture) {
     recording_->emplace_back();
     DrawCall& c = recording_->back();

@@ -63,6 +63,9 @@ struct DrawCall {
     std::vector<int> indices;
 };
 
+// Sends recorded calls again, plain SDL with nothing of ours in between (benchmarks, tests).
+void replayDrawCalls(SDL_Renderer* renderer, const std::vector<DrawCall>& calls);
+
 // The one drawing path for the window and the off-screen surface: everything becomes
 // textured triangles on an SDL_Renderer, batched per texture.
 class RenderContext {
