@@ -58,6 +58,7 @@ TEST_F(ResultScreenTest, TitleSentenceMedalLineAndEventFollowTheOutcome) {
         EXPECT_TRUE(sawEvent(std::string("analytics ") + c.event));
         // The result screen only words the medal; the report card stores it.
         EXPECT_EQ(store.getInteger("u2_medal_4_" + std::to_string(c.gameId)), c.stored);
+        shot("result_game_" + std::to_string(c.gameId) + "_" + c.event);
     }
 }
 
