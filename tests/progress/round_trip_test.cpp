@@ -36,29 +36,13 @@ struct RoundTrip : RoundFixture {
             }
         return false;
     }
-    // Visible, enabled buttons showing `picture`, top of the screen first.
-    static std::vector<fen::MenuItem*> buttons(const std::string& picture) {
-        std::vector<fen::MenuItem*> found;
-        screen_text::walk(*fen::Director::instance().runningScene(), [&](fen::Node& n) {
-            auto* item = dynamic_cast<fen::MenuItem*>(&n);
-            if (!item || !item->isVisibleInTree()) return;
-            fen::NodeInfo info;
-            item->inspect(info);
-            if (info.picture == picture && info.enabled) found.push_back(item);
-        });
+    // The TV's game bars, slot 1 (top) first.
+    static std::vector<fen::MenuItem*> gameBars() {
+        auto found = screen::buttons("Room_Assets/Tv_Assets/New/DisplayLine.png");
         std::sort(found.begin(), found.end(), [](auto* a, auto* b) {
             return a->worldBoundingBox().center().y > b->worldBoundingBox().center().y;
         });
         return found;
-    }
-    static bool showsPicture(const std::string& picture) {
-        bool seen = false;
-        screen_text::walk(*fen::Director::instance().runningScene(), [&](fen::Node& n) {
-            fen::NodeInfo info;
-            n.inspect(info);
-            if (n.isVisibleInTree() && info.picture == picture) seen = true;
-        });
-        return seen;
     }
 };
 
@@ -98,8 +82,8 @@ TEST_F(RoundTrip, AWonRoundEarnsGoldThatTheTvShowsAndOpensTheNextGame) {
     ASSERT_TRUE(tapCaption("EXIT"));
     ASSERT_TRUE(tapCaption("YES"));
     ASSERT_EQ(running(), "TVScreen");
-    EXPECT_TRUE(showsPicture("Room_Assets/Tv_Assets/tv_medal_3.png"));
-    auto bars = buttons("Room_Assets/Tv_Assets/New/DisplayLine.png");
+    EXPECT_TRUE(screen::showsPicture("Room_Assets/Tv_Assets/tv_medal_3.png"));
+    auto bars = gameBars();
     ASSERT_EQ(bars.size(), 3u);
     tap(bars[1]->worldBoundingBox().center());
     EXPECT_EQ(running(), "Menu");

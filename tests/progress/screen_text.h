@@ -10,6 +10,7 @@
 #include "platform/scene/director.h"
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
+#include "../profiles/screen_driver.h"
 
 // Reads what the running scene shows the way a child would: the visible labels, found by
 // where their centres land on the screen.
@@ -21,14 +22,9 @@ struct Shown {
     fen::Color3 colour;
 };
 
-inline void walk(fen::Node& node, const std::function<void(fen::Node&)>& visit) {
-    visit(node);
-    for (const auto& child : node.children()) walk(*child, visit);
-}
-
 inline std::vector<Shown> labels() {
     std::vector<Shown> out;
-    walk(*fen::Director::instance().runningScene(), [&](fen::Node& n) {
+    screen::walk(screen::running(), [&](fen::Node& n) {
         auto* label = dynamic_cast<fen::Label*>(&n);
         if (!label || !label->isVisibleInTree()) return;
         out.push_back({label->getString(), label->worldBoundingBox().center(), label->color()});
