@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/progress_keys.h"
 #include "core/scene_routes.h"
+#include "core/score_report.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/scene/director.h"
@@ -27,11 +28,6 @@ const char* const kCloseOn = "B-C_Login Art/Login_cross button_onstate.png";
 
 constexpr Color3 kRed{255, 0, 0};
 
-PerformanceScreen::ScoreReporter& scoreReporter() {
-    static PerformanceScreen::ScoreReporter reporter;
-    return reporter;
-}
-
 // Groups whose first game is one of these let the rating prompt be offered; that is every group.
 bool firstGameAllowsRating(int gameId) { return gameId == 1 || gameId == 3 || gameId == 5 || gameId == 8; }
 
@@ -44,8 +40,6 @@ std::shared_ptr<PerformanceScreen> PerformanceScreen::create() {
 }
 
 std::shared_ptr<Scene> PerformanceScreen::scene() { return sceneWith<PerformanceScreen>("PerformanceScreen"); }
-
-void PerformanceScreen::setScoreReporter(ScoreReporter reporter) { scoreReporter() = std::move(reporter); }
 
 void PerformanceScreen::init() {
     setClassName("PerformanceScreen");
@@ -120,7 +114,8 @@ void PerformanceScreen::plotData() {
     fen::log("performance screen -> score----->>>>> %d", gm->gameScore);
     // Every round counts in the history, lost ones too.
     progress::appendGameAttempt(gm->groupId, gm->gameId, gm->gameScore, gm->curUserId);
-    if (gm->dashboardEnabled && scoreReporter()) scoreReporter()(awardedMedal);
+    // Sent only in dashboard mode.
+    reporting::reportGameRound(awardedMedal);
 }
 
 void PerformanceScreen::leave() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "platform/scene/node.h"
@@ -14,11 +13,6 @@ class PerformanceScreen : public fen::Layer {
   public:
     static std::shared_ptr<PerformanceScreen> create();
     static std::shared_ptr<fen::Scene> scene();
-
-    // Sends the score report of a round with the grade it was awarded. The dashboard
-    // installs it; until then nothing is sent.
-    using ScoreReporter = std::function<void(int awardedMedal)>;
-    static void setScoreReporter(ScoreReporter reporter);
 
     void gotoIngame();
     void gotoMenu();

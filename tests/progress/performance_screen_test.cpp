@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/score_report.h"
 #include "round_fixture.h"
 #include "screen_text.h"
 
@@ -14,7 +15,7 @@ struct PerformanceScreenTest : RoundFixture {
 
     void TearDown() override {
         screen.reset();
-        PerformanceScreen::setScoreReporter(nullptr);
+        reporting::setScoreReportSink(nullptr);
         RoundFixture::TearDown();
     }
     void open() {
@@ -90,15 +91,26 @@ TEST_F(PerformanceScreenTest, ALostRoundStoresNoMedalButStillCountsAsAnAttempt) 
 }
 
 TEST_F(PerformanceScreenTest, TheScoreReportGoesOutOnlyInDashboardModeWithTheAwardedGrade) {
-    std::vector<int> sent;
-    PerformanceScreen::setScoreReporter([&](int medal) { sent.push_back(medal); });
+    std::vector<reporting::ScoreReport> sent;
+    reporting::setScoreReportSink([&](const reporting::ScoreReport& r) { sent.push_back(r); });
     answer(16, 4);
-    finish(1, 1, 0);
+    finish(1, 1, 730);
     open();
     EXPECT_TRUE(sent.empty());
     gm->dashboardEnabled = true;
+    gm->serverUserId = 77;
+    store.setInteger("u2_medal_4_5", 2);  // silver stored: this gold is news
+    open();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].app, 4);
+    EXPECT_EQ(sent[0].game, 5);
+    EXPECT_EQ(sent[0].student, 77);
+    EXPECT_EQ(sent[0].score, 730);
+    EXPECT_EQ(sent[0].medal, 3);
+    EXPECT_EQ(sent[0].type, reporting::kGameRound);
     open();  // gold again: nothing new awarded
-    EXPECT_EQ(sent, std::vector<int>{0});
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].medal, 0);
 }
 
 TEST_F(PerformanceScreenTest, CloseAllowsTheRatingPromptAndOpensTheGameMenu) {
