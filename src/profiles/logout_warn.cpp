@@ -43,7 +43,8 @@ void LogoutWarn::plotScreen() {
     plotBackdrop(*this, art::kSmallPanel);
     const bool logout = GameManager::sharedGameManager()->isLogout;
     plotPicture(*this, logout ? kLogoutTitle : kQuitTitle, 420.45f, 442.0f);
-    plotPicture(*this, kMessage, 548.0f, 259.45f);
+    // Centred on the panel; further right its box almost touched the panel's right edge.
+    plotPicture(*this, kMessage, 512.0f, 259.45f);
 }
 
 void LogoutWarn::plotBtns() {

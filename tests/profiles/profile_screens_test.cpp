@@ -276,6 +276,15 @@ TEST_F(ProfileScreensTest, LogoutAndQuitAnswers) {
         }
         ASSERT_EQ(screen::runningClass(), "LogoutWarn");
         EXPECT_TRUE(screen::showsPicture(c.title)) << c.title;
+        // The message box sits in the middle of its panel.
+        float panelX = 0, messageX = -1;
+        screen::walk(screen::running(), [&](fen::Node& n) {
+            fen::NodeInfo info;
+            n.inspect(info);
+            if (info.picture == "B-C_Login Art/Login_base2.png") panelX = n.worldBoundingBox().center().x;
+            if (info.picture == "B-C_Login Art/Login_quitmatter.png") messageX = n.worldBoundingBox().center().x;
+        });
+        EXPECT_NEAR(messageX, panelX, 0.5) << c.title;
         ASSERT_TRUE(screen::press(c.answer));
         EXPECT_EQ(fen::Director::instance().hasEnded(), std::string(c.opens).empty()) << c.title;
         if (*c.opens) {
