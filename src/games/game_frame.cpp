@@ -12,6 +12,7 @@
 #include "platform/render/texture_cache.h"
 #include "platform/scene/director.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/menu_item.h"
 #include "platform/ui/menu_item_image.h"
 #include "progress/report_card_data.h"
 
@@ -26,6 +27,18 @@ PauseOverlayMaker defaultMaker() {
 PauseOverlayMaker& overlayMaker() {
     static PauseOverlayMaker maker = defaultMaker();
     return maker;
+}
+
+// The overlay's captioned buttons (RESUME, EXIT) are what a paused game offers.
+void addOverlayTargets(const fen::Node& node, GameState& state) {
+    if (!node.isVisible()) return;
+    if (auto* item = dynamic_cast<const fen::MenuItem*>(&node)) {
+        fen::NodeInfo info;
+        item->inspect(info);
+        if (item->isEnabled() && !info.text.empty()) state.addTarget(*item, "pause overlay: " + info.text);
+        return;
+    }
+    for (const auto& child : node.children()) addOverlayTargets(*child, state);
 }
 
 GameFrame* findFrame(fen::Node& node) {
@@ -225,9 +238,15 @@ GameState GameFrame::state() const {
     s.gameClass = setup_.className;
     s.phase = phase();
     s.records = ReportCardData::getInstance()->getTotalRecord();
-    if (pauseButton_ && pauseButton_->isVisibleInTree() && pauseButton_->isEnabled() &&
-        phase() != Phase::Paused && phase() != Phase::Ended)
+    // What can be chosen now: nothing of the game while paused or ended, whatever it says.
+    if (s.phase == Phase::Ended) {
+        s.targets.clear();
+    } else if (s.phase == Phase::Paused) {
+        s.targets.clear();
+        addOverlayTargets(*pauseOverlay(), s);
+    } else if (pauseButton_ && pauseButton_->isVisibleInTree() && pauseButton_->isEnabled()) {
         s.addTarget(*pauseButton_, "pause");
+    }
     return s;
 }
 

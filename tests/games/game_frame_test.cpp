@@ -451,6 +451,10 @@ TEST_F(GameFrameTest, TheHubsPauseScreenFreezesTheRoundAndExitLeavesWithoutAHand
     EXPECT_EQ(game->pauseOverlay()->zOrder(), 100);
     EXPECT_EQ(game->phase(), games::Phase::Paused);
     EXPECT_TRUE(fen::Director::instance().isPaused());
+    const auto paused = game->state();
+    ASSERT_EQ(paused.targets.size(), 2u);  // the overlay's buttons, nothing of the game
+    EXPECT_EQ(paused.targets[0].meaning, "pause overlay: RESUME");
+    EXPECT_EQ(paused.targets[1].meaning, "pause overlay: EXIT");
     game->pauseGame();  // one at a time
     EXPECT_EQ(game->children().back().get(), PauseScreen::current());
 
