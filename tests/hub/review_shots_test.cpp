@@ -1,6 +1,6 @@
 // Pictures of the game menu's pages, the pause overlay, settings and credits for a person
 // to look at; not a check. Run with
-//   FENNORA_SHOTS=DIR menu_screens_test --gtest_also_run_disabled_tests --gtest_filter='*Review*'
+//   FENNORA_TEST_SHOTS=DIR menu_screens_test --gtest_also_run_disabled_tests --gtest_filter='*Review*'
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -33,7 +33,7 @@ struct Review : ::testing::Test {
 
     void SetUp() override {
         ASSERT_EQ(SDL_Init(0), 0);
-        const char* to = std::getenv("FENNORA_SHOTS");
+        const char* to = std::getenv("FENNORA_TEST_SHOTS");
         dir = to ? to : std::filesystem::temp_directory_path() / "fennora-shots";
         std::filesystem::create_directories(dir);
         fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
