@@ -13,6 +13,15 @@ namespace {
 
 using e2e::ProgramRunner;
 
+// A live boy whose pre-test is taken; group 4's first game is Ririzuro Zozaz.
+const char* const kToGameMenu[] = {
+    "set noOfusers_4 1", "set userName_1_4 \"Leo\"", "set userLive_1_4 true",
+    "set u1_selected_char 1", "set u1_char_select 1", "set u1_helpOpened true",
+    "set u1_pretesttty_4 true", "wait 9", "press \"B-C_Login Art/Login_user_holder.png\"",
+    "frames 1", "press \"B-C_Login Art/Login_load.png\"", "frames 2", "tap 625 347",
+    "frames 2", "tap 509 386", "frames 2"};
+const char* const kMenuToGame[] = {"press OK", "frames 1", "press PLAY", "frames 1", "press PLAY", "wait 3"};
+
 class GamesEndToEnd : public e2e::ProgramTest {
   protected:
     GamesEndToEnd() : ProgramTest("fennora-games-") {}
@@ -41,18 +50,10 @@ TEST_F(GamesEndToEnd, AScriptReadsTheRunningGamesStateAndPausesItThroughItsTarge
     auto args = baseArgs();
     args.insert(args.end(), {"--script", "-"});
     ProgramRunner p(dir, args);
-    // A live boy whose pre-test is taken; group 4's first game is Ririzuro Zozaz.
-    for (const char* line :
-         {"set noOfusers_4 1", "set userName_1_4 \"Leo\"", "set userLive_1_4 true",
-          "set u1_selected_char 1", "set u1_char_select 1", "set u1_helpOpened true",
-          "set u1_pretesttty_4 true", "wait 9", "press \"B-C_Login Art/Login_user_holder.png\"",
-          "frames 1", "press \"B-C_Login Art/Login_load.png\"", "frames 2", "tap 625 347",
-          "frames 2", "tap 509 386", "frames 2"})
-        p.send(line);
+    for (const char* line : kToGameMenu) p.send(line);
     p.send("state -");
     EXPECT_EQ(p.readUntilDot(), "null\n");  // the game menu is no game
-    for (const char* line : {"press OK", "frames 1", "press PLAY", "frames 1", "press PLAY", "wait 3"})
-        p.send(line);
+    for (const char* line : kMenuToGame) p.send(line);
 
     p.send("state -");
     const std::string asking = p.readUntilDot();
@@ -91,4 +92,27 @@ TEST_F(GamesEndToEnd, AScriptReadsTheRunningGamesStateAndPausesItThroughItsTarge
     p.send("expect PLAY");  // back on the game menu's selection page
     p.send("quit");
     EXPECT_EQ(p.finish(), 0) << p.errors();
+}
+
+TEST_F(GamesEndToEnd, TheSameSeedPlaysTheSameRound) {
+    auto firstQuestions = [&](const std::string& seed) {
+        auto args = baseArgs();
+        args[1] = seed;
+        args.insert(args.end(), {"--script", "-"});
+        std::filesystem::remove_all(dir / "data");
+        ProgramRunner p(dir, args);
+        for (const char* line : kToGameMenu) p.send(line);
+        for (const char* line : kMenuToGame) p.send(line);
+        p.send("state -");
+        const std::string state = p.readUntilDot();
+        p.send("quit");
+        EXPECT_EQ(p.finish(), 0) << p.errors();
+        return field(state, "question") + " " + field(state, "expected");
+    };
+    const std::string a = firstQuestions("1"), b = firstQuestions("1");
+    EXPECT_NE(a.find("\""), std::string::npos) << a;
+    EXPECT_EQ(a, b);
+    std::vector<std::string> others;
+    for (const char* seed : {"2", "3", "4"}) others.push_back(firstQuestions(seed));
+    EXPECT_TRUE(others[0] != a || others[1] != a || others[2] != a) << "the seed changes nothing";
 }
