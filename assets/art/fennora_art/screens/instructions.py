@@ -448,10 +448,11 @@ def cells(c, cx, cy, text, colour=S.WHITE):
 
 def ud_1(c, x, y, w, h):
     door_panel(c, x, y, w, h)
-    cells(c, x + 90, y + 80, "7.40")
+    # A question the game really asks (25.9 / 7 = 3.70), the one the next pages dial.
+    cells(c, x + 90, y + 80, "25.9")
     words(c, x + 250, y + 80, "\u00f7", 34, fill=S.WHITE)
     rect(c, x + 276, y + 60, 36, 40, S.NAVY, r=6)
-    words(c, x + 294, y + 80, "2", 24, fill=S.WHITE)
+    words(c, x + 294, y + 80, "7", 24, fill=S.WHITE)
     words(c, x + 340, y + 80, "=", 30, fill=S.WHITE)
     cells(c, x + 150, y + 170, "????", S.YELLOW)
     for i in range(8):

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_runner.h"
+
+// Ririzuro Zozaz in the real program: automatic players that read `state`, dial the wheels
+// with real touches and hold the scanner, through the TV, the game menu and the result and
+// performance screens; and a script that plays, pauses, resumes and leaves by touch.
+namespace {
+
+using e2e::ProgramRunner;
+using e2e::readText;
+
+constexpr int kScanHold = 76;
+
+struct Target {
+    std::string caption, meaning;
+    float x = 0, y = 0, w = 0, h = 0;
+    float cx() const { return x + w / 2; }
+    float cy() const { return y + h / 2; }
+};
+
+struct GameState {
+    bool running = false;
+    std::string phase, question, expected;
+    int score = 0, records = 0;
+    std::vector<Target> targets;
+};
+
+std::string field(const std::string& json, const std::string& key) {
+    const std::regex re("\"" + key + "\": (\"([^\"]*)\"|(-?[0-9]+))");
+    std::smatch m;
+    if (!std::regex_search(json, m, re)) return "";
+    return m[2].matched ? m[2].str() : m[3].str();
+}
+
+GameState parseState(const std::string& json) {
+    GameState s;
+    if (json.rfind("null", 0) == 0) return s;
+    s.running = field(json, "class") == "UDIngameScene";
+    s.phase = field(json, "phase");
+    s.question = field(json, "question");
+    s.expected = field(json, "expected");
+    s.score = std::stoi("0" + field(json, "score"));
+    s.records = std::stoi("0" + field(json, "records"));
+    const std::regex target(
+        "\\{\"caption\": \"([^\"]*)\", \"picture\": \"[^\"]*\", \"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), "
+        "([-0-9.]+)\\], \"meaning\": \"([^\"]*)\"\\}");
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), target); it != std::sregex_iterator(); ++it) {
+        const auto& m = *it;
+        s.targets.push_back({m[1], m[6], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5])});
+    }
+    return s;
+}
+
+int wheelValue(const std::string& caption) { return caption == "." ? 10 : std::stoi(caption); }
+
+class UDEndToEnd : public e2e::ProgramTest {
+  protected:
+    UDEndToEnd() : ProgramTest("fennora-ud-") {}
+
+    std::unique_ptr<ProgramRunner> p;
+    int framesPlayed = 0;
+
+    void start(int seed) {
+        auto args = baseArgs();
+        args[1] = std::to_string(seed);
+        args.push_back("--script");
+        args.push_back("-");
+        p = std::make_unique<ProgramRunner>(dir, args);
+        // A live boy who took the pre-test, from his room to the TV, the game's bar, the story,
+        // the instructions and PLAY.
+        for (const char* line : {"set noOfusers_4 1", "set userName_1_4 \"Leo\"", "set userLive_1_4 true",
+                                 "set u1_selected_char 1", "set u1_char_select 1", "set u1_helpOpened true",
+                                 "set u1_pretesttty_4 true", "wait 9",
+                                 "press \"B-C_Login Art/Login_user_holder.png\"", "frames 1",
+                                 "press \"B-C_Login Art/Login_load.png\"", "frames 2", "tap 625 347", "frames 2",
+                                 "tap 509 386", "frames 3", "press OK", "frames 3", "press PLAY", "frames 2",
+                                 "press PLAY", "frames 3"})
+            p->send(line);
+    }
+    GameState state() {
+        p->send("state -");
+        return parseState(p->readUntilDot());
+    }
+    void frames(int n) {
+        p->send("frames " + std::to_string(n));
+        framesPlayed += n;
+    }
+    // Swipes each wheel, the short way round, until the four show `text`.
+    void dial(const GameState& s, const std::string& text) {
+        int wheel = 0;
+        for (const Target& t : s.targets) {
+            if (t.meaning.rfind("wheel ", 0) != 0) continue;
+            const int want = text[static_cast<size_t>(wheel)] == '.' ? 10 : text[static_cast<size_t>(wheel)] - '0';
+            const int up = (want - wheelValue(t.caption) + 11) % 11;
+            const int steps = up <= 5 ? up : 11 - up;
+            for (int i = 0; i < steps; ++i) {
+                std::ostringstream touch;
+                touch << "down " << t.cx() << " " << t.cy() << "\nup " << t.cx() << " "
+                      << t.cy() + (up <= 5 ? 20 : -20);
+                p->send(touch.str());
+                frames(1);
+            }
+            ++wheel;
+        }
+    }
+    void holdScanner(const GameState& s) {
+        for (const Target& t : s.targets)
+            if (t.meaning.rfind("scanner", 0) == 0) {
+                std::ostringstream at;
+                at << t.cx() << " " << t.cy();
+                p->send("down " + at.str());
+                frames(kScanHold);
+                p->send("up " + at.str());
+                frames(1);
+                return;
+            }
+        ADD_FAILURE() << "no scanner among the targets";
+    }
+    // Answers every question, right or wrong as `right` says, until the game hands off;
+    // the last state seen while the game ran.
+    GameState play(bool right, int stopAfterWrong = 0) {
+        GameState last;
+        for (int guard = 0; guard < 4000; ++guard) {
+            const GameState s = state();
+            if (!s.running) return last;
+            last = s;
+            if (s.phase != "asking") {
+                frames(5);
+                continue;
+            }
+            if (!right && stopAfterWrong && s.records == stopAfterWrong) return last;
+            // The first four characters of "%.2f" of the answer read as the answer.
+            dial(s, right ? s.expected.substr(0, 4) : "9999");
+            holdScanner(s);
+        }
+        ADD_FAILURE() << "the round did not end";
+        return last;
+    }
+    std::string dump() {
+        p->send("dump -");
+        return p->readUntilDot();
+    }
+    std::string store() {
+        p->send("store -");
+        return p->readUntilDot();
+    }
+    bool shows(const std::string& tree, const std::string& text) {
+        return tree.find("\"text\": \"" + text + "\"") != std::string::npos ||
+               tree.find("\"picture\": \"" + text + "\"") != std::string::npos;
+    }
+    // With FENNORA_TEST_SHOTS=DIR the players leave their pictures there for a look.
+    void shot(const std::string& name) {
+        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS")) p->send("shot " + std::string(shots) + "/" + name);
+    }
+    // From the result screen through NEXT to the performance screen.
+    void next() {
+        p->send("frames 2");
+        p->send("press NEXT");
+        p->send("frames 3");
+    }
+};
+
+class UDPlayers : public UDEndToEnd, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UDPlayers, AllRightWinsWith1200GoldAndFlawless) {
+    start(GetParam());
+    const GameState first = state();
+    ASSERT_TRUE(first.running) << "the game did not start";
+    EXPECT_EQ(first.phase, "asking");
+    const GameState last = play(true);
+    EXPECT_EQ(last.score, 1200);
+    EXPECT_EQ(last.records, 20);
+    frames(2);
+    const std::string result = dump();
+    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos) << result.substr(0, 400);
+    EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
+    shot("ud_result_won_" + std::to_string(GetParam()) + ".png");
+    next();
+    shot("ud_card_won_" + std::to_string(GetParam()) + ".png");
+    const std::string card = dump();
+    EXPECT_NE(card.find("\"class\": \"PerformanceScreen\""), std::string::npos);
+    const std::string kv = store();
+    EXPECT_NE(kv.find("\"u1_medal_4_5\": 3"), std::string::npos) << kv;
+    EXPECT_NE(kv.find("\"u1_flawless_4_5\": 1"), std::string::npos) << kv;
+    p->send("quit");
+    EXPECT_EQ(p->finish(), 0) << p->errors();
+    RecordProperty("score", last.score);
+}
+
+TEST_P(UDPlayers, AllWrongLosesAtTheSixthWrongAnswer) {
+    start(GetParam());
+    GameState s = play(false, 5);
+    ASSERT_EQ(s.records, 5);
+    // Five wrong answers: the round goes on, the next question waits on its wheels.
+    for (int i = 0; i < 60 && s.phase != "asking"; ++i) {
+        frames(1);
+        s = state();
+    }
+    EXPECT_EQ(s.phase, "asking");
+    EXPECT_TRUE(s.running);
+    dial(s, "9999");
+    holdScanner(s);
+    // 51 frames of fade and 120 of shaking after the sixth.
+    int after = 1;
+    for (; after < 400 && state().running; ++after) frames(1);
+    EXPECT_GE(after, 165);
+    EXPECT_LE(after, 175);
+    frames(2);
+    EXPECT_TRUE(shows(dump(), "SORRY, TRY AGAIN"));
+    shot("ud_result_lost_" + std::to_string(GetParam()) + ".png");
+    next();
+    const std::string kv = store();
+    EXPECT_EQ(kv.find("\"u1_medal_4_5\": "), std::string::npos) << kv;
+    p->send("quit");
+    EXPECT_EQ(p->finish(), 0) << p->errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, UDPlayers, ::testing::Values(1, 7, 2026));
+
+TEST_F(UDEndToEnd, APlayerLeftAloneTimesOutAfter301Seconds) {
+    start(5);
+    ASSERT_TRUE(state().running);
+    p->send("wait 300.5");
+    const GameState s = state();
+    EXPECT_TRUE(s.running);
+    EXPECT_EQ(s.phase, "asking");
+    EXPECT_EQ(s.records, 0);
+    p->send("wait 1");
+    EXPECT_FALSE(state().running);
+    frames(2);
+    EXPECT_TRUE(shows(dump(), "SORRY, TRY AGAIN"));
+    p->send("quit");
+    EXPECT_EQ(p->finish(), 0) << p->errors();
+}
+
+TEST_F(UDEndToEnd, FromTheTvAFewQuestionsByTouchThenPauseResumeAndExitToTheMenu) {
+    ASSERT_EQ(runScript("from_tv.fen"), 0) << stderrText;
+    std::vector<std::string> scenes;
+    std::istringstream log(readText(dir / "from_tv.log"));
+    for (std::string line; std::getline(log, line);)
+        if (line.rfind("scene ", 0) == 0) scenes.push_back(line);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
+                                                "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
+                                                "scene TVScreen", "scene Menu", "scene UDIngameScene",
+                                                "scene Menu"}));
+    const std::string text = readText(dir / "from_tv.log");
+    EXPECT_NE(text.find("effect Sounds/Unlocking_Door/UD_correct.mp3"), std::string::npos);
+    EXPECT_NE(text.find("effect Sounds/Unlocking_Door/UD_wrong.mp3"), std::string::npos);
+    EXPECT_NE(text.find("music-pause"), std::string::npos);
+    // Leaving through EXIT hands nothing off: no attempt and no medal are stored.
+    const std::string kv = readText(dir / "from_tv_store.json");
+    ASSERT_NE(kv.find("u1_pretesttty_4"), std::string::npos) << kv;
+    EXPECT_EQ(kv.find("game_4_5"), std::string::npos) << kv;
+    EXPECT_EQ(kv.find("medal"), std::string::npos) << kv;
+}
+
+}  // namespace
