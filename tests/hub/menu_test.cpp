@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,12 +12,13 @@
 #include "hub/high_scores.h"
 #include "hub/hub_scenes.h"
 #include "platform/base/log.h"
-#include "platform/render/surface.h"
 #include "platform/resource/files.h"
 #include "platform/scene/director.h"
 #include "platform/store/settings_store.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu_item_image.h"
+
+#include "../profiles/screen_driver.h"
 
 namespace {
 
@@ -94,35 +93,16 @@ struct MenuTest : ::testing::Test {
         menu = std::static_pointer_cast<Menu>(scene->children().front());
         frame();
     }
-    void frame() { fen::Director::instance().tick(1.0f / 60); }
-    void tap(fen::Vec2 p) {
-        fen::Director::instance().touchBegan({1, p, p, p});
-        frame();
-        fen::Director::instance().touchEnded({1, p, p, p});
-        frame();
-    }
-    // The visible button captioned `caption`, or null.
+    void frame() { screen::frame(); }
+    void tap(fen::Vec2 p) { screen::tap(p); }
+    // The visible, enabled button captioned `caption`, or null.
     fen::MenuItem* button(const std::string& caption) {
-        fen::MenuItem* found = nullptr;
-        walk(*fen::Director::instance().runningScene(), [&](fen::Node& n) {
-            auto* item = dynamic_cast<fen::MenuItem*>(&n);
-            if (!item || !item->isVisibleInTree()) return;
-            fen::NodeInfo info;
-            item->inspect(info);
-            if (info.text == caption) found = item;
-        });
-        return found;
+        auto found = screen::buttons(caption);
+        return found.empty() ? nullptr : found.back();
     }
     bool press(const std::string& caption) {
-        fen::MenuItem* b = button(caption);
-        if (!b) return false;
         events.clear();
-        tap(b->worldBoundingBox().center());
-        return true;
-    }
-    static void walk(fen::Node& node, const std::function<void(fen::Node&)>& visit) {
-        visit(node);
-        for (const auto& child : node.children()) walk(*child, visit);
+        return screen::press(caption);
     }
     std::vector<std::string> rowTexts() const {
         std::vector<std::string> texts;
@@ -130,7 +110,7 @@ struct MenuTest : ::testing::Test {
             if (row && row->parent()) texts.push_back(row->getString());
         return texts;
     }
-    std::string running() const { return fen::Director::instance().runningScene()->className(); }
+    std::string running() const { return screen::runningClass(); }
     bool logged(const std::string& line) const {
         return std::find(events.begin(), events.end(), line) != events.end();
     }
@@ -161,7 +141,7 @@ TEST_F(MenuTest, WalksThePagesAndTheStoryTextIsTheGames) {
     open(2);
     ASSERT_EQ(menu->page(), Page::Story);
     bool storyShown = false;
-    walk(*menu, [&](fen::Node& n) {
+    screen::walk(*menu, [&](fen::Node& n) {
         if (auto* l = dynamic_cast<fen::Label*>(&n)) storyShown |= l->getString() == Menu::getText_Story(2);
     });
     EXPECT_TRUE(storyShown);

@@ -17,9 +17,9 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 
-namespace {
+#include "../profiles/screen_driver.h"
 
-constexpr float kFrame = 1.0f / 60;
+namespace {
 
 // Stands in for a mini-game: a sprite on a ten-second move, an interval callback that
 // counts, and a button at the menus' usual priority right where RESUME will lie.
@@ -90,14 +90,9 @@ struct PauseScreenTest : ::testing::TestWithParam<bool> {
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) fen::Director::instance().tick(kFrame);
+        for (int i = 0; i < n; ++i) screen::frame();
     }
-    void tap(fen::Vec2 p) {
-        fen::Director::instance().touchBegan({1, p, p, p});
-        frames(1);
-        fen::Director::instance().touchEnded({1, p, p, p});
-        frames(1);
-    }
+    void tap(fen::Vec2 p) { screen::tap(p); }
     // RESUME and EXIT on the screen; the portrait frame shows layer (x, y) at (1024 - y, x).
     fen::Vec2 onScreen(fen::Vec2 layer) const {
         return GetParam() ? fen::Vec2{1024 - layer.y, layer.x} : layer;
@@ -105,7 +100,7 @@ struct PauseScreenTest : ::testing::TestWithParam<bool> {
     fen::Vec2 resumeAt() const { return onScreen(centre() + fen::Vec2{0, 30}); }
     fen::Vec2 exitAt() const { return onScreen(centre() + fen::Vec2{0, -70}); }
     fen::Vec2 centre() const { return GetParam() ? fen::Vec2{300, 512} : fen::Vec2{512, 300}; }
-    std::string running() const { return fen::Director::instance().runningScene()->className(); }
+    std::string running() const { return screen::runningClass(); }
     bool logged(const std::string& line) const {
         return std::find(events.begin(), events.end(), line) != events.end();
     }

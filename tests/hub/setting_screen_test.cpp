@@ -17,6 +17,8 @@
 #include "platform/scene/director.h"
 #include "platform/ui/menu_item_image.h"
 
+#include "../profiles/screen_driver.h"
+
 namespace {
 
 TEST(SettingsKnob, TheShareOfTheTrackIsTheVolume) {
@@ -66,14 +68,11 @@ struct SettingScreenTest : ::testing::Test {
         return static_cast<SettingScreen*>(
             fen::Director::instance().runningScene()->children().front().get());
     }
-    std::string running() const { return fen::Director::instance().runningScene()->className(); }
-    void frame() { fen::Director::instance().tick(1.0f / 60); }
+    std::string running() const { return screen::runningClass(); }
+    void frame() { screen::frame(); }
     void tap(fen::Vec2 p) {
         events.clear();
-        fen::Director::instance().touchBegan({1, p, p, p});
-        frame();
-        fen::Director::instance().touchEnded({1, p, p, p});
-        frame();
+        screen::tap(p);
     }
     void drag(fen::Vec2 from, std::vector<float> xs) {
         auto& d = fen::Director::instance();

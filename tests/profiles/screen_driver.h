@@ -39,7 +39,8 @@ inline void tap(fen::Vec2 p) {
     frame();
 }
 
-// Buttons showing `picture` that a finger could press now.
+// Buttons showing `picture`, or captioned with it, that a finger could press now (as the
+// host's `press` finds them).
 inline std::vector<fen::MenuItem*> buttons(const std::string& picture) {
     std::vector<fen::MenuItem*> found;
     walk(running(), [&](fen::Node& n) {
@@ -47,7 +48,8 @@ inline std::vector<fen::MenuItem*> buttons(const std::string& picture) {
         if (!item || !item->isVisibleInTree()) return;
         fen::NodeInfo info;
         item->inspect(info);
-        if (info.picture == picture && info.enabled) found.push_back(item);
+        if ((info.picture == picture || (!info.text.empty() && info.text == picture)) && info.enabled)
+            found.push_back(item);
     });
     return found;
 }
