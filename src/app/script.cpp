@@ -63,6 +63,7 @@ struct Syntax {
 constexpr Syntax kCommands[] = {
     {"wait", Op::Wait, Syntax::Seconds},
     {"frames", Op::Frames, Syntax::Count},
+    {"wait-answers", Op::WaitAnswers, Syntax::None},
     {"tap", Op::Tap, Syntax::Point},
     {"down", Op::Down, Syntax::Point},
     {"move", Op::Move, Syntax::Point},

@@ -14,6 +14,7 @@ struct ScriptCommand {
     enum class Op {
         Wait,
         Frames,
+        WaitAnswers,
         Tap,
         Down,
         Move,

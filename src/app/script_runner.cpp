@@ -9,6 +9,7 @@
 #include "app/host.h"
 #include "app/json_writer.h"
 #include "app/scene_tree.h"
+#include "platform/net/http_client.h"
 #include "platform/scene/node.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/text_field.h"
@@ -133,6 +134,8 @@ ScriptRunner::Step ScriptRunner::execute(const ScriptCommand& cmd) {
         case Op::Frames:
             host_.advanceFrames(cmd.frames);
             return Step::Next;
+        case Op::WaitAnswers:
+            return waitAnswers(cmd);
         case Op::Tap:
             tap(cmd.point);
             return Step::Next;
@@ -191,6 +194,11 @@ ScriptRunner::Step ScriptRunner::execute(const ScriptCommand& cmd) {
     return Step::Next;
 }
 
+namespace {
+// Beyond the client's own time-outs, so a silent service ends in a failed request first.
+constexpr std::chrono::seconds kAnswersLimit{40};
+}  // namespace
+
 ScriptRunner::Step ScriptRunner::press(const ScriptCommand& cmd) {
     const SeenNode* target = nullptr;
     const auto nodes = visibleNodes(host_);
@@ -201,6 +209,19 @@ ScriptRunner::Step ScriptRunner::press(const ScriptCommand& cmd) {
         return fail(cmd,
                     "no visible, enabled button \"" + cmd.text + "\"; " + describeScreen(host_));
     tap(target->box.center());
+    return Step::Next;
+}
+
+ScriptRunner::Step ScriptRunner::waitAnswers(const ScriptCommand& cmd) {
+    // Frames advance only when an answer is ready, one each, so a script sees the same
+    // frames however fast the service is.
+    auto& client = HttpClient::shared();
+    const auto limit = std::chrono::steady_clock::now() + kAnswersLimit;
+    while (client.pending() > 0) {
+        if (std::chrono::steady_clock::now() > limit)
+            return fail(cmd, std::to_string(client.pending()) + " request(s) still unanswered");
+        if (client.waitForResponse(std::chrono::milliseconds(20))) host_.advanceFrames(1);
+    }
     return Step::Next;
 }
 

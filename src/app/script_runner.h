@@ -29,6 +29,7 @@ class ScriptRunner {
     Step fail(const ScriptCommand& cmd, const std::string& what);
     bool writeOutput(const std::string& file, const std::string& content, std::string& error);
     Step press(const ScriptCommand& cmd);
+    Step waitAnswers(const ScriptCommand& cmd);
     Step type(const ScriptCommand& cmd);
     Step expect(const ScriptCommand& cmd, bool wanted);
     Step expectStore(const ScriptCommand& cmd);

@@ -18,6 +18,15 @@ const char* const kLoad = "B-C_Login Art/Login_load.png";
 const char* const kLoadOn = "B-C_Login Art/Login_load_select.png";
 const char* const kDelete = "B-C_Login Art/Login_delete.png";
 const char* const kDeleteOn = "B-C_Login Art/Login_delete_select.png";
+const char* const kEdit = "B-C_Login Art/Login_edit.png";
+const char* const kEditOn = "B-C_Login Art/Login_edit_select.png";
+
+// A profile tied to a dashboard account answers to that account's password: the dashboard
+// screens open the password prompt under one route per thing it guards.
+bool asksPassword() {
+    GameManager* gm = GameManager::sharedGameManager();
+    return gm->dashboardEnabled && progress::userIdServer(gm->curUserId, gm->groupId).get() > 0;
+}
 }  // namespace
 
 std::shared_ptr<LoadProfile> LoadProfile::create() {
@@ -46,11 +55,17 @@ void LoadProfile::plotBtns() {
         {makeButton(kLoad, kLoadOn, 432, 300, [this] { loadProfile_cont(); }),
          makeButton(kDelete, kDeleteOn, 592, 300, [this] { deleteProfile(); }),
          makeButton(art::kBackIdle, art::kBackActive, 692.95f, 432, [this] { backClicked(); })});
+    if (asksPassword()) {
+        menu->addItem(makeButton(kEdit, kEditOn, 512, 200, [] {
+            routes::replaceWith("PasswordPromptScene.edit");
+        }));
+    }
     menu->setPosition(0, 0);
     addChild(menu, depth::kButtons);
 }
 
 void LoadProfile::loadProfile_cont() {
+    if (asksPassword() && routes::replaceWith("PasswordPromptScene.load")) return;
     GameManager* gm = GameManager::sharedGameManager();
     // Until the profile has once reached the home room its character and outfit are not
     // settled, so loading it resumes the character choice.
@@ -63,6 +78,7 @@ void LoadProfile::loadProfile_cont() {
 }
 
 void LoadProfile::deleteProfile() {
+    if (asksPassword() && routes::replaceWith("PasswordPromptScene.delete")) return;
     Director::instance().replaceScene(DeleteWarn::scene());
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/progress_keys.h"
+#include "core/scene_routes.h"
 #include "platform/audio/audio.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/director.h"
@@ -127,6 +128,10 @@ void ProfileSelect::profileSelected(int slot) {
 }
 
 void ProfileSelect::createUser_func() {
+    // In dashboard mode a profile belongs to an account: signing in (or making a new account
+    // from the sign-in page) is the way to a new one.
+    if (GameManager::sharedGameManager()->dashboardEnabled && routes::replaceWith("LoginPage"))
+        return;
     Director::instance().replaceScene(CreateUser_New::scene());
 }
 

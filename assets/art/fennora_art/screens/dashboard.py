@@ -28,7 +28,8 @@ def congratulations(c):
     c.add(E.place("star-struck", 300, 330, 90))
     c.add('<rect x="480" y="100" width="520" height="460" rx="30" fill="white" opacity="0.9" stroke="%s" stroke-width="4"/>' % S.INK)
     S.title(c, 512, 48, "Congratulations!", 64, max_w=700)
-    S.text(c, 500, 150, "Hi", 28, fill=S.VIOLET, stroke=None, anchor="start")
+    # the game writes the user name from x 514 on, so the greeting ends just before it
+    S.text(c, 507, 150, "Hi", 28, fill=S.VIOLET, stroke=None, anchor="end")
 
 
 def newuser(c):
@@ -55,5 +56,7 @@ button_pair(A + "Reg_save.png", A + "Reg_save_onstate.png", 120, 46, "Save", S.G
 button_pair(A + "Login_Btn_Off.png", A + "Login_Btn_On.png", 120, 46, "Sign in", S.GREEN)
 for path, down in ((A + "Reg_createaccount_button_off.png", False), (A + "Reg_createaccount_button_on.png", True)):
     add(path, 130, 50, lambda c, down=down: S.button(c, "New account", S.VIOLET, pressed=down, radius=18))
+# the load screen's third button in dashboard mode, under Load and Delete at (512, 200)
+button_pair(A + "Login_edit.png", A + "Login_edit_select.png", 140, 56, "Edit", S.ORANGE, icon="pencil")
 button_pair(A + "btn_skip_up.png", A + "btn_skip_dwn.png", 140, 50, "Skip", S.ORANGE)
 add(A + "Congratulations_1024x768.png", 1024, 600, congratulations)

@@ -1,0 +1,108 @@
+#include "dashboard/edit_profile_scene.h"
+
+#include "core/scene_routes.h"
+#include "dashboard/dashboard_responses.h"
+#include "dashboard/form_checks.h"
+#include "dashboard/user_info.h"
+#include "profiles/profile_scenes.h"
+#include "profiles/wk_edit_box.h"
+
+using namespace fen;
+using namespace profiles;
+
+namespace {
+struct FieldSpec {
+    const char* caption;
+    int maxLength;
+    int inputMode;
+    int inputFlag;
+    float x, y;
+};
+// The registration form's two columns, without user name and parent e-mail.
+constexpr float kLeft = 370, kRight = 795;
+constexpr float kRows[3] = {350, 260, 170};
+constexpr FieldSpec kFields[EditProfileScene::kFieldCount] = {
+    {"B-C_Login Art/Reg_FirstName.png", 10, 6, 2, kLeft, kRows[0]},
+    {"B-C_Login Art/Reg_LastName.png", 10, 6, 2, kLeft, kRows[1]},
+    {"B-C_Login Art/Reg_Password.png", 10, 6, 0, kRight, kRows[0]},
+    {"B-C_Login Art/Reg_Re-Type.png", 10, 6, 0, kRight, kRows[1]},
+    {"B-C_Login Art/Reg_Grade.png", 2, 6, -1, kLeft, kRows[2]},
+    {"B-C_Login Art/Reg_SchoolMailId.png", 50, 0, 1, kRight, kRows[2]},
+};
+constexpr float kFormScale = 0.85f;
+}  // namespace
+
+std::shared_ptr<EditProfileScene> EditProfileScene::create() {
+    auto layer = Node::make<EditProfileScene>();
+    layer->init();
+    return layer;
+}
+
+std::shared_ptr<Scene> EditProfileScene::scene() {
+    return sceneWith<EditProfileScene>("EditProfileScene");
+}
+
+void EditProfileScene::init() {
+    setClassName("EditProfileScene");
+    plotBackdrop(*this, dashboard::art::kBigPanel);
+    plotPicture(*this, "B-C_Login Art/Reg_editinfo.png", 282, 520);
+    for (int i = 0; i < kFieldCount; ++i) {
+        const FieldSpec& f = kFields[i];
+        fields_[i] = addField(f.caption, f.x, f.y, f.maxLength, WKEditBox::TextImgLeft,
+                              f.inputMode, f.inputFlag, kFormScale);
+    }
+    // Back makes no sound of its own.
+    back_ = MenuItemImage::create(art::kBackIdle, art::kBackActive,
+                                  [this](MenuItem*) { backClicked(); });
+    back_->setPosition(828, 512);
+    save_ = makeButton("B-C_Login Art/Reg_save.png", "B-C_Login Art/Reg_save_onstate.png", 830,
+                       437, [this] { saveClicked(); });
+    auto menu = Menu::create({back_, save_});
+    menu->setPosition(0, 0);
+    addChild(menu, depth::kButtons);
+    plotMsgBox(false);
+}
+
+void EditProfileScene::setFormButtonsEnabled(bool on) {
+    back_->setEnabled(on && !pending_);
+    save_->setEnabled(on && !pending_);
+}
+
+dashboard::ProfileEdit EditProfileScene::form() const {
+    return {UserInfo::userId,           field(kFirstName)->GetText(),
+            field(kLastName)->GetText(), field(kPassword)->GetText(),
+            field(kSchoolMail)->GetText(), field(kGrade)->GetText()};
+}
+
+void EditProfileScene::saveClicked() {
+    if (pending_) return;
+    if (auto problem = dashboard::profileEditProblem(form(), field(kRePassword)->GetText())) {
+        if (!problem->empty()) showMessage(*problem);
+        return;
+    }
+    sendEditedDetails();
+}
+
+void EditProfileScene::sendEditedDetails() {
+    pending_ = true;
+    setFormButtonsEnabled(false);
+    sendRequest(dashboard::profileEditRequest(form()), &EditProfileScene::saveResponseReceived);
+}
+
+void EditProfileScene::saveResponseReceived(const HttpResponse& response) {
+    pending_ = false;
+    std::string body;
+    if (!dashboard::readResponse(response, body, false)) {
+        showMessage(response.errorText);
+        return;
+    }
+    switch (dashboard::profileEditStatus(body)) {
+        case 0: showMessage("School e-mail address not found in the database"); break;
+        case 1: showMessage("Save successful"); break;
+        case 2: showMessage("Save failed"); break;
+        // Nothing to say, but the form is the student's again.
+        default: setFormButtonsEnabled(true); break;
+    }
+}
+
+void EditProfileScene::backClicked() { routes::replaceWith("LoadProfile"); }

@@ -1,0 +1,145 @@
+#include "dashboard/registration_page.h"
+
+#include "core/scene_routes.h"
+#include "dashboard/dashboard_responses.h"
+#include "dashboard/form_checks.h"
+#include "dashboard/user_info.h"
+#include "profiles/profile_scenes.h"
+#include "profiles/wk_edit_box.h"
+
+using namespace fen;
+using namespace profiles;
+
+namespace {
+const char* const kTitle = "B-C_Login Art/Reg_Register.png";
+
+struct FieldSpec {
+    const char* caption;
+    int maxLength;
+    int inputMode;
+    int inputFlag;
+    float x, y;
+};
+// Two columns of four; the form is shrunk a little so that both fit on the panel.
+constexpr float kLeft = 370, kRight = 795;
+constexpr float kRows[4] = {380, 295, 210, 125};
+constexpr FieldSpec kFields[RegistrationPage::kFieldCount] = {
+    {"B-C_Login Art/Reg_UserName.png", 7, 6, -1, kLeft, kRows[0]},
+    {"B-C_Login Art/Reg_FirstName.png", 10, 6, 2, kLeft, kRows[1]},
+    {"B-C_Login Art/Reg_LastName.png", 10, 6, 2, kLeft, kRows[2]},
+    {"B-C_Login Art/Reg_Password.png", 10, 6, 0, kRight, kRows[0]},
+    {"B-C_Login Art/Reg_Re-Type.png", 10, 6, 0, kRight, kRows[1]},
+    {"B-C_Login Art/Reg_Grade.png", 2, 6, -1, kLeft, kRows[3]},
+    {"B-C_Login Art/Reg_SchoolMailId.png", 50, 0, 1, kRight, kRows[2]},
+    {"B-C_Login Art/Reg_ParentMailId.png", 50, 0, 1, kRight, kRows[3]},
+};
+constexpr float kFormScale = 0.85f;
+}  // namespace
+
+std::shared_ptr<RegistrationPage> RegistrationPage::create() {
+    auto layer = Node::make<RegistrationPage>();
+    layer->init();
+    return layer;
+}
+
+std::shared_ptr<Scene> RegistrationPage::scene() {
+    return sceneWith<RegistrationPage>("RegistrationPage");
+}
+
+void RegistrationPage::init() {
+    setClassName("RegistrationPage");
+    plotScreen();
+    plotBtns();
+    plotMsgBox(false);
+    setTouchEnabled(true);
+}
+
+void RegistrationPage::plotScreen() {
+    plotBackdrop(*this, dashboard::art::kBigPanel);
+    plotPicture(*this, kTitle, 282, 520);
+    for (int i = 0; i < kFieldCount; ++i) {
+        const FieldSpec& f = kFields[i];
+        fields_[i] = addField(f.caption, f.x, f.y, f.maxLength, WKEditBox::TextImgLeft,
+                              f.inputMode, f.inputFlag, kFormScale);
+    }
+}
+
+void RegistrationPage::plotBtns() {
+    back_ = makeButton(art::kBackIdle, art::kBackActive, 828, 512, [this] { backClicked(); });
+    send_ = makeButton(dashboard::art::kOk, dashboard::art::kOkOver, 830, 437,
+                       [this] { createClicked(); });
+    auto menu = Menu::create({back_, send_});
+    menu->setPosition(0, 0);
+    addChild(menu, depth::kButtons);
+}
+
+void RegistrationPage::setFormButtonsEnabled(bool on) {
+    // While the service has the form, the message box gives nothing back.
+    back_->setEnabled(on && !pending_);
+    send_->setEnabled(on && !pending_);
+}
+
+dashboard::Registration RegistrationPage::form() const {
+    return {field(kFirstName)->GetText(),  field(kLastName)->GetText(),
+            field(kSchoolMail)->GetText(), field(kParentMail)->GetText(),
+            field(kGrade)->GetText(),      field(kPassword)->GetText(),
+            field(kUserName)->GetText()};
+}
+
+void RegistrationPage::createClicked() {
+    if (pending_) return;
+    if (auto problem = dashboard::registrationProblem(form(), field(kRePassword)->GetText())) {
+        if (!problem->empty()) showMessage(*problem);
+        return;
+    }
+    // An account that could not become a profile here would be of no use on this device.
+    if (profilesFull()) {
+        showMessage(dashboard::text::kProfilesFull);
+        return;
+    }
+    SendRegistrationDetails();
+}
+
+void RegistrationPage::SendRegistrationDetails() {
+    const dashboard::Registration r = form();
+    sentUserName_ = r.userName;
+    pending_ = true;
+    setFormButtonsEnabled(false);
+    sendRequest(dashboard::registrationRequest(r), &RegistrationPage::OnResponseReceived);
+}
+
+void RegistrationPage::OnResponseReceived(const HttpResponse& response) {
+    pending_ = false;
+    std::string body;
+    if (!dashboard::readResponse(response, body)) {
+        // The box shows the reason, and its countdown gives the buttons back.
+        showMessage(response.errorText);
+        return;
+    }
+    const int status = dashboard::registrationStatus(body);
+    switch (status) {
+        case -3: showMessage("User name and parent e-mail id already exists"); return;
+        case -2: showMessage("Parent e-mail id already exists"); return;
+        case -1: showMessage("User name already exists"); return;
+        case 0: showMessage("School e-mail address not found in the database"); return;
+        default: break;
+    }
+    if (status < 0) {
+        showMessage("Registration failed");
+        return;
+    }
+    showMessage("Sucess");
+    UserInfo::userId = status;
+    UserInfo::userName = sentUserName_;
+    ResetFields();
+    routes::replaceWith("RegistrationSuccessScene");
+}
+
+void RegistrationPage::ResetFields() {
+    for (auto& f : fields_) f->SetText("");
+}
+
+void RegistrationPage::backClicked() {
+    ResetFields();
+    routes::replaceWith("LoginPage");
+}

@@ -1,0 +1,64 @@
+#include "dashboard/registration_success_scene.h"
+
+#include "core/game_manager.h"
+#include "core/progress_keys.h"
+#include "core/scene_routes.h"
+#include "dashboard/user_info.h"
+#include "platform/text/label.h"
+#include "platform/ui/menu.h"
+#include "profiles/profile_scenes.h"
+
+using namespace fen;
+using namespace profiles;
+
+namespace {
+const char* const kFont = "fonts/SF_Slapstick_Comic.ttf";
+const char* const kNotice =
+    "YOUR PROFILE HAS BEEN SUCCESSFULLY CREATED.\nDASHBOARD ACCESS CREDENTIALS HAVE BEEN MAILED\n"
+    "TO YOUR EMAIL ID.\n\nACCESS VORLA LEARNING DASHBOARD FOR DETAILED\nPERFORMANCE ANALYSIS.\n\n"
+    "YOU CAN EVEN INSTALL THE DASHBOARD APP ON\nYOUR IOS AND ANDROID DEVICES.";
+}  // namespace
+
+std::shared_ptr<RegistrationSuccessScene> RegistrationSuccessScene::create() {
+    auto layer = Node::make<RegistrationSuccessScene>();
+    layer->init();
+    return layer;
+}
+
+std::shared_ptr<Scene> RegistrationSuccessScene::scene() {
+    return sceneWith<RegistrationSuccessScene>("RegistrationSuccessScene");
+}
+
+void RegistrationSuccessScene::init() {
+    setClassName("RegistrationSuccessScene");
+    plotPicture(*this, "B-C_Login Art/Congratulations_1024x768.png", 512, 300);
+    auto name = Label::create(UserInfo::userName, kFont, 27);
+    name->setAnchorPoint({0.0f, 0.5f});
+    name->setPosition(514, 450);
+    name->setColor(colors::black);
+    addChild(name, depth::kButtons);
+    auto notice = Label::create(kNotice, kFont, 15);
+    notice->setHorizontalAlignment(HAlign::Left);
+    notice->setColor(colors::black);
+    notice->setPosition(747, 325);
+    addChild(notice, depth::kButtons);
+    auto menu = Menu::create({makeButton("B-C_Login Art/btn_skip_up.png",
+                                         "B-C_Login Art/btn_skip_dwn.png", 670, 140,
+                                         [this] { okClicked(); })});
+    menu->setPosition(0, 0);
+    addChild(menu, depth::kButtons);
+}
+
+void RegistrationSuccessScene::okClicked() {
+    // One press makes one profile, however many taps arrive before the scene changes.
+    if (done_) return;
+    done_ = true;
+    GameManager* gm = GameManager::sharedGameManager();
+    gm->isNewProfile = true;
+    gm->createUser(UserInfo::userName);
+    progress::userIdServer(gm->noOfUsers, gm->groupId).set(UserInfo::userId);
+    progress::flush();
+    gm->setUserId(gm->noOfUsers);
+    gm->assignPlayerDresses();
+    routes::replaceWith("CharcterSelect");
+}
