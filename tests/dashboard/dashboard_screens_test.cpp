@@ -244,6 +244,8 @@ TEST_F(DashboardScreensTest, ThePasswordPromptGuardsLoadingDeletingAndEditing) {
 TEST_F(DashboardScreensTest, RegistrationChecksInOrderThenMakesTheAccountAndTheProfile) {
     open("RegistrationPage");
     auto* form = page<RegistrationPage>();
+    // Kept alive past the success screen, to see the form it left behind.
+    const auto keep = form->self();
     auto set = [&](RegistrationPage::Field f, const char* text) { form->field(f)->SetText(text); };
     ASSERT_TRUE(screen::press(kOk));
     EXPECT_EQ(form->message(), "Enter User name");
