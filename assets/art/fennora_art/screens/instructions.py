@@ -340,17 +340,20 @@ def di_3(c, x, y, w, h):
     c.add(E.place("flying-saucer", x + w - 120, y + h - 120, 70))
     arrow(c, x + w - 120, y + 70, x + w - 120, y + h - 160, S.PINK, width=5)
     mark(c, x + w - 60, y + h - 140, False)
+    for bx in (x + 110, x + 250):
+        c.add('<circle cx="%.1f" cy="%.1f" r="38" fill="%s" stroke="%s" stroke-width="3" opacity="0.9"/>' % (
+            bx, y + 150, S.LAVENDER, S.INK))
     c.add(E.place("red-heart", x + 110, y + 150, 56))
-    words(c, x + 110, y + 196, "health box", 18, fill=S.WHITE, stroke=S.INK)
+    words(c, x + 110, y + 204, "health box", 18, fill=S.WHITE, stroke=S.INK)
     c.add(E.place("bomb", x + 250, y + 150, 56))
-    words(c, x + 250, y + 196, "time bomb", 18, fill=S.WHITE, stroke=S.INK)
+    words(c, x + 250, y + 204, "time bomb", 18, fill=S.WHITE, stroke=S.INK)
 
 
 pages(3, 1, True, [
     ("An alien floats down with a sum. Four answers slide in at the bottom.", di_1),
     ("Tap the right answer while the alien is between the green brackets: the beam blasts it!", di_2),
     ("Every alien that lands hurts the health bar. Every third alien brings a health box or a bomb "
-     "that helps. Stop 20 aliens to win!", di_3),
+     "that helps. Get through 20 aliens to win!", di_3),
 ])
 
 
