@@ -6,6 +6,8 @@
 #include "dashboard/password_prompt_scene.h"
 #include "dashboard/registration_page.h"
 #include "dashboard_fixture.h"
+#include "profiles/profile_scenes.h"
+#include "profiles/profile_select.h"
 #include "profiles/wk_edit_box.h"
 #include "screen_driver.h"
 
@@ -336,6 +338,59 @@ TEST_F(DashboardScreensTest, EditingSendsTheAccountsIdAndShowsTheAnswer) {
     }
     EXPECT_EQ(requestQuery(service.requestsFor(kEdit).at(0)),
               "usr_id=57&fname=Ann&lname=Lee&pwrd=pw2&schoolemail=ann%40school.org&grade=5");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DashboardScreensTest, InDashboardModeTheProfileScreensGoThroughTheAccount) {
+    registerProfileScenes();
+    addLocalProfile("local");  // made before dashboard mode: no account
+    addLocalProfile("ann7", 57);
+    const char* kCreate = "B-C_Login Art/Login_create.png";
+    const char* kLoad = "B-C_Login Art/Login_load.png";
+    const char* kDelete = "B-C_Login Art/Login_delete.png";
+    const char* kEditButton = "B-C_Login Art/Login_edit.png";
+    auto chooseSlot = [&](int slot) {
+        fen::Director::instance().reset();
+        open("ProfileSelect");
+        screen::tap(ProfileSelect::kSlotPositions[slot - 1]);
+        frame();
+        ASSERT_EQ(screen::runningClass(), "LoadProfile");
+    };
+    struct Case {
+        bool dashboard;
+        int slot;
+        const char* button;
+        const char* scene;
+        int operation;
+    } cases[] = {
+        {true, 1, kLoad, "CharcterSelect", -1},
+        {true, 2, kLoad, "PasswordPromptScene", PasswordPromptScene::kLoad},
+        {true, 2, kDelete, "PasswordPromptScene", PasswordPromptScene::kDelete},
+        {true, 2, kEditButton, "PasswordPromptScene", PasswordPromptScene::kEdit},
+        {false, 2, kLoad, "CharcterSelect", -1},
+        {false, 2, kDelete, "DeleteWarn", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " in slot " + std::to_string(c.slot));
+        gm->dashboardEnabled = c.dashboard;
+        PasswordPromptScene::userOperation = -1;
+        chooseSlot(c.slot);
+        EXPECT_EQ(screen::showsPicture(kEditButton), c.dashboard && c.slot == 2);
+        ASSERT_TRUE(screen::press(c.button));
+        EXPECT_EQ(screen::runningClass(), c.scene);
+        EXPECT_EQ(PasswordPromptScene::userOperation, c.operation);
+    }
+
+    for (bool dashboard : {true, false}) {
+        gm->dashboardEnabled = dashboard;
+        fen::Director::instance().reset();
+        open("ProfileSelect");
+        ASSERT_TRUE(screen::press(kCreate));
+        EXPECT_EQ(screen::runningClass(), dashboard ? "LoginPage" : "CreateUser_New");
+    }
 }
 
 }  // namespace
