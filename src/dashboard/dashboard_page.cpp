@@ -110,6 +110,14 @@ std::shared_ptr<WKEditBox> DashboardPage::addField(const std::string& caption, f
     return field;
 }
 
+void DashboardPage::plotForm(const FormField* fields, int count, std::shared_ptr<WKEditBox>* out) {
+    for (int i = 0; i < count; ++i) {
+        const FormField& f = fields[i];
+        out[i] = addField(f.caption, f.x, f.y, f.maxLength, WKEditBox::TextImgLeft, f.inputMode,
+                          f.inputFlag, kFormScale);
+    }
+}
+
 std::shared_ptr<MenuItemLabel> DashboardPage::makeResetLink(float x, float y) {
     auto link = MenuItemLabel::create(Label::create(dashboard::text::kResetLink, "ARIAL", 20),
                                       nullptr);

@@ -57,6 +57,21 @@ protected:
     void requestNewPassword(const std::string& userName);
     bool forgotPending() const { return forgotPending_; }
 
+public:
+    // A field of the two-column forms (registration, editing): caption on its left.
+    struct FormField {
+        const char* caption;
+        int maxLength;
+        int inputMode;
+        int inputFlag;
+        float x, y;
+    };
+    // The forms are shrunk a little so that both columns fit on the panel.
+    static constexpr float kFormLeft = 370, kFormRight = 795, kFormScale = 0.85f;
+
+protected:
+    void plotForm(const FormField* fields, int count, std::shared_ptr<WKEditBox>* out);
+
     // An editable field of the forms (caption on the left or above, the input box picture).
     std::shared_ptr<WKEditBox> addField(const std::string& caption, float x, float y,
                                         int maxLength, int placement, int inputMode,

@@ -11,17 +11,10 @@ using namespace fen;
 using namespace profiles;
 
 namespace {
-struct FieldSpec {
-    const char* caption;
-    int maxLength;
-    int inputMode;
-    int inputFlag;
-    float x, y;
-};
 // The registration form's two columns, without user name and parent e-mail.
-constexpr float kLeft = 370, kRight = 795;
+constexpr float kLeft = DashboardPage::kFormLeft, kRight = DashboardPage::kFormRight;
 constexpr float kRows[3] = {350, 260, 170};
-constexpr FieldSpec kFields[EditProfileScene::kFieldCount] = {
+constexpr DashboardPage::FormField kFields[EditProfileScene::kFieldCount] = {
     {"B-C_Login Art/Reg_FirstName.png", 10, 6, 2, kLeft, kRows[0]},
     {"B-C_Login Art/Reg_LastName.png", 10, 6, 2, kLeft, kRows[1]},
     {"B-C_Login Art/Reg_Password.png", 10, 6, 0, kRight, kRows[0]},
@@ -29,7 +22,6 @@ constexpr FieldSpec kFields[EditProfileScene::kFieldCount] = {
     {"B-C_Login Art/Reg_Grade.png", 2, 6, -1, kLeft, kRows[2]},
     {"B-C_Login Art/Reg_SchoolMailId.png", 50, 0, 1, kRight, kRows[2]},
 };
-constexpr float kFormScale = 0.85f;
 }  // namespace
 
 std::shared_ptr<EditProfileScene> EditProfileScene::create() {
@@ -46,11 +38,7 @@ void EditProfileScene::init() {
     setClassName("EditProfileScene");
     plotBackdrop(*this, dashboard::art::kBigPanel);
     plotPicture(*this, "B-C_Login Art/Reg_editinfo.png", 282, 520);
-    for (int i = 0; i < kFieldCount; ++i) {
-        const FieldSpec& f = kFields[i];
-        fields_[i] = addField(f.caption, f.x, f.y, f.maxLength, WKEditBox::TextImgLeft,
-                              f.inputMode, f.inputFlag, kFormScale);
-    }
+    plotForm(kFields, kFieldCount, fields_);
     // Back makes no sound of its own.
     back_ = MenuItemImage::create(art::kBackIdle, art::kBackActive,
                                   [this](MenuItem*) { backClicked(); });

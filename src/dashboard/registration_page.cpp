@@ -13,17 +13,10 @@ using namespace profiles;
 namespace {
 const char* const kTitle = "B-C_Login Art/Reg_Register.png";
 
-struct FieldSpec {
-    const char* caption;
-    int maxLength;
-    int inputMode;
-    int inputFlag;
-    float x, y;
-};
-// Two columns of four; the form is shrunk a little so that both fit on the panel.
-constexpr float kLeft = 370, kRight = 795;
+// Two columns of four.
+constexpr float kLeft = DashboardPage::kFormLeft, kRight = DashboardPage::kFormRight;
 constexpr float kRows[4] = {380, 295, 210, 125};
-constexpr FieldSpec kFields[RegistrationPage::kFieldCount] = {
+constexpr DashboardPage::FormField kFields[RegistrationPage::kFieldCount] = {
     {"B-C_Login Art/Reg_UserName.png", 7, 6, -1, kLeft, kRows[0]},
     {"B-C_Login Art/Reg_FirstName.png", 10, 6, 2, kLeft, kRows[1]},
     {"B-C_Login Art/Reg_LastName.png", 10, 6, 2, kLeft, kRows[2]},
@@ -33,7 +26,6 @@ constexpr FieldSpec kFields[RegistrationPage::kFieldCount] = {
     {"B-C_Login Art/Reg_SchoolMailId.png", 50, 0, 1, kRight, kRows[2]},
     {"B-C_Login Art/Reg_ParentMailId.png", 50, 0, 1, kRight, kRows[3]},
 };
-constexpr float kFormScale = 0.85f;
 }  // namespace
 
 std::shared_ptr<RegistrationPage> RegistrationPage::create() {
@@ -57,11 +49,7 @@ void RegistrationPage::init() {
 void RegistrationPage::plotScreen() {
     plotBackdrop(*this, dashboard::art::kBigPanel);
     plotPicture(*this, kTitle, 282, 520);
-    for (int i = 0; i < kFieldCount; ++i) {
-        const FieldSpec& f = kFields[i];
-        fields_[i] = addField(f.caption, f.x, f.y, f.maxLength, WKEditBox::TextImgLeft,
-                              f.inputMode, f.inputFlag, kFormScale);
-    }
+    plotForm(kFields, kFieldCount, fields_);
 }
 
 void RegistrationPage::plotBtns() {
