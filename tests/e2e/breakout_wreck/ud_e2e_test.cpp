@@ -212,6 +212,7 @@ TEST_P(UDPlayers, AllWrongLosesAtTheSixthWrongAnswer) {
     for (; after < 400 && state().running; ++after) frames(1);
     EXPECT_GE(after, 165);
     EXPECT_LE(after, 175);
+    RecordProperty("frames_to_hand_off", after);
     frames(2);
     EXPECT_TRUE(shows(dump(), "SORRY, TRY AGAIN"));
     shot("ud_result_lost_" + std::to_string(GetParam()) + ".png");
