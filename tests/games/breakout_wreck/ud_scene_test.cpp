@@ -261,3 +261,25 @@ TEST_F(UDSceneTest, TwentyRightAnswersHandOffOneWinWith1200AfterTheSlide) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mode static is read when a round starts and stays set for later rounds.
+TEST(UDSceneModes, SumModeShowsWholeNumbersAndAnUnknownModePlaysDivision) {
+    fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
+    fen::Director::instance().reset();
+    fen::srand48(3);
+    UDIngameScene::SetGameMode(ud::kModeSum);
+    auto sum = UDIngameScene::create();
+    EXPECT_EQ(sum->round().question().mode, ud::kModeSum);
+    EXPECT_EQ(sum->cell(0)->getString(), " ");
+    EXPECT_EQ(sum->cell(2)->getString(), ".");
+    EXPECT_EQ(sum->divisorLabel()->getString().size(), 4u);
+    UDIngameScene::SetGameMode(-1);
+    EXPECT_EQ(UDIngameScene::create()->round().question().mode, ud::kModeDivision);
+    UDIngameScene::SetGameMode(ud::kModeDivision);
+    fen::Director::instance().reset();
+    fen::Audio::shared().stopMusic();
+}
+
+}  // namespace
