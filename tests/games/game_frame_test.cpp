@@ -18,6 +18,7 @@
 #include "platform/scene/director.h"
 #include "platform/ui/menu_item.h"
 #include "progress/report_card_data.h"
+#include "round_stand_ins.h"
 
 namespace {
 
@@ -56,21 +57,9 @@ class ProbeGame : public games::GameFrame {
     void removeAll() override { ++removeAllCalls; }
 };
 
-// Stands in for the pause screen: pauses the clock when made, as the real one does.
-struct FakeOverlay : fen::Node {
-    FakeOverlay() { fen::Director::instance().pause(); }
-    void resume() {
-        fen::Director::instance().resume();
-        removeFromParent();
-    }
-};
-
-struct GameFrameTest : ::testing::Test {
+struct GameFrameTest : ::testing::Test, games_test::RoundStandIns {
     GameManager* gm = GameManager::sharedGameManager();
     ReportCardData* card = ReportCardData::getInstance();
-    std::vector<std::string> events;
-    int resultScreens = 0;
-    std::vector<std::shared_ptr<FakeOverlay>> overlays;
 
     void SetUp() override {
         fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
@@ -80,24 +69,10 @@ struct GameFrameTest : ::testing::Test {
         card->Init();
         FrameTestGame::questionsPerRound = 20;
         FrameTestGame::seedsFromClock = false;
-        routes::add("ResultScreen", [this] {
-            ++resultScreens;
-            auto s = fen::Scene::create();
-            s->setClassName("ResultScreen");
-            return s;
-        });
-        games::setPauseOverlayMaker([this] {
-            auto o = fen::Node::make<FakeOverlay>();
-            overlays.push_back(o);
-            return o;
-        });
-        fen::setHostEventSink([this](std::string_view kind, std::string_view arg) {
-            events.push_back(std::string(kind) + (arg.empty() ? "" : " ") + std::string(arg));
-        });
+        installStandIns();
     }
     void TearDown() override {
-        fen::setHostEventSink(nullptr);
-        games::setPauseOverlayMaker(nullptr);
+        removeStandIns();
         fen::Director::instance().reset();
         routes::clear();
         fen::Audio::shared().stopMusic();

@@ -20,29 +20,18 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu_item.h"
 #include "progress/report_card_data.h"
+#include "round_stand_ins.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr fen::Vec2 kScanner{262, 266};
 
-// Stands in for the pause screen: pauses the clock when made, as the real one does.
-struct FakeOverlay : fen::Node {
-    FakeOverlay() { fen::Director::instance().pause(); }
-    void resume() {
-        fen::Director::instance().resume();
-        removeFromParent();
-    }
-};
-
-struct UDSceneTest : ::testing::Test {
+struct UDSceneTest : ::testing::Test, games_test::RoundStandIns {
     GameManager* gm = GameManager::sharedGameManager();
     ReportCardData* card = ReportCardData::getInstance();
     std::unique_ptr<fen::Surface> surface;
-    std::vector<std::string> events;
-    std::vector<std::shared_ptr<FakeOverlay>> overlays;
     std::shared_ptr<UDIngameScene> game;
-    int resultScreens = 0;
     int touchId = 0;
 
     void SetUp() override {
@@ -53,28 +42,14 @@ struct UDSceneTest : ::testing::Test {
         routes::clear();
         fen::Director::instance().reset();
         fen::srand48(11);
-        routes::add("ResultScreen", [this] {
-            ++resultScreens;
-            auto s = fen::Scene::create();
-            s->setClassName("ResultScreen");
-            return s;
-        });
-        games::setPauseOverlayMaker([this] {
-            auto o = fen::Node::make<FakeOverlay>();
-            overlays.push_back(o);
-            return o;
-        });
-        fen::setHostEventSink([this](std::string_view kind, std::string_view arg) {
-            events.push_back(std::string(kind) + (arg.empty() ? "" : " ") + std::string(arg));
-        });
+        installStandIns();
         fen::Director::instance().runWithScene(UDIngameScene::scene());
         tick();
         game = std::static_pointer_cast<UDIngameScene>(games::GameFrame::running()->self());
     }
     void TearDown() override {
         game.reset();
-        fen::setHostEventSink(nullptr);
-        games::setPauseOverlayMaker(nullptr);
+        removeStandIns();
         fen::Director::instance().reset();
         routes::clear();
         fen::Audio::shared().stopMusic();
