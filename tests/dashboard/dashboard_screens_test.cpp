@@ -99,6 +99,8 @@ TEST_F(DashboardScreensTest, OnlyAWholeNumberAboveZeroSignsIn) {
     } cases[] = {{Answer::reply(""), true},
                  {Answer::reply("0"), true},
                  {Answer::reply("<html><body>Fatal error</body></html>"), true},
+                 // logged as data, never as a format
+                 {Answer::reply("%s%n%s%n"), true},
                  {Answer::reply("57", 500), false},
                  {Answer::closed(), false}};
     for (const auto& c : cases) {

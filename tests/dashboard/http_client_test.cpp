@@ -72,7 +72,7 @@ TEST_F(HttpClientTest, FailuresCarryTheirReasonAndWhetherTheRequestLeft) {
     } cases[] = {
         {"server error", Answer::reply("<html>oops</html>", 500), 500, true},
         {"not found", Answer::reply("", 404), 404, true},
-        {"redirect is not followed", Answer::reply("", 302), 302, true},
+        {"redirect is not followed", Answer::redirect("/dashboard/elsewhere.php"), 302, true},
         {"connection closed without an answer", Answer::closed(), 0, true},
         {"no answer at all: total time-out", Answer::silent(), 0, true},
     };
@@ -87,6 +87,16 @@ TEST_F(HttpClientTest, FailuresCarryTheirReasonAndWhetherTheRequestLeft) {
         EXPECT_EQ(got.requestSent, c.sent);
         EXPECT_FALSE(got.errorText.empty());
     }
+
+    EXPECT_TRUE(service.requestsFor("dashboard/elsewhere.php").empty());
+
+    // https to a server that does not speak TLS: the handshake fails before anything is sent.
+    HttpResponse tls;
+    client.get("https://127.0.0.1:" + std::to_string(service.port()) + "/" + kPath, owner,
+               [&](const HttpResponse& r) { tls = r; });
+    ASSERT_EQ(deliverUntil(client, 1), 1);
+    EXPECT_FALSE(tls.succeeded);
+    EXPECT_FALSE(tls.requestSent);
 
     // A port nobody listens on: no connection, nothing sent.
     const int port = service.port();

@@ -184,6 +184,7 @@ void TestService::serve(int fd) {
     } else if (answer.kind == Answer::Kind::Reply && running_) {
         std::string reply = "HTTP/1.1 " + std::to_string(answer.status) + " " +
                             reason(answer.status) + "\r\nContent-Type: text/html\r\n" +
+                            (answer.location.empty() ? "" : "Location: " + answer.location + "\r\n") +
                             "Content-Length: " + std::to_string(answer.body.size()) +
                             "\r\nConnection: close\r\n\r\n" + answer.body;
         sendAll(fd, reply);

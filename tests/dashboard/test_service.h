@@ -24,6 +24,7 @@ public:
         std::string body;
         std::chrono::milliseconds delay{0};
         Kind kind = Kind::Reply;
+        std::string location;  // sent as a Location header when not empty
 
         static Answer reply(std::string body, int status = 200) {
             Answer a;
@@ -39,6 +40,11 @@ public:
         static Answer silent() {
             Answer a;
             a.kind = Kind::Silent;
+            return a;
+        }
+        static Answer redirect(std::string to) {
+            Answer a = reply("", 302);
+            a.location = std::move(to);
             return a;
         }
         Answer after(std::chrono::milliseconds d) const {
