@@ -74,7 +74,8 @@ TestService::~TestService() { stop(); }
 
 bool TestService::start(int port) {
     stop();
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    // Close-on-exec: a program a test starts must not inherit the port and keep it open.
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     const int yes = 1;
     setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -156,7 +157,7 @@ void TestService::acceptLoop(int listenFd) {
     while (running_) {
         pollfd p{listenFd, POLLIN, 0};
         if (poll(&p, 1, 50) <= 0) continue;
-        const int fd = accept(listenFd, nullptr, nullptr);
+        const int fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) continue;
         connections_.emplace_back([this, fd] { serve(fd); });
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 // Dashboard mode in the real program, pointed with --dashboard at the local service.
 namespace {
 
+namespace fs = std::filesystem;
 using e2e::readText;
 using fen::testing::requestQuery;
 using fen::testing::TestService;
@@ -70,6 +72,46 @@ TEST_F(DashboardEndToEnd, ARegistrationAndAnEditRoundTrip) {
     EXPECT_EQ(queries("dashboard/studenteditprofile.php"),
               std::vector<std::string>{"usr_id=61&fname=Bobby&lname=Lee&pwrd=pw2"
                                        "&schoolemail=bob%40school.org&grade=5"});
+}
+
+// The round of the previous test, but the service goes away once the profile is open: the
+// report waits in the store and arrives, once, at the next start.
+TEST_F(DashboardEndToEnd, AReportMadeWhileTheServiceIsDownArrivesAtTheNextStartOnce) {
+    service.script("dashboard/studentpwdcheck.php", Answer::reply("1"));
+    std::string script = readText(fs::path(FENNORA_E2E_SCRIPTS) / "round_report.fen");
+    const std::string cut = "expect \"Room_Assets/Bgs/FEMALE_homeScreen.png\"\n";
+    const size_t at = script.find(cut);
+    ASSERT_NE(at, std::string::npos);
+    {
+        auto args = baseArgs();
+        for (const char* a : {"--dashboard", "", "--script", "-"}) args.push_back(a);
+        args[args.size() - 3] = service.baseUrl();
+        e2e::ProgramRunner program(dir, args);
+        std::istringstream first(script.substr(0, at + cut.size()));
+        for (std::string line; std::getline(first, line);) program.send(line);
+        program.send("store -");
+        program.readUntilDot();
+        const int port = service.port();
+        service.stop();
+        std::istringstream rest(script.substr(at + cut.size()));
+        for (std::string line; std::getline(rest, line);) program.send(line);
+        program.send("store -");
+        const std::string stored = program.readUntilDot();
+        EXPECT_NE(stored.find("\"dashboardOutbox_0\": \"1,4,5,57,0,0,1\""), std::string::npos)
+            << stored;
+        ASSERT_EQ(program.finish(), 0) << program.errors();
+        ASSERT_TRUE(service.start(port));
+    }
+    EXPECT_TRUE(service.requestsFor("dashboard/studentgamescore.php").empty());
+    ASSERT_EQ(run("report_when_back.fen"), 0) << errors;
+    EXPECT_EQ(queries("dashboard/studentgamescore.php"),
+              std::vector<std::string>{
+                  "module=1&app=4&topic=&game=5&studentid=57&game_score=0&game_medal=0&game_type=1"});
+    EXPECT_NE(readText(dir / "store_after.json").find("\"dashboardOutboxFirst\": 1"),
+              std::string::npos);
+    // A third start sends nothing again.
+    ASSERT_EQ(run("report_when_back.fen"), 0) << errors;
+    EXPECT_EQ(service.requestsFor("dashboard/studentgamescore.php").size(), 1u);
 }
 
 }  // namespace
