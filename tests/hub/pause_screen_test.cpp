@@ -123,9 +123,17 @@ TEST_P(PauseScreenTest, FreezesMotionAndIntervalExactlyAndResumeContinuesThem) {
     // The tap's last frame runs after RESUME: one step of the move, then sixty more.
     const float step = 500.0f / 600;
     EXPECT_NEAR(game->ship->positionX(), at.x + step, 0.01f);
-    frames(60);
-    EXPECT_NEAR(game->ship->positionX(), at.x + 61 * step, 0.01f);
-    EXPECT_GT(game->ticks, ticks);
+    frames(61);
+    EXPECT_NEAR(game->ship->positionX(), at.x + 62 * step, 0.01f);
+    const int pausedRunTicks = game->ticks;
+    const float pausedRunX = game->ship->positionX();
+
+    // The same game never paused, for as many running frames (30 before the pause, 1 + 61
+    // after it): the interval has fired as often and the sprite stands at the same place.
+    SetUp();  // its own 30 frames
+    frames(1 + 61);
+    EXPECT_EQ(game->ticks, pausedRunTicks);
+    EXPECT_EQ(game->ship->positionX(), pausedRunX);
 }
 
 TEST_P(PauseScreenTest, NothingOfTheGameAnswersUnderTheOverlay) {
