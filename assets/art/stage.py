@@ -49,17 +49,22 @@ def render(svg_text, target):
 
 
 def read_registry():
+    """Every registry/*.txt: one file per group of screens, each picked up by its file alone."""
     files, frames = [], []
-    with open(os.path.join(HERE, "registry.txt"), encoding="utf-8") as f:
-        for line in f:
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            if line.startswith("frame "):
-                _, name, sheet = line.split(" ", 2)
-                frames.append((sheet, name))
-            else:
-                files.append(line)
+    folder = os.path.join(HERE, "registry")
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".txt"):
+            continue
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            for line in f:
+                line = line.rstrip("\n")
+                if not line or line.startswith("#"):
+                    continue
+                if line.startswith("frame "):
+                    _, frame, sheet = line.split(" ", 2)
+                    frames.append((sheet, frame))
+                else:
+                    files.append(line)
     return files, frames
 
 

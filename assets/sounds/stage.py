@@ -34,16 +34,34 @@ SHARED = ["synth.py", "music.py", "stage.py"]
 EFFECT = ["-b", "96", "-m", "m"]
 MUSIC = ["-b", "128", "-m", "j"]
 
-# Output path in the resource folder -> (recipe under recipes/, encoder settings).
-SOUNDS = {
-    "Sounds/menu_button.mp3": ("menu_button.py", EFFECT),
-    "Sounds/Menu_Bg.mp3": ("menu_bg.py", MUSIC),
-    "Sounds/Unlocking_Door/UD_bg.mp3": ("ud_bg.py", MUSIC),
-    "Sounds/Unlocking_Door/UD_button.mp3": ("ud_button.py", EFFECT),
-    "Sounds/Unlocking_Door/UD_scan.mp3": ("ud_scan.py", EFFECT),
-    "Sounds/Unlocking_Door/UD_correct.mp3": ("ud_correct.py", EFFECT),
-    "Sounds/Unlocking_Door/UD_wrong.mp3": ("ud_wrong.py", EFFECT),
-}
+KINDS = {"effect": EFFECT, "music": MUSIC}
+
+
+def read_tables():
+    """Output path -> (recipe path under recipes/, encoder settings), from every
+    recipes/<folder>/table.txt: each folder's sounds are picked up by their table alone."""
+    sounds = {}
+    root = os.path.join(HERE, "recipes")
+    for folder in sorted(os.listdir(root)):
+        table = os.path.join(root, folder, "table.txt")
+        if not os.path.isfile(table):
+            continue
+        with open(table, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                line = line.split("#", 1)[0].strip()
+                if not line:
+                    continue
+                where = "%s:%d" % (os.path.relpath(table, HERE), number)
+                fields = line.split()
+                if len(fields) != 3 or fields[1] not in KINDS:
+                    raise SystemExit("sounds: %s: expected 'PATH effect|music RECIPE.py'" % where)
+                path, kind, recipe = fields
+                if path in sounds:
+                    raise SystemExit("sounds: %s: %s is already in another table" % (where, path))
+                if not os.path.isfile(os.path.join(root, folder, recipe)):
+                    raise SystemExit("sounds: %s: no recipe %s beside the table" % (where, recipe))
+                sounds[path] = (os.path.join(folder, recipe), KINDS[kind])
+    return sounds
 
 
 def lame_version():
@@ -62,7 +80,7 @@ def input_key(recipe, settings, encoder):
 
 def load_recipe(recipe):
     path = os.path.join(HERE, "recipes", recipe)
-    found = importlib.util.spec_from_file_location("recipe_" + recipe[:-3], path)
+    found = importlib.util.spec_from_file_location("recipe_" + recipe[:-3].replace("/", "_"), path)
     module = importlib.util.module_from_spec(found)
     found.loader.exec_module(module)
     return module
@@ -93,13 +111,14 @@ def main():
         print("sounds: lame is not installed (scripts/setup.sh installs it)", file=sys.stderr)
         return 1
     encoder = lame_version()
+    sounds = read_tables()
 
     manifest_path = os.path.join(out, MANIFEST)
     old = manifest.load(manifest_path)
 
     new = {}
     redone = 0
-    for rel, (recipe, settings) in SOUNDS.items():
+    for rel, (recipe, settings) in sounds.items():
         dest = os.path.join(out, rel)
         key = input_key(recipe, settings, encoder)
         prev = old.get(rel)
@@ -121,7 +140,7 @@ def main():
     # Sounds dropped from the table leave no stale file behind.
     manifest.remove_stale(out, old, new, "sounds")
     manifest.save(manifest_path, new)
-    print(f"sounds: {len(SOUNDS)} sounds, {redone} made, {len(SOUNDS) - redone} up to date", flush=True)
+    print(f"sounds: {len(sounds)} sounds, {redone} made, {len(sounds) - redone} up to date", flush=True)
     return 0
 
 

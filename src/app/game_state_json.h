@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace games {
+namespace fen::games {
 struct GameState;
 }
 

@@ -2,8 +2,11 @@
 
 #include "assessment/pre_test.h"
 #include "core/scene_routes.h"
-#include "platform/scene/node.h"
 
-void registerAssessmentScenes() {
-    routes::add("PreTest", [] { return PreTest::scene(); });
+namespace fen::assessment {
+
+void registerScenes() {
+    core::routes::add<PreTest>();
 }
+
+}  // namespace fen::assessment

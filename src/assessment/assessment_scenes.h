@@ -1,4 +1,9 @@
 #pragma once
 
-// Makes the test screen reachable by name ("PreTest") from the other folders.
-void registerAssessmentScenes();
+namespace fen::assessment {
+
+// Registers this folder's screens (the test screen, "PreTest") with the scene routes; the
+// host calls it at start-up.
+void registerScenes();
+
+}  // namespace fen::assessment

@@ -13,12 +13,11 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
+#include "shared/buttons.h"
 
-using namespace fen;
-
+namespace fen::assessment {
 namespace {
 
-constexpr const char* kButtonSound = "Sounds/menu_button.mp3";
 constexpr const char* kQuestionCard = "Room_Assets/Pretest/QuestionCard.png";
 
 constexpr const char* kPreTestText =
@@ -38,7 +37,6 @@ constexpr float kOptionStep = 60;  // the option button's height
 constexpr int kTextDepth = 3;
 constexpr int kButtonDepth = 2;
 
-void buttonSound() { Audio::shared().playEffect(kButtonSound); }
 
 std::shared_ptr<MenuItemImage> button(const char* normal, const char* pressed, Vec2 at,
                                       std::function<void()> onPress) {
@@ -56,24 +54,17 @@ std::shared_ptr<PreTest> PreTest::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> PreTest::scene() {
-    auto scene = Scene::create();
-    scene->setClassName("PreTest");
-    scene->addChild(create());
-    return scene;
-}
-
 void PreTest::init() {
-    setClassName("PreTest");
+    setClassName(kClassName);
     screenWidth = 1024;
     screenHeight = 600;
-    postTest = GameManager::sharedGameManager()->testType == 2;
+    postTest = core::GameManager::sharedGameManager()->testType == 2;
     plotBackground();
     plotInstruction();
 }
 
 void PreTest::plotBackground() {
-    const bool boy = GameManager::sharedGameManager()->playerChar == 1;
+    const bool boy = core::GameManager::sharedGameManager()->playerChar == 1;
     auto bg = Sprite::create(boy ? "Room_Assets/Bgs/tv_lcd_tv_male_v2.png"
                                  : "Room_Assets/Bgs/tv_lcd_tv_female_v2.png");
     bg->setPosition(screenWidth / 2, screenHeight / 2);
@@ -92,7 +83,7 @@ void PreTest::plotInstruction() {
 }
 
 void PreTest::removeInstruction() {
-    buttonSound();
+    shared::playButtonSound();
     removeChild(instruction.get());
     removeChild(startMenu.get());
     instruction.reset();
@@ -106,7 +97,7 @@ void PreTest::loadXml(const std::string& path) {
 }
 
 void PreTest::initTest() {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     loadXml(assessment::bankPath(gm->groupId));
     testRun.initTest(std::move(questionPool), postTest ? gm->postTestTotal : gm->preTestTotal);
     questionPool.clear();
@@ -180,31 +171,31 @@ void PreTest::showQuestion() {
 }
 
 void PreTest::radioBtnClicked(int n) {
-    buttonSound();
+    shared::playButtonSound();
     testRun.radioBtnClicked(n);
     showQuestion();
 }
 
 void PreTest::nextButtonCallback() {
-    buttonSound();
+    shared::playButtonSound();
     testRun.nextButtonCallback();
     showQuestion();
 }
 
 void PreTest::prevButtonCallback() {
-    buttonSound();
+    shared::playButtonSound();
     testRun.prevButtonCallback();
     showQuestion();
 }
 
 void PreTest::reviewButtonCallback() {
-    buttonSound();
+    shared::playButtonSound();
     testRun.reviewButtonCallback();
     showQuestion();
 }
 
 void PreTest::submitButtonCallback() {
-    buttonSound();
+    shared::playButtonSound();
     const int correct = testRun.correctCount();
     log("Correct Count :: %d", correct);
     removeAllChildren();
@@ -217,7 +208,7 @@ void PreTest::submitButtonCallback() {
 }
 
 void PreTest::displayResult(int correct) {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     const int total = static_cast<int>(testRun.answerSheet().size());
     char text[256];
     std::snprintf(text, sizeof text, postTest ? kPostTestResult : kPreTestResult, correct, total);
@@ -225,13 +216,13 @@ void PreTest::displayResult(int correct) {
     result->setPosition(512, 250);
     addChild(result, kTextDepth);
 
-    progress::preTestDone(gm->curUserId, gm->groupId).set(true);
-    progress::flush();
+    core::keys::preTestDone(gm->curUserId, gm->groupId).set(true);
+    core::keys::flush();
     const unsigned percentage =
         total > 0 ? static_cast<unsigned>(correct) * 100u / static_cast<unsigned>(total) : 0u;
     auto report = [gm, correct](int type) {
         if (!gm->dashboardEnabled) return;
-        reporting::sendScoreReport({gm->moduleId, gm->groupId, 0, gm->serverUserId, correct, 0, type});
+        core::reporting::sendScoreReport({gm->moduleId, gm->groupId, 0, gm->serverUserId, correct, 0, type});
     };
     if (!postTest) {
         gm->gotoFlurry("PRETEST_COMPLETE");
@@ -240,8 +231,8 @@ void PreTest::displayResult(int correct) {
         report(3);
         if (percentage == 100) {
             gm->gotoFlurry("POSTTEST_COMPLETE");
-            progress::postTestDone(gm->curUserId, gm->groupId).set(true);
-            progress::flush();
+            core::keys::postTestDone(gm->curUserId, gm->groupId).set(true);
+            core::keys::flush();
         }
     }
     addOkButton(&PreTest::gotoGameSelect);
@@ -249,11 +240,11 @@ void PreTest::displayResult(int correct) {
 }
 
 void PreTest::saveScore(int correct) {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     if (!postTest)
-        progress::storePreTest(gm->curUserId, gm->groupId, correct);
+        core::keys::storePreTest(gm->curUserId, gm->groupId, correct);
     else
-        progress::appendPostTest(gm->curUserId, gm->groupId, correct);
+        core::keys::appendPostTest(gm->curUserId, gm->groupId, correct);
 }
 
 void PreTest::addOkButton(void (PreTest::*handler)()) {
@@ -272,14 +263,16 @@ void PreTest::showNotLoaded() {
 
 void PreTest::gotoGameSelect() {
     removeAllChildren();
-    buttonSound();
-    routes::replaceWith("TVScreen");
+    shared::playButtonSound();
+    core::routes::replaceWith("TVScreen");
 }
 
 // An unloadable bank stores nothing, so the pre-test goes back to the room it came from
 // rather than into a game selection it has not earned.
 void PreTest::gotoOpener() {
     removeAllChildren();
-    buttonSound();
-    routes::replaceWith(postTest ? "TVScreen" : "MainRoom");
+    shared::playButtonSound();
+    core::routes::replaceWith(postTest ? "TVScreen" : "MainRoom");
 }
+
+}  // namespace fen::assessment

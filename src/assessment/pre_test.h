@@ -17,13 +17,14 @@ class Scene;
 class Sprite;
 }  // namespace fen
 
+namespace fen::assessment {
 // The pre-test (testType 1, ten questions) and the post-test (testType 2, fifteen): an
 // instruction, then multiple-choice questions drawn from the group's bank, Prev / Next, a
 // review pass, Submit, the result and its stored keys. Callers set testType first.
 class PreTest : public fen::Layer {
   public:
+    static constexpr const char* kClassName = "PreTest";
     static std::shared_ptr<PreTest> create();
-    static std::shared_ptr<fen::Scene> scene();
 
     // Appends every question of the bank at `path` (resource folder) to the pool.
     void loadXml(const std::string& path);
@@ -75,3 +76,5 @@ class PreTest : public fen::Layer {
     std::shared_ptr<fen::MenuItem> reviewBtn;
     std::shared_ptr<fen::MenuItem> submitBtn;
 };
+
+}  // namespace fen::assessment

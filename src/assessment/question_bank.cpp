@@ -7,7 +7,7 @@
 #include "platform/base/log.h"
 #include "platform/resource/files.h"
 
-namespace assessment {
+namespace fen::assessment {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::vector<TestData> loadBank(const std::string& path) {
     return parseBank(*bytes, path);
 }
 
-}  // namespace assessment
+}  // namespace fen::assessment

@@ -7,7 +7,7 @@
 #include "assessment/test_data.h"
 
 // The XML question banks of the pre-test and the post-test, one per operation group.
-namespace assessment {
+namespace fen::assessment {
 
 // The bank file of a group (1-4), relative to the resource folder; empty for another group.
 const char* bankPath(int group);
@@ -23,4 +23,4 @@ std::vector<TestData> parseBank(std::string_view bytes, std::string_view name);
 // questions and one log line.
 std::vector<TestData> loadBank(const std::string& path);
 
-}  // namespace assessment
+}  // namespace fen::assessment

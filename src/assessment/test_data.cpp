@@ -1,5 +1,6 @@
 #include "assessment/test_data.h"
 
+namespace fen::assessment {
 std::string TestData::getOption(int n) const {
     switch (n) {
         case 1: return option1;
@@ -9,3 +10,5 @@ std::string TestData::getOption(int n) const {
         default: return {};
     }
 }
+
+}  // namespace fen::assessment

@@ -2,6 +2,7 @@
 
 #include <string>
 
+namespace fen::assessment {
 // One multiple-choice question of a test, with the option the player chose (-1: none yet).
 class TestData {
   public:
@@ -36,3 +37,5 @@ class TestData {
     int answer = 0;
     int radioOption = -1;
 };
+
+}  // namespace fen::assessment

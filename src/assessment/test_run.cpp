@@ -6,6 +6,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 
+namespace fen::assessment {
 void TestRun::initTest(std::vector<TestData> questions, int wanted) {
     pool = std::move(questions);
     sheet.clear();
@@ -99,3 +100,5 @@ int TestRun::correctCount() const {
     return static_cast<int>(
         std::count_if(sheet.begin(), sheet.end(), [](const TestData& q) { return q.answeredRight(); }));
 }
+
+}  // namespace fen::assessment

@@ -4,6 +4,7 @@
 
 #include "assessment/test_data.h"
 
+namespace fen::assessment {
 // The rules of one pre-test or post-test, without a screen: drawing questions from the
 // pool without repeats, the answer sheet, Prev, Next and the review pass. The test screen
 // calls these from its button handlers and then shows what `current()` and the button
@@ -56,3 +57,5 @@ class TestRun {
     bool showNext = true;
     bool showEnd = false;
 };
+
+}  // namespace fen::assessment

@@ -25,32 +25,30 @@ void setHostServices(HostServices s) {
     services() = std::move(s);
 }
 
-}  // namespace fen::bridge
-
-using fen::bridge::HostServices;
-
 void openFlueeyJNI(const char* eventName) {
-    fen::bridge::request("analytics", &HostServices::analyticsEvent, eventName);
+    request("analytics", &HostServices::analyticsEvent, eventName);
 }
 
 void openVideoJNI(const char* videoName) {
-    fen::bridge::request("video", &HostServices::playVideo, videoName);
+    request("video", &HostServices::playVideo, videoName);
 }
 
 void downloadVideos(const char* groupWord) {
-    fen::bridge::request("download", &HostServices::downloadVideos, groupWord);
+    request("download", &HostServices::downloadVideos, groupWord);
 }
 
 void openURLJNI(const char* address) {
-    fen::bridge::request("url", &HostServices::openURL, address);
+    request("url", &HostServices::openURL, address);
 }
 
 bool isNetworkAvailableJNI() {
-    const auto& ask = fen::bridge::services().networkAvailable;
+    const auto& ask = services().networkAvailable;
     return ask ? ask() : false;
 }
 
 int getPackageVersionCodeJNI() {
-    const auto& ask = fen::bridge::services().versionCode;
+    const auto& ask = services().versionCode;
     return ask ? ask() : 0;
 }
+
+}  // namespace fen::bridge

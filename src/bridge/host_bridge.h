@@ -18,8 +18,6 @@ struct HostServices {
 };
 void setHostServices(HostServices services);
 
-}  // namespace fen::bridge
-
 // The six calls the game makes into the host application. A null argument is ignored
 // rather than passed on.
 void openFlueeyJNI(const char* eventName);
@@ -28,3 +26,5 @@ void downloadVideos(const char* groupWord);
 void openURLJNI(const char* address);
 bool isNetworkAvailableJNI();
 int getPackageVersionCodeJNI();
+
+}  // namespace fen::bridge

@@ -121,32 +121,36 @@ void setHostClasses(HostClasses classes) {
 
 }  // namespace fen::bridge::java
 
+namespace fen::bridge {
+
 void openFlueeyJNI(const char* eventName) {
-    fen::bridge::java::request("openFlueey", eventName);
+    java::request("openFlueey", eventName);
 }
 
 void openVideoJNI(const char* videoName) {
-    fen::bridge::java::request("openVideoObbFile", videoName);
+    java::request("openVideoObbFile", videoName);
 }
 
 void downloadVideos(const char* groupWord) {
-    fen::bridge::java::request("downloadExpansionFiles", groupWord);
+    java::request("downloadExpansionFiles", groupWord);
 }
 
 void openURLJNI(const char* address) {
-    fen::bridge::java::request("openURL", address);
+    java::request("openURL", address);
 }
 
 bool isNetworkAvailableJNI() {
-    using namespace fen::bridge::java;
+    using namespace java;
     StaticMethod m(environment(), hostClasses().connectivity, "getConnectivityState",
                    "(Ljava/lang/String;)Z");
     return m && m.callBoolean("getNetworkState");
 }
 
 int getPackageVersionCodeJNI() {
-    using namespace fen::bridge::java;
+    using namespace java;
     StaticMethod m(environment(), hostClasses().activity, "getProductVersionCode",
                    "(Ljava/lang/String;)I");
     return m ? m.callInt("getProductVersionCode") : 0;
 }
+
+}  // namespace fen::bridge

@@ -12,7 +12,7 @@ void AppDelegate::applicationDidFinishLaunching(Size surfacePixels) {
     // The 1024 x 600 design is stretched to the surface; the aspect ratio is not kept.
     director.setDesignSize(kDesignSize);
     director.setAnimationInterval(1.0f / 60.0f);
-    director.runWithScene(Loading_1::scene());
+    director.runWithScene(sceneWith<Loading_1>());
 }
 
 void AppDelegate::applicationDidEnterBackground() {

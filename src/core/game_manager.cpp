@@ -4,35 +4,16 @@
 
 #include "bridge/host_bridge.h"
 #include "core/build_settings.h"
+#include "core/game_table.h"
 #include "core/launch_options.h"
 #include "core/progress_keys.h"
 #include "core/reporting_id.h"
 #include "core/scene_routes.h"
 #include "platform/scene/director.h"
 
+namespace fen::core {
+
 namespace {
-
-struct GameRow {
-    const char* name;
-    const char* sceneClass;
-    const char* backdrop;
-    bool portrait;
-};
-
-// Indexed by game ID.
-const GameRow kGames[9] = {
-    {"", "", "", false},
-    {"Vivadi Roze", "AlienBaseball_Ingame",
-     "Alien_Baseball_Graphics/Alien_baseball_Ingame/Alien_Baseball_1024x600.png", false},
-    {"Zereze Darivur", "FeedMonster_Ingame", "Feed_The_Monster_Graphics/FTM_Art_Assets/feed_bg.png",
-     false},
-    {"Dazodiva Ruror", "DI_InGameScene", "DecimalInvader/DI_bg.png", true},
-    {"Zidevar Uvuva", "BTW_Ingame", "BreakTheWall/BTW_Breakthewall_bg.png", true},
-    {"Ririzuro Zozaz", "UDIngameScene", "Unlocking_Doors/UD_background.png", false},
-    {"Zozav Ezozi", "SpaceShop_Ingame", "SpaceShop/SpaceShop_BgBack1024x600.png", false},
-    {"Doded Eroza", "GarbageMenace", "GarbageMenace/GB_BG.png", false},
-    {"Zurira Zurazad", "SpaceRescue_InGame", "SR_Graphics/SR_Images/SR_bgEmpty.png", true},
-};
 
 struct GroupRow {
     int games[3];
@@ -48,22 +29,6 @@ const GroupRow kGroups[5] = {
     {{5, 2, 7}, "Room_Assets/Tv_Assets/tv_divide_icon.png"},
 };
 
-// The mode each game is started in, by group 1..4. Game 6 in group 3 also sets its difficulty
-// to 0 and game 8 sets operation 2 and difficulty 0 everywhere: their hooks do that part.
-constexpr int kX = GameManager::kNoMode;
-const int kModes[9][5] = {
-    {kX, kX, kX, kX, kX},
-    {kX, kX, kX, kX, kX},
-    {kX, kX, 1, kX, 2},
-    {kX, kX, kX, kX, kX},
-    {kX, 0, kX, 2, kX},
-    {kX, kX, kX, kX, kX},
-    {kX, kX, 1, 2, kX},
-    {kX, 0, kX, kX, 2},
-    {kX, 2, 2, 2, 2},
-};
-
-bool validGame(int id) { return id >= 1 && id <= 8; }
 bool validGroup(int g) { return g >= 1 && g <= 4; }
 
 std::map<int, GameManager::GameHooks>& hooks() {
@@ -79,11 +44,11 @@ GameManager* GameManager::sharedGameManager() {
 }
 
 GameManager::GameManager() {
-    const auto& settings = fen::core::buildSettings();
-    dashboardEnabled = fen::core::LaunchOptions::shared().dashboardEnabled();
+    const auto& settings = buildSettings();
+    dashboardEnabled = LaunchOptions::shared().dashboardEnabled();
     groupSelectOn = settings.groupSelectOn;
     // The built-in group unless the host was told to play another.
-    setGroupArr(fen::core::LaunchOptions::shared().group());
+    setGroupArr(LaunchOptions::shared().group());
 }
 
 void GameManager::reset() {
@@ -93,51 +58,50 @@ void GameManager::reset() {
 void GameManager::registerGame(int id, GameHooks h) { hooks()[id] = std::move(h); }
 
 int GameManager::modeForGroup(int id, int group) {
-    if (!validGame(id) || !validGroup(group)) return kNoMode;
-    return kModes[id][group];
+    if (!isGameId(id) || !validGroup(group)) return kNoMode;
+    return gameRow(id).modeByGroup[group];
 }
 
 void GameManager::createUser(const std::string& name) {
     ++noOfUsers;
-    progress::noOfUsers(groupId).set(noOfUsers);
-    progress::userName(noOfUsers, groupId).set(name);
-    progress::flush();
-    progress::userLive(noOfUsers, groupId).set(true);
-    progress::flush();
+    keys::noOfUsers(groupId).set(noOfUsers);
+    keys::userName(noOfUsers, groupId).set(name);
+    keys::flush();
+    keys::userLive(noOfUsers, groupId).set(true);
+    keys::flush();
 }
 
 void GameManager::setUserId(int userId) {
     curUserId = userId;
-    serverUserId = progress::userIdServer(userId, groupId).get();
+    serverUserId = keys::userIdServer(userId, groupId).get();
     reporting::publishUserId(dashboardEnabled ? serverUserId : curUserId);
 }
 
 void GameManager::assignPlayerDresses() {
-    boyTop = progress::curBoyTop(curUserId).get();
-    boyBot = progress::curBoyBot(curUserId).get();
-    boyShoe = progress::curBoyShoe(curUserId).get();
-    girlTop = progress::curGirlTop(curUserId).get();
-    girlBot = progress::curGirlBot(curUserId).get();
-    girlShoe = progress::curGirlShoe(curUserId).get();
+    boyTop = keys::curBoyTop(curUserId).get();
+    boyBot = keys::curBoyBot(curUserId).get();
+    boyShoe = keys::curBoyShoe(curUserId).get();
+    girlTop = keys::curGirlTop(curUserId).get();
+    girlBot = keys::curGirlBot(curUserId).get();
+    girlShoe = keys::curGirlShoe(curUserId).get();
 }
 
 void GameManager::setGameID(int id) {
     gameId = id;
-    if (validGame(id)) isPortraitGame = kGames[id].portrait;
+    if (isGameId(id)) isPortraitGame = gameRow(id).portrait;
 }
 
-const char* GameManager::getBgPath() const { return validGame(gameId) ? kGames[gameId].backdrop : ""; }
+const char* GameManager::getBgPath() const { return gameRow(gameId).backdrop; }
 
-const char* GameManager::getGameName(int id) const { return validGame(id) ? kGames[id].name : ""; }
+const char* GameManager::getGameName(int id) const { return gameRow(id).name; }
 
-const char* GameManager::getSceneClass(int id) const { return validGame(id) ? kGames[id].sceneClass : ""; }
+const char* GameManager::getSceneClass(int id) const { return gameRow(id).sceneClass; }
 
 const char* GameManager::getGroupImg() const { return validGroup(groupId) ? kGroups[groupId].icon : ""; }
 
 int GameManager::getInstructImgCnt() const {
-    if (gameId == 8) return 4;
-    if (gameId == 6) return 2;
-    return 3;
+    // Three pages unless the game's row says otherwise (an unset game too).
+    return isGameId(gameId) ? gameRow(gameId).instructionPages : 3;
 }
 
 void GameManager::setGroupArr(int group) {
@@ -158,23 +122,27 @@ void GameManager::gameLoose(int score) { handOff(score, 0); }
 void GameManager::gameDraw(int score) { handOff(score, 2); }
 
 void GameManager::showGame() {
-    if (validGame(gameId)) {
+    if (isGameId(gameId)) {
         auto it = hooks().find(gameId);
-        const int mode = modeForGroup(gameId, groupId);
-        if (mode != kNoMode && it != hooks().end() && it->second.setMode) it->second.setMode(mode);
-        routes::replaceWith(kGames[gameId].sceneClass);
+        if (it != hooks().end() && it->second.setMode) {
+            const int mode = modeForGroup(gameId, groupId);
+            if (mode != kNoMode) it->second.setMode(mode);
+        }
+        routes::replaceWith(gameRow(gameId).sceneClass);
     }
     skipStory = false;
 }
 
 bool GameManager::hasGameScene() const {
-    return validGame(gameId) && routes::has(kGames[gameId].sceneClass);
+    return isGameId(gameId) && routes::has(gameRow(gameId).sceneClass);
 }
 
-void GameManager::gotoFlurry(const char* eventName) { openFlueeyJNI(eventName); }
+void GameManager::gotoFlurry(const char* eventName) { bridge::openFlueeyJNI(eventName); }
 
 void GameManager::pauseGame() {
     pausedBySystem = true;
     auto it = hooks().find(gameId);
     if (it != hooks().end() && it->second.pause) it->second.pause();
 }
+
+}  // namespace fen::core

@@ -3,6 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "core/game_table.h"
+
+namespace fen::core {
+
 // The one process-wide state object that every scene consults: the operation group and
 // its games, the current profile and outfit, the current game and its last result, and
 // the flags one screen leaves for the next.
@@ -72,7 +76,7 @@ public:
     static void registerGame(int id, GameHooks hooks);
     // The mode `showGame` gives game `id` in `group`, or kNoMode where the manager sets none
     // (games 1, 3 and 5, and a group that does not hold the game).
-    static constexpr int kNoMode = -100;
+    static constexpr int kNoMode = core::kNoMode;
     static int modeForGroup(int id, int group);
 
     // Puts every field back to its initial value (tests, and a fresh launch in-process).
@@ -82,3 +86,5 @@ private:
     GameManager();
     void handOff(int score, int result);
 };
+
+}  // namespace fen::core

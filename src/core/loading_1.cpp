@@ -12,25 +12,21 @@ std::shared_ptr<Loading_1> Loading_1::create() {
     return layer;
 }
 
-ScenePtr Loading_1::scene() {
-    return splashScene<Loading_1>("Loading_1");
-}
-
 void Loading_1::init() {
-    setClassName("Loading_1");
+    setClassName(kClassName);
     plotScreen("VorlaSplash.png");
     schedule(&Loading_1::gotoNextScene, kShowSeconds);
 }
 
 void Loading_1::onEnter() {
     SplashLayer::onEnter();
-    downloadVideos("Addition");
+    bridge::downloadVideos("Addition");
 }
 
 void Loading_1::gotoNextScene(float) {
     // Unscheduled first so the scene is replaced exactly once.
     unschedule(&Loading_1::gotoNextScene);
-    Director::instance().replaceScene(Loading_2::scene(), kFadeSeconds, colors::black);
+    Director::instance().replaceScene(sceneWith<Loading_2>(), kFadeSeconds, colors::black);
 }
 
 }  // namespace fen::core

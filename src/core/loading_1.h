@@ -8,8 +8,8 @@ namespace fen::core {
 
 class Loading_1 : public SplashLayer {
   public:
+    static constexpr const char* kClassName = "Loading_1";
     static std::shared_ptr<Loading_1> create();
-    static ScenePtr scene();
 
     // Asks the host for the video expansion on entry.
     void onEnter() override;

@@ -11,19 +11,15 @@ std::shared_ptr<Loading_2> Loading_2::create() {
     return layer;
 }
 
-ScenePtr Loading_2::scene() {
-    return splashScene<Loading_2>("Loading_2");
-}
-
 void Loading_2::init() {
-    setClassName("Loading_2");
+    setClassName(kClassName);
     plotScreen("MathSplash.png");
     schedule(&Loading_2::gotoNextScene, kShowSeconds);
 }
 
 void Loading_2::gotoNextScene(float) {
     unschedule(&Loading_2::gotoNextScene);
-    Director::instance().replaceScene(Loading_3::scene(), kFadeSeconds, colors::black);
+    Director::instance().replaceScene(sceneWith<Loading_3>(), kFadeSeconds, colors::black);
 }
 
 }  // namespace fen::core

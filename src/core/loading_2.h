@@ -8,8 +8,8 @@ namespace fen::core {
 
 class Loading_2 : public SplashLayer {
   public:
+    static constexpr const char* kClassName = "Loading_2";
     static std::shared_ptr<Loading_2> create();
-    static ScenePtr scene();
 
   private:
     void init();

@@ -8,8 +8,8 @@ namespace fen::core {
 
 class Loading_3 : public SplashLayer {
   public:
+    static constexpr const char* kClassName = "Loading_3";
     static std::shared_ptr<Loading_3> create();
-    static ScenePtr scene();
 
   private:
     void init();

@@ -5,7 +5,7 @@
 
 #include "platform/store/settings_store.h"
 
-namespace progress {
+namespace fen::core::keys {
 
 namespace {
 fen::SettingsStore* current = nullptr;
@@ -128,4 +128,4 @@ bool raiseMedal(int userId, int group, int gameId, int grade) {
     return true;
 }
 
-}  // namespace progress
+}  // namespace fen::core::keys

@@ -8,7 +8,7 @@ class SettingsStore;
 
 // The one table of persistent keys: every key the game reads or writes is named here and
 // nowhere else, with its type and the value a read yields when it was never written.
-namespace progress {
+namespace fen::core::keys {
 
 template <class T>
 class StoreKey {
@@ -93,4 +93,4 @@ void storePreTest(int userId, int group, int score);
 // Medals are only ever raised; returns true when the stored medal changed.
 bool raiseMedal(int userId, int group, int gameId, int grade);
 
-}  // namespace progress
+}  // namespace fen::core::keys

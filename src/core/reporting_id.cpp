@@ -1,6 +1,6 @@
 #include "core/reporting_id.h"
 
-namespace reporting {
+namespace fen::core::reporting {
 
 namespace {
 std::function<void(int)>& sink() {
@@ -19,4 +19,4 @@ void publishUserId(int id) {
 
 int lastUserId() { return last; }
 
-}  // namespace reporting
+}  // namespace fen::core::reporting

@@ -1,35 +1,85 @@
 #include "core/scene_routes.h"
 
+#include <algorithm>
+#include <cassert>
 #include <map>
 
+#include "platform/base/log.h"
 #include "platform/scene/director.h"
-#include "platform/scene/node.h"
 
-namespace routes {
+namespace fen::core::routes {
 
 namespace {
+
 std::map<std::string, Factory>& table() {
     static std::map<std::string, Factory> t;
     return t;
 }
+
+// Shrinks as the screens arrive; see notBuiltYet() in the header.
+const std::vector<std::string> kNotBuiltYet = {
+    // games, by game ID
+    "AlienBaseball_Ingame",
+    "FeedMonster_Ingame",
+    "DI_InGameScene",
+    "BTW_Ingame",
+    "SpaceShop_Ingame",
+    "GarbageMenace",
+    "SpaceRescue_InGame",
+};
+
+// Unknown names are a programmer's mistake (usually a typo): say so, loudly in debug.
+void reportUnknown(const std::string& name) {
+    if (isNotBuiltYet(name)) {
+        log("ROUTES: [%s] not built yet", name.c_str());
+        return;
+    }
+    log("ROUTES: [%s] not registered", name.c_str());
+    assert(false && "routes: no screen is registered under this name (a typo?)");
+}
+
 }  // namespace
 
 void add(const std::string& name, Factory factory) { table()[name] = std::move(factory); }
 
+void addPlaceholder(const std::string& name) {
+    add(name, [name] {
+        auto scene = Scene::create();
+        scene->setClassName(name);
+        return scene;
+    });
+}
+
 bool has(const std::string& name) { return table().count(name) != 0; }
 
-std::shared_ptr<fen::Scene> make(const std::string& name) {
+std::vector<std::string> names() {
+    std::vector<std::string> out;
+    for (const auto& [name, factory] : table()) out.push_back(name);
+    return out;
+}
+
+std::shared_ptr<Scene> make(const std::string& name) {
     auto it = table().find(name);
-    return it == table().end() ? nullptr : it->second();
+    if (it == table().end()) {
+        reportUnknown(name);
+        return nullptr;
+    }
+    return it->second();
 }
 
 bool replaceWith(const std::string& name) {
     auto scene = make(name);
     if (!scene) return false;
-    fen::Director::instance().replaceScene(scene);
+    Director::instance().replaceScene(scene);
     return true;
 }
 
 void clear() { table().clear(); }
 
-}  // namespace routes
+const std::vector<std::string>& notBuiltYet() { return kNotBuiltYet; }
+
+bool isNotBuiltYet(const std::string& name) {
+    return std::find(kNotBuiltYet.begin(), kNotBuiltYet.end(), name) != kNotBuiltYet.end();
+}
+
+}  // namespace fen::core::routes

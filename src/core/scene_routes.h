@@ -3,23 +3,43 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-namespace fen {
-class Scene;
-}
+#include "platform/scene/node.h"
 
-// Scenes that live in folders the core must not depend on (the games, the result
-// screen) register a factory here at start-up; the core opens them by name. A name
-// nobody registered yet opens nothing, so the caller stays on its scene.
-namespace routes {
+// Scenes are opened by their class name, so a folder can open a screen of a folder it must
+// not depend on (the core opens the games and the result screen, the profiles open the
+// room). Each folder registers its screens in its registerScenes(), which the host calls
+// at start-up.
+namespace fen::core::routes {
 
-using Factory = std::function<std::shared_ptr<fen::Scene>()>;
+using Factory = std::function<std::shared_ptr<Scene>()>;
 
 void add(const std::string& name, Factory factory);
+// The usual case: the screen layer T (with T::kClassName and T::create()) as a scene.
+template <class T>
+void add() {
+    add(T::kClassName, [] { return sceneWith<T>(); });
+}
+// An empty scene that only carries `name`: a stand-in for tests of one folder.
+void addPlaceholder(const std::string& name);
+
 bool has(const std::string& name);
-// Replaces the running scene without a transition; false when the name is unknown.
+// Every registered name, in order.
+std::vector<std::string> names();
+// Replaces the running scene without a transition. A name nobody registered is a
+// programmer's mistake: it logs "ROUTES: [name] not registered", fails in debug builds,
+// and otherwise stays on the running scene (false). A name on the not-built-yet list only
+// logs and stays.
 bool replaceWith(const std::string& name);
-std::shared_ptr<fen::Scene> make(const std::string& name);
+// The scene registered under `name`; null (with the same log and debug failure) otherwise.
+std::shared_ptr<Scene> make(const std::string& name);
 void clear();
 
-}  // namespace routes
+// Screens the code already opens but that no folder builds yet. A folder that builds one
+// takes its name off this list in scene_routes.cpp; the route test fails while a built
+// screen is still listed, and for any name the code opens that is neither built nor listed.
+const std::vector<std::string>& notBuiltYet();
+bool isNotBuiltYet(const std::string& name);
+
+}  // namespace fen::core::routes

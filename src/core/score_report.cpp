@@ -2,7 +2,7 @@
 
 #include "core/game_manager.h"
 
-namespace reporting {
+namespace fen::core::reporting {
 
 namespace {
 std::function<void(const ScoreReport&)>& sink() {
@@ -32,4 +32,4 @@ void reportTest(int testType, int correctAnswers) {
     sendInDashboardMode(0, correctAnswers, 0, testType);
 }
 
-}  // namespace reporting
+}  // namespace fen::core::reporting

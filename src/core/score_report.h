@@ -5,7 +5,7 @@
 // Score reports go to the dashboard client, which builds on the core; screens that finish
 // a game or a test hand their report here and the dashboard, when it is built in, installs
 // the sender. Without one a report goes nowhere.
-namespace reporting {
+namespace fen::core::reporting {
 
 // What `UserInfo::SendUserInfoToSever` sends, field for field.
 struct ScoreReport {
@@ -31,4 +31,4 @@ void reportGameRound(int awardedMedal);
 // A test's end: `testType` kPreTest or kPostTest. Nothing outside dashboard mode.
 void reportTest(int testType, int correctAnswers);
 
-}  // namespace reporting
+}  // namespace fen::core::reporting

@@ -17,13 +17,4 @@ class SplashLayer : public Layer {
     void plotScreen(const std::string& picture);
 };
 
-// Wraps a new splash layer of type T in a scene that carries the same class name.
-template <class T>
-ScenePtr splashScene(const char* className) {
-    auto scene = Scene::create();
-    scene->setClassName(className);
-    scene->addChild(T::create());
-    return scene;
-}
-
 }  // namespace fen::core

@@ -11,8 +11,7 @@
 #include "profiles/profile_select.h"
 #include "profiles/wk_edit_box.h"
 
-using namespace fen;
-
+namespace fen::dashboard {
 namespace {
 constexpr int kBlockerDepth = 50;
 constexpr int kMsgDepth = 100;
@@ -22,7 +21,7 @@ constexpr Color3 kResetRed{220, 30, 30};
 }  // namespace
 
 void DashboardPage::plotMsgBox(bool tapCloses) {
-    msgBox_ = Sprite::create(dashboard::art::kMsgBox);
+    msgBox_ = Sprite::create(art::kMsgBox);
     msgBox_->setPosition(512, 300);
     msgBox_->setVisible(false);
     addChild(msgBox_, kMsgDepth);
@@ -32,7 +31,7 @@ void DashboardPage::plotMsgBox(bool tapCloses) {
     msgLabel_->setColor(colors::white);
     msgBox_->addChild(msgLabel_);
 
-    blocker_ = MenuItemImage::create(dashboard::art::kBigPanel, "", [this, tapCloses](MenuItem*) {
+    blocker_ = MenuItemImage::create(art::kBigPanel, "", [this, tapCloses](MenuItem*) {
         if (tapCloses && isMsgShown()) HideMsgPopup();
     });
     blocker_->setPosition(497, 305);
@@ -82,44 +81,44 @@ void DashboardPage::sendRequest(const std::string& pathAndQuery,
 
 void DashboardPage::requestNewPassword(const std::string& userName) {
     forgotPending_ = true;
-    sendRequest(dashboard::forgotPasswordRequest(userName), &DashboardPage::OnForgotPwdResponse);
+    sendRequest(forgotPasswordRequest(userName), &DashboardPage::OnForgotPwdResponse);
 }
 
 void DashboardPage::OnForgotPwdResponse(const HttpResponse& response) {
     forgotPending_ = false;
     std::string body;
-    if (!dashboard::readResponse(response, body)) return;
-    switch (dashboard::forgotPasswordStatus(body)) {
+    if (!readResponse(response, body)) return;
+    switch (forgotPasswordStatus(body)) {
         case 1: showMessage("Password mailing failed"); break;
         case 2:
             showMessage("Password mailed sucessfully");
-            routes::replaceWith("ForgotPasswordScene");
+            core::routes::replaceWith("ForgotPasswordScene");
             break;
         case 3: showMessage("Invalid Username. Please try again."); break;
         default: break;
     }
 }
 
-std::shared_ptr<WKEditBox> DashboardPage::addField(const std::string& caption, float x, float y,
+std::shared_ptr<profiles::WKEditBox> DashboardPage::addField(const std::string& caption, float x, float y,
                                                    int maxLength, int placement, int inputMode,
                                                    int inputFlag, float scale) {
-    auto field = WKEditBox::create(caption, dashboard::art::kInputBox, x, y, maxLength,
+    auto field = profiles::WKEditBox::create(caption, art::kInputBox, x, y, maxLength,
                                    colors::black, placement, inputMode, inputFlag);
     field->setScale(scale);
     addChild(field, profiles::depth::kPicture);
     return field;
 }
 
-void DashboardPage::plotForm(const FormField* fields, int count, std::shared_ptr<WKEditBox>* out) {
+void DashboardPage::plotForm(const FormField* fields, int count, std::shared_ptr<profiles::WKEditBox>* out) {
     for (int i = 0; i < count; ++i) {
         const FormField& f = fields[i];
-        out[i] = addField(f.caption, f.x, f.y, f.maxLength, WKEditBox::TextImgLeft, f.inputMode,
+        out[i] = addField(f.caption, f.x, f.y, f.maxLength, profiles::WKEditBox::TextImgLeft, f.inputMode,
                           f.inputFlag, kFormScale);
     }
 }
 
 std::shared_ptr<MenuItemLabel> DashboardPage::makeResetLink(float x, float y) {
-    auto link = MenuItemLabel::create(Label::create(dashboard::text::kResetLink, "ARIAL", 20),
+    auto link = MenuItemLabel::create(Label::create(text::kResetLink, "ARIAL", 20),
                                       nullptr);
     link->setColor(kResetRed);
     link->setPosition(x, y);
@@ -128,10 +127,12 @@ std::shared_ptr<MenuItemLabel> DashboardPage::makeResetLink(float x, float y) {
 }
 
 bool DashboardPage::profilesFull() {
-    const int group = GameManager::sharedGameManager()->groupId;
-    const int count = progress::noOfUsers(group).get();
+    const int group = core::GameManager::sharedGameManager()->groupId;
+    const int count = core::keys::noOfUsers(group).get();
     int live = 0;
     for (int id = 1; id <= count; ++id)
-        if (progress::userLive(id, group).get()) ++live;
-    return live >= ProfileSelect::kMaxLiveProfiles;
+        if (core::keys::userLive(id, group).get()) ++live;
+    return live >= profiles::ProfileSelect::kMaxLiveProfiles;
 }
+
+}  // namespace fen::dashboard

@@ -9,10 +9,14 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 
-class WKEditBox;
 namespace fen {
 class MenuItemLabel;
 }
+namespace fen::profiles {
+class WKEditBox;
+}
+
+namespace fen::dashboard {
 
 // What the dashboard screens share: the message box (a picture with a label, over a
 // see-through blocker that keeps taps off the form) with its three-second countdown, and
@@ -70,10 +74,10 @@ public:
     static constexpr float kFormLeft = 370, kFormRight = 795, kFormScale = 0.85f;
 
 protected:
-    void plotForm(const FormField* fields, int count, std::shared_ptr<WKEditBox>* out);
+    void plotForm(const FormField* fields, int count, std::shared_ptr<profiles::WKEditBox>* out);
 
     // An editable field of the forms (caption on the left or above, the input box picture).
-    std::shared_ptr<WKEditBox> addField(const std::string& caption, float x, float y,
+    std::shared_ptr<profiles::WKEditBox> addField(const std::string& caption, float x, float y,
                                         int maxLength, int placement, int inputMode,
                                         int inputFlag, float scale = 1.0f);
     // The red "RESET password?" link, hidden until a sign-in or password check fails.
@@ -89,7 +93,7 @@ protected:
     bool forgotPending_ = false;
 };
 
-namespace dashboard::art {
+namespace art {
 inline constexpr const char* kBigPanel = "B-C_Login Art/Reg_Bg.png";
 inline constexpr const char* kMsgBox = "B-C_Login Art/Reg_Error_Popup.png";
 inline constexpr const char* kInputBox = "B-C_Login Art/Reg_InputBox.png";
@@ -97,10 +101,12 @@ inline constexpr const char* kOk = "B-C_Login Art/logins_ok_normal.png";
 inline constexpr const char* kOkOver = "B-C_Login Art/logins_ok_over.png";
 inline constexpr const char* kUserNameCaption = "B-C_Login Art/Reg_UserName.png";
 inline constexpr const char* kPasswordCaption = "B-C_Login Art/Reg_Password.png";
-}  // namespace dashboard::art
+}  // namespace art
 
-namespace dashboard::text {
+namespace text {
 inline constexpr const char* kResetLink = "RESET password?";
 // No ninth local profile: the profile screen has room for eight.
 inline constexpr const char* kProfilesFull = "There is room for eight profiles.\nDelete one first.";
-}  // namespace dashboard::text
+}  // namespace text
+
+}  // namespace fen::dashboard

@@ -1,7 +1,6 @@
 #include "dashboard/dashboard_requests.h"
 
-namespace dashboard {
-
+namespace fen::dashboard {
 namespace {
 bool unreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
@@ -75,7 +74,7 @@ std::string profileEditRequest(const ProfileEdit& e) {
                                            .text("grade", e.grade));
 }
 
-std::string scoreReportRequest(const reporting::ScoreReport& s) {
+std::string scoreReportRequest(const core::reporting::ScoreReport& s) {
     return withQuery(kScoreReportPath, Query()
                                            .number("module", s.module)
                                            .number("app", s.app)
@@ -87,4 +86,4 @@ std::string scoreReportRequest(const reporting::ScoreReport& s) {
                                            .number("game_type", s.type));
 }
 
-}  // namespace dashboard
+}  // namespace fen::dashboard

@@ -5,11 +5,10 @@
 
 #include "core/score_report.h"
 
+namespace fen::dashboard {
 // The six GET requests of the dashboard service, as the path and query that follow the
 // service's base address. Keys go in the service's order; text values are percent-encoded,
 // numbers decimal.
-namespace dashboard {
-
 // Unreserved characters (letters, digits, "-", ".", "_", "~") are kept; every other byte of
 // the UTF-8 text becomes %XX.
 std::string percentEncode(std::string_view text);
@@ -48,6 +47,6 @@ std::string forgotPasswordRequest(std::string_view userName);
 std::string passwordCheckRequest(int userId, std::string_view password);
 std::string registrationRequest(const Registration& r);
 std::string profileEditRequest(const ProfileEdit& e);
-std::string scoreReportRequest(const reporting::ScoreReport& s);
+std::string scoreReportRequest(const core::reporting::ScoreReport& s);
 
-}  // namespace dashboard
+}  // namespace fen::dashboard

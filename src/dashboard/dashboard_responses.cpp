@@ -6,8 +6,7 @@
 #include "platform/base/log.h"
 #include "platform/net/http_client.h"
 
-namespace dashboard {
-
+namespace fen::dashboard {
 namespace {
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 bool digit(char c) { return c >= '0' && c <= '9'; }
@@ -79,4 +78,4 @@ ScoreReportAnswer scoreReportAnswer(std::string_view body) {
     return ScoreReportAnswer::Other;
 }
 
-}  // namespace dashboard
+}  // namespace fen::dashboard

@@ -7,10 +7,9 @@ namespace fen {
 struct HttpResponse;
 }
 
+namespace fen::dashboard {
 // Reading the service's plain-text answers. Bodies are read trimmed of blanks and line
 // ends around them, since a PHP page easily ends with a stray newline.
-namespace dashboard {
-
 // The common steps of every handler: logs the status, and on failure "response failed"
 // with the client's error text; otherwise writes the dump line and logs the body (as data).
 // Returns the trimmed body, or nothing when the request failed.
@@ -39,4 +38,4 @@ int profileEditStatus(std::string_view body);
 enum class ScoreReportAnswer { Sent, NotSent, Other };
 ScoreReportAnswer scoreReportAnswer(std::string_view body);
 
-}  // namespace dashboard
+}  // namespace fen::dashboard

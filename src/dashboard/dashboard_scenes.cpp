@@ -12,31 +12,35 @@
 #include "dashboard/registration_success_scene.h"
 #include "dashboard/user_info.h"
 
+namespace fen::dashboard {
+
 namespace {
 // The profile screens open the password prompt by name, one name for each thing a correct
 // password goes on to, since they cannot reach the prompt's own setting.
 void addPasswordRoute(const char* name, int operation) {
-    routes::add(name, [operation] {
+    core::routes::add(name, [operation] {
         PasswordPromptScene::userOperation = operation;
-        return PasswordPromptScene::scene();
+        return sceneWith<PasswordPromptScene>();
     });
 }
 }  // namespace
 
-void registerDashboardScenes() {
-    reporting::setUserIdSink([](int id) { UserInfo::userId = id; });
-    reporting::setScoreReportSink([](const reporting::ScoreReport& r) {
+void registerScenes() {
+    core::reporting::setUserIdSink([](int id) { UserInfo::userId = id; });
+    core::reporting::setScoreReportSink([](const core::reporting::ScoreReport& r) {
         UserInfo::GetInstance()->SendUserInfoToSever(r.module, r.app, 0, r.game, r.student,
                                                      r.score, r.medal, r.type);
     });
-    routes::add("LoginPage", [] { return LoginPage::scene(); });
-    routes::add("ForgotPasswordScene", [] { return ForgotPasswordScene::scene(); });
-    routes::add("RegistrationPage", [] { return RegistrationPage::scene(); });
-    routes::add("RegistrationSuccessScene", [] { return RegistrationSuccessScene::scene(); });
-    routes::add("EditProfileScene", [] { return EditProfileScene::scene(); });
-    routes::add("PasswordPromptScene", [] { return PasswordPromptScene::scene(); });
+    core::routes::add<LoginPage>();
+    core::routes::add<ForgotPasswordScene>();
+    core::routes::add<RegistrationPage>();
+    core::routes::add<RegistrationSuccessScene>();
+    core::routes::add<EditProfileScene>();
+    core::routes::add<PasswordPromptScene>();
     addPasswordRoute("PasswordPromptScene.load", PasswordPromptScene::kLoad);
     addPasswordRoute("PasswordPromptScene.delete", PasswordPromptScene::kDelete);
     addPasswordRoute("PasswordPromptScene.edit", PasswordPromptScene::kEdit);
-    if (GameManager::sharedGameManager()->dashboardEnabled) UserInfo::GetInstance()->sendPending();
+    if (core::GameManager::sharedGameManager()->dashboardEnabled) UserInfo::GetInstance()->sendPending();
 }
+
+}  // namespace fen::dashboard

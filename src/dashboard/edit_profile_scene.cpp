@@ -6,10 +6,9 @@
 #include "dashboard/user_info.h"
 #include "profiles/profile_scenes.h"
 #include "profiles/wk_edit_box.h"
+#include "shared/buttons.h"
 
-using namespace fen;
-using namespace profiles;
-
+namespace fen::dashboard {
 namespace {
 // The registration form's two columns, without user name and parent e-mail.
 constexpr float kLeft = DashboardPage::kFormLeft, kRight = DashboardPage::kFormRight;
@@ -30,24 +29,20 @@ std::shared_ptr<EditProfileScene> EditProfileScene::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> EditProfileScene::scene() {
-    return sceneWith<EditProfileScene>("EditProfileScene");
-}
-
 void EditProfileScene::init() {
     setClassName("EditProfileScene");
-    plotBackdrop(*this, dashboard::art::kBigPanel);
-    plotPicture(*this, "B-C_Login Art/Reg_editinfo.png", 282, 520);
+    profiles::plotBackdrop(*this, art::kBigPanel);
+    profiles::plotPicture(*this, "B-C_Login Art/Reg_editinfo.png", 282, 520);
     plotForm(kFields, kFieldCount, fields_);
     // Back makes no sound of its own.
-    back_ = MenuItemImage::create(art::kBackIdle, art::kBackActive,
+    back_ = MenuItemImage::create(profiles::art::kBackIdle, profiles::art::kBackActive,
                                   [this](MenuItem*) { backClicked(); });
     back_->setPosition(828, 512);
-    save_ = makeButton("B-C_Login Art/Reg_save.png", "B-C_Login Art/Reg_save_onstate.png", 830,
+    save_ = shared::makeButton("B-C_Login Art/Reg_save.png", "B-C_Login Art/Reg_save_onstate.png", 830,
                        437, [this] { saveClicked(); });
     auto menu = Menu::create({back_, save_});
     menu->setPosition(0, 0);
-    addChild(menu, depth::kButtons);
+    addChild(menu, profiles::depth::kButtons);
     plotMsgBox(false);
 }
 
@@ -56,7 +51,7 @@ void EditProfileScene::setFormButtonsEnabled(bool on) {
     save_->setEnabled(on && !pending_);
 }
 
-dashboard::ProfileEdit EditProfileScene::form() const {
+ProfileEdit EditProfileScene::form() const {
     return {UserInfo::userId,           field(kFirstName)->GetText(),
             field(kLastName)->GetText(), field(kPassword)->GetText(),
             field(kSchoolMail)->GetText(), field(kGrade)->GetText()};
@@ -64,7 +59,7 @@ dashboard::ProfileEdit EditProfileScene::form() const {
 
 void EditProfileScene::saveClicked() {
     if (pending_) return;
-    if (auto problem = dashboard::profileEditProblem(form(), field(kRePassword)->GetText())) {
+    if (auto problem = profileEditProblem(form(), field(kRePassword)->GetText())) {
         if (!problem->empty()) showMessage(*problem);
         return;
     }
@@ -74,17 +69,17 @@ void EditProfileScene::saveClicked() {
 void EditProfileScene::sendEditedDetails() {
     pending_ = true;
     setFormButtonsEnabled(false);
-    sendRequest(dashboard::profileEditRequest(form()), &EditProfileScene::saveResponseReceived);
+    sendRequest(profileEditRequest(form()), &EditProfileScene::saveResponseReceived);
 }
 
 void EditProfileScene::saveResponseReceived(const HttpResponse& response) {
     pending_ = false;
     std::string body;
-    if (!dashboard::readResponse(response, body, false)) {
+    if (!readResponse(response, body, false)) {
         showMessage(response.errorText);
         return;
     }
-    switch (dashboard::profileEditStatus(body)) {
+    switch (profileEditStatus(body)) {
         case 0: showMessage("School e-mail address not found in the database"); break;
         case 1: showMessage("Save successful"); break;
         case 2: showMessage("Save failed"); break;
@@ -93,4 +88,6 @@ void EditProfileScene::saveResponseReceived(const HttpResponse& response) {
     }
 }
 
-void EditProfileScene::backClicked() { routes::replaceWith("LoadProfile"); }
+void EditProfileScene::backClicked() { core::routes::replaceWith("LoadProfile"); }
+
+}  // namespace fen::dashboard

@@ -5,12 +5,13 @@
 #include "dashboard/dashboard_page.h"
 #include "dashboard/dashboard_requests.h"
 
+namespace fen::dashboard {
 // Changes first and last name, password, grade and school e-mail of the current
 // profile's dashboard account. The fields start empty.
 class EditProfileScene : public DashboardPage {
 public:
+    static constexpr const char* kClassName = "EditProfileScene";
     static std::shared_ptr<EditProfileScene> create();
-    static std::shared_ptr<fen::Scene> scene();
 
     void saveClicked();
     void backClicked();
@@ -18,15 +19,17 @@ public:
     void saveResponseReceived(const fen::HttpResponse& response);
 
     enum Field { kFirstName, kLastName, kPassword, kRePassword, kGrade, kSchoolMail, kFieldCount };
-    WKEditBox* field(Field f) const { return fields_[f].get(); }
+    profiles::WKEditBox* field(Field f) const { return fields_[f].get(); }
 
 private:
     void init();
     void setFormButtonsEnabled(bool on) override;
-    dashboard::ProfileEdit form() const;
+    ProfileEdit form() const;
 
-    std::shared_ptr<WKEditBox> fields_[kFieldCount];
+    std::shared_ptr<profiles::WKEditBox> fields_[kFieldCount];
     std::shared_ptr<fen::MenuItemImage> back_;
     std::shared_ptr<fen::MenuItemImage> save_;
     bool pending_ = false;
 };
+
+}  // namespace fen::dashboard

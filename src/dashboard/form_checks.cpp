@@ -1,7 +1,6 @@
 #include "dashboard/form_checks.h"
 
-namespace dashboard {
-
+namespace fen::dashboard {
 bool isCharacter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
 bool isNumber(char ch) { return ch >= '0' && ch <= '9'; }
 
@@ -72,4 +71,4 @@ Problem profileEditProblem(const ProfileEdit& e, const std::string& retyped) {
     return std::nullopt;
 }
 
-}  // namespace dashboard
+}  // namespace fen::dashboard

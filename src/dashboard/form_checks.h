@@ -5,11 +5,10 @@
 
 #include "dashboard/dashboard_requests.h"
 
+namespace fen::dashboard {
 // The checks the registration and profile-editing forms make before anything is sent.
 // Each gives the message the form shows for the first failure, "" for a failure the form
 // reports without a message, or nothing when the fields pass.
-namespace dashboard {
-
 using Problem = std::optional<std::string>;
 
 // ASCII letters and digits only.
@@ -25,4 +24,4 @@ Problem gradeProblem(const std::string& grade);
 Problem registrationProblem(const Registration& r, const std::string& retyped);
 Problem profileEditProblem(const ProfileEdit& e, const std::string& retyped);
 
-}  // namespace dashboard
+}  // namespace fen::dashboard

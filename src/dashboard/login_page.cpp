@@ -10,10 +10,9 @@
 #include "platform/ui/menu_item_label.h"
 #include "profiles/profile_scenes.h"
 #include "profiles/wk_edit_box.h"
+#include "shared/buttons.h"
 
-using namespace fen;
-using namespace profiles;
-
+namespace fen::dashboard {
 namespace {
 const char* const kTitle = "B-C_Login Art/Loging_existingusers.png";
 const char* const kNewUser = "B-C_Login Art/Register_newuser.png";
@@ -29,11 +28,11 @@ constexpr int kPasswordFlag = 0;
 
 // The live local profile of the group with exactly this name, 0 when there is none.
 int liveProfileNamed(const std::string& name) {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     const int group = gm->groupId;
-    gm->noOfUsers = progress::noOfUsers(group).get();
+    gm->noOfUsers = core::keys::noOfUsers(group).get();
     for (int id = 1; id <= gm->noOfUsers; ++id)
-        if (progress::userLive(id, group).get() && progress::userName(id, group).get() == name)
+        if (core::keys::userLive(id, group).get() && core::keys::userName(id, group).get() == name)
             return id;
     return 0;
 }
@@ -45,10 +44,8 @@ std::shared_ptr<LoginPage> LoginPage::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> LoginPage::scene() { return sceneWith<LoginPage>("LoginPage"); }
-
 void LoginPage::init() {
-    setClassName("LoginPage");
+    setClassName(kClassName);
     plotScreen();
     plotBtns();
     plotMsgBox(false);
@@ -56,30 +53,30 @@ void LoginPage::init() {
 }
 
 void LoginPage::plotScreen() {
-    plotBackdrop(*this, art::kSmallPanel);
-    userName_ = addField(dashboard::art::kUserNameCaption, 457, 360, kMaxUserName,
-                         WKEditBox::TextImgAbove, kSingleLine, kNoFlag);
-    password_ = addField(dashboard::art::kPasswordCaption, 457, 275, kMaxPassword,
-                         WKEditBox::TextImgAbove, kSingleLine, kPasswordFlag);
-    plotPicture(*this, kTitle, 420, 448);
-    plotPicture(*this, kNewUser, 498, 144);
+    profiles::plotBackdrop(*this, profiles::art::kSmallPanel);
+    userName_ = addField(art::kUserNameCaption, 457, 360, kMaxUserName,
+                         profiles::WKEditBox::TextImgAbove, kSingleLine, kNoFlag);
+    password_ = addField(art::kPasswordCaption, 457, 275, kMaxPassword,
+                         profiles::WKEditBox::TextImgAbove, kSingleLine, kPasswordFlag);
+    profiles::plotPicture(*this, kTitle, 420, 448);
+    profiles::plotPicture(*this, kNewUser, 498, 144);
 }
 
 void LoginPage::plotBtns() {
-    const bool dashboard = GameManager::sharedGameManager()->dashboardEnabled;
-    back_ = makeButton(art::kBackIdle, art::kBackActive, 690, 438, [this] { backClicked(); });
-    ok_ = makeButton(kSignIn, kSignInOn, 692.5f, 373, [this] { okClicked(); });
-    auto newAccount = makeButton(dashboard ? kNewAccount : kLocalCreate,
+    const bool dashboard = core::GameManager::sharedGameManager()->dashboardEnabled;
+    back_ = shared::makeButton(profiles::art::kBackIdle, profiles::art::kBackActive, 690, 438, [this] { backClicked(); });
+    ok_ = shared::makeButton(kSignIn, kSignInOn, 692.5f, 373, [this] { okClicked(); });
+    auto newAccount = shared::makeButton(dashboard ? kNewAccount : kLocalCreate,
                                  dashboard ? kNewAccountOn : kLocalCreateOn, 617, 160,
                                  [this] { createUser_func(); });
     reset_ = makeResetLink(457, 275 - 40);
     reset_->setCallback([this](MenuItem*) {
-        playButtonSound();
+        shared::playButtonSound();
         forgotPwdClicked();
     });
     auto menu = Menu::create({back_, ok_, newAccount, reset_});
     menu->setPosition(0, 0);
-    addChild(menu, depth::kButtons);
+    addChild(menu, profiles::depth::kButtons);
 }
 
 void LoginPage::setFormButtonsEnabled(bool on) {
@@ -108,15 +105,15 @@ void LoginPage::SendLoginDetails() {
     enteredName_ = userName_->GetText();
     enteredPassword_ = password_->GetText();
     loginPending_ = true;
-    sendRequest(dashboard::signInRequest(enteredName_, enteredPassword_),
+    sendRequest(signInRequest(enteredName_, enteredPassword_),
                 &LoginPage::OnResponseReceived);
 }
 
 void LoginPage::OnResponseReceived(const HttpResponse& response) {
     loginPending_ = false;
     std::string body;
-    if (!dashboard::readResponse(response, body)) return;
-    const int account = dashboard::signInAccount(body);
+    if (!readResponse(response, body)) return;
+    const int account = signInAccount(body);
     if (account <= 0) {
         reset_->setVisible(true);
         showMessage("Login failed");
@@ -127,22 +124,22 @@ void LoginPage::OnResponseReceived(const HttpResponse& response) {
         return;
     }
     if (profilesFull()) {
-        showMessage(dashboard::text::kProfilesFull);
+        showMessage(text::kProfilesFull);
         return;
     }
     UserInfo::userId = account;
     UserInfo::userName = enteredName_;
     showMessage("Login succeeded");
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     gm->isNewProfile = true;
     gm->createUser(enteredName_);
     // Kept with the profile, so reports and edits of later runs carry the account's id.
-    progress::userIdServer(gm->noOfUsers, gm->groupId).set(account);
-    progress::flush();
+    core::keys::userIdServer(gm->noOfUsers, gm->groupId).set(account);
+    core::keys::flush();
     gm->setUserId(gm->noOfUsers);
     gm->assignPlayerDresses();
     // A new profile has no character yet; the choice comes before the home room.
-    routes::replaceWith("CharcterSelect");
+    core::routes::replaceWith("CharcterSelect");
 }
 
 void LoginPage::forgotPwdClicked() {
@@ -160,10 +157,12 @@ void LoginPage::SendForgotPwdRequest() { requestNewPassword(userName_->GetText()
 void LoginPage::backClicked() {
     setTouchEnabled(false);
     removeAllChildren(true);
-    routes::replaceWith("ProfileSelect");
+    core::routes::replaceWith("ProfileSelect");
 }
 
 void LoginPage::createUser_func() {
-    routes::replaceWith(GameManager::sharedGameManager()->dashboardEnabled ? "RegistrationPage"
+    core::routes::replaceWith(core::GameManager::sharedGameManager()->dashboardEnabled ? "RegistrationPage"
                                                                            : "CreateUser_New");
 }
+
+}  // namespace fen::dashboard

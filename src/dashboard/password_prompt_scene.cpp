@@ -9,10 +9,9 @@
 #include "platform/ui/menu_item_label.h"
 #include "profiles/profile_scenes.h"
 #include "profiles/wk_edit_box.h"
+#include "shared/buttons.h"
 
-using namespace fen;
-using namespace profiles;
-
+namespace fen::dashboard {
 int PasswordPromptScene::userOperation = PasswordPromptScene::kLoad;
 
 namespace {
@@ -28,12 +27,8 @@ std::shared_ptr<PasswordPromptScene> PasswordPromptScene::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> PasswordPromptScene::scene() {
-    return sceneWith<PasswordPromptScene>("PasswordPromptScene");
-}
-
 void PasswordPromptScene::init() {
-    setClassName("PasswordPromptScene");
+    setClassName(kClassName);
     plotScreen();
     plotBtns();
     plotMsgBox(true);
@@ -41,27 +36,27 @@ void PasswordPromptScene::init() {
 }
 
 void PasswordPromptScene::plotScreen() {
-    plotBackdrop(*this, art::kSmallPanel);
+    profiles::plotBackdrop(*this, profiles::art::kSmallPanel);
     auto title = Sprite::create(kTitle);
     title->setPosition(395, 442);
     title->setScale(0.8f);
-    addChild(title, depth::kPicture);
-    password_ = addField(dashboard::art::kPasswordCaption, 512, 300, kMaxPassword,
-                         WKEditBox::TextImgAbove, kSingleLine, kPasswordFlag);
+    addChild(title, profiles::depth::kPicture);
+    password_ = addField(art::kPasswordCaption, 512, 300, kMaxPassword,
+                         profiles::WKEditBox::TextImgAbove, kSingleLine, kPasswordFlag);
 }
 
 void PasswordPromptScene::plotBtns() {
-    back_ = makeButton(art::kBackIdle, art::kBackActive, 690, 438, [this] { backClicked(); });
-    ok_ = makeButton(dashboard::art::kOk, dashboard::art::kOkOver, 690, 373,
+    back_ = shared::makeButton(profiles::art::kBackIdle, profiles::art::kBackActive, 690, 438, [this] { backClicked(); });
+    ok_ = shared::makeButton(art::kOk, art::kOkOver, 690, 373,
                      [this] { okClicked(); });
     reset_ = makeResetLink(512, 245);
     reset_->setCallback([this](MenuItem*) {
-        playButtonSound();
+        shared::playButtonSound();
         forgotPwdClicked();
     });
     auto menu = Menu::create({back_, ok_, reset_});
     menu->setPosition(0, 0);
-    addChild(menu, depth::kButtons);
+    addChild(menu, profiles::depth::kButtons);
 }
 
 void PasswordPromptScene::setFormButtonsEnabled(bool on) {
@@ -81,15 +76,15 @@ void PasswordPromptScene::onTouchEnded(const Touch&) {
 void PasswordPromptScene::okClicked() {
     if (checkPending_) return;
     checkPending_ = true;
-    sendRequest(dashboard::passwordCheckRequest(UserInfo::userId, password_->GetText()),
+    sendRequest(passwordCheckRequest(UserInfo::userId, password_->GetText()),
                 &PasswordPromptScene::onResponseReceived);
 }
 
 void PasswordPromptScene::onResponseReceived(const HttpResponse& response) {
     checkPending_ = false;
     std::string body;
-    if (!dashboard::readResponse(response, body)) return;
-    const int status = dashboard::passwordCheckStatus(body);
+    if (!readResponse(response, body)) return;
+    const int status = passwordCheckStatus(body);
     if (status == 0) {
         showMessage("Incorrect password");
         reset_->setVisible(true);
@@ -97,32 +92,32 @@ void PasswordPromptScene::onResponseReceived(const HttpResponse& response) {
     }
     if (status != 1) return;
     switch (userOperation) {
-        case kDelete: routes::replaceWith("DeleteWarn"); break;
-        case kEdit: routes::replaceWith("EditProfileScene"); break;
+        case kDelete: core::routes::replaceWith("DeleteWarn"); break;
+        case kEdit: core::routes::replaceWith("EditProfileScene"); break;
         default: continueLoading(); break;
     }
 }
 
 void PasswordPromptScene::continueLoading() {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     const int user = gm->curUserId;
-    if (progress::charSelect(user).get() != 1) {
-        routes::replaceWith("CharcterSelect");
+    if (core::keys::charSelect(user).get() != 1) {
+        core::routes::replaceWith("CharcterSelect");
         return;
     }
-    gm->playerChar = progress::selectedChar(user).get();
+    gm->playerChar = core::keys::selectedChar(user).get();
     gm->isNewProfile = true;
     gm->setUserId(user);
     gm->assignPlayerDresses();
-    routes::replaceWith("MainRoom");
+    core::routes::replaceWith("MainRoom");
 }
 
 void PasswordPromptScene::forgotPwdClicked() {
     if (forgotPending()) return;
     // The profile was made with its dashboard user name, so that is the one to mail; the
     // name kept from an earlier sign-in may belong to another student.
-    GameManager* gm = GameManager::sharedGameManager();
-    const std::string name = progress::userName(gm->curUserId, gm->groupId).get();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
+    const std::string name = core::keys::userName(gm->curUserId, gm->groupId).get();
     if (!name.empty()) UserInfo::userName = name;
     if (UserInfo::userName.empty()) {
         showMessage("Enter User name");
@@ -137,5 +132,7 @@ void PasswordPromptScene::SendForgotPwdRequest() { requestNewPassword(UserInfo::
 void PasswordPromptScene::backClicked() {
     setTouchEnabled(false);
     removeAllChildren(true);
-    routes::replaceWith("LoadProfile");
+    core::routes::replaceWith("LoadProfile");
 }
+
+}  // namespace fen::dashboard

@@ -4,16 +4,17 @@
 
 #include "dashboard/dashboard_page.h"
 
+namespace fen::dashboard {
 // Asks for the password of a dashboard profile before it is loaded, deleted or edited; the
 // service checks it against the profile's account.
 class PasswordPromptScene : public DashboardPage {
 public:
+    static constexpr const char* kClassName = "PasswordPromptScene";
     // What a correct password goes on to.
     enum Operation { kLoad = 0, kDelete = 1, kEdit = 2 };
     static int userOperation;
 
     static std::shared_ptr<PasswordPromptScene> create();
-    static std::shared_ptr<fen::Scene> scene();
 
     void okClicked();
     void backClicked();
@@ -24,7 +25,7 @@ public:
     bool onTouchBegan(const fen::Touch& t) override;
     void onTouchEnded(const fen::Touch& t) override;
 
-    WKEditBox* passwordBox() const { return password_.get(); }
+    profiles::WKEditBox* passwordBox() const { return password_.get(); }
     bool resetLinkShown() const;
 
 private:
@@ -34,9 +35,11 @@ private:
     void setFormButtonsEnabled(bool on) override;
     void continueLoading();
 
-    std::shared_ptr<WKEditBox> password_;
+    std::shared_ptr<profiles::WKEditBox> password_;
     std::shared_ptr<fen::MenuItemImage> back_;
     std::shared_ptr<fen::MenuItemImage> ok_;
     std::shared_ptr<fen::MenuItemLabel> reset_;
     bool checkPending_ = false;
 };
+
+}  // namespace fen::dashboard

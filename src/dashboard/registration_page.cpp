@@ -6,10 +6,9 @@
 #include "dashboard/user_info.h"
 #include "profiles/profile_scenes.h"
 #include "profiles/wk_edit_box.h"
+#include "shared/buttons.h"
 
-using namespace fen;
-using namespace profiles;
-
+namespace fen::dashboard {
 namespace {
 const char* const kTitle = "B-C_Login Art/Reg_Register.png";
 
@@ -34,10 +33,6 @@ std::shared_ptr<RegistrationPage> RegistrationPage::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> RegistrationPage::scene() {
-    return sceneWith<RegistrationPage>("RegistrationPage");
-}
-
 void RegistrationPage::init() {
     setClassName("RegistrationPage");
     plotScreen();
@@ -47,18 +42,18 @@ void RegistrationPage::init() {
 }
 
 void RegistrationPage::plotScreen() {
-    plotBackdrop(*this, dashboard::art::kBigPanel);
-    plotPicture(*this, kTitle, 282, 520);
+    profiles::plotBackdrop(*this, art::kBigPanel);
+    profiles::plotPicture(*this, kTitle, 282, 520);
     plotForm(kFields, kFieldCount, fields_);
 }
 
 void RegistrationPage::plotBtns() {
-    back_ = makeButton(art::kBackIdle, art::kBackActive, 828, 512, [this] { backClicked(); });
-    send_ = makeButton(dashboard::art::kOk, dashboard::art::kOkOver, 830, 437,
+    back_ = shared::makeButton(profiles::art::kBackIdle, profiles::art::kBackActive, 828, 512, [this] { backClicked(); });
+    send_ = shared::makeButton(art::kOk, art::kOkOver, 830, 437,
                        [this] { createClicked(); });
     auto menu = Menu::create({back_, send_});
     menu->setPosition(0, 0);
-    addChild(menu, depth::kButtons);
+    addChild(menu, profiles::depth::kButtons);
 }
 
 void RegistrationPage::setFormButtonsEnabled(bool on) {
@@ -67,7 +62,7 @@ void RegistrationPage::setFormButtonsEnabled(bool on) {
     send_->setEnabled(on && !pending_);
 }
 
-dashboard::Registration RegistrationPage::form() const {
+Registration RegistrationPage::form() const {
     return {field(kFirstName)->GetText(),  field(kLastName)->GetText(),
             field(kSchoolMail)->GetText(), field(kParentMail)->GetText(),
             field(kGrade)->GetText(),      field(kPassword)->GetText(),
@@ -76,35 +71,35 @@ dashboard::Registration RegistrationPage::form() const {
 
 void RegistrationPage::createClicked() {
     if (pending_) return;
-    if (auto problem = dashboard::registrationProblem(form(), field(kRePassword)->GetText())) {
+    if (auto problem = registrationProblem(form(), field(kRePassword)->GetText())) {
         if (!problem->empty()) showMessage(*problem);
         return;
     }
     // An account that could not become a profile here would be of no use on this device.
     if (profilesFull()) {
-        showMessage(dashboard::text::kProfilesFull);
+        showMessage(text::kProfilesFull);
         return;
     }
     SendRegistrationDetails();
 }
 
 void RegistrationPage::SendRegistrationDetails() {
-    const dashboard::Registration r = form();
+    const Registration r = form();
     sentUserName_ = r.userName;
     pending_ = true;
     setFormButtonsEnabled(false);
-    sendRequest(dashboard::registrationRequest(r), &RegistrationPage::OnResponseReceived);
+    sendRequest(registrationRequest(r), &RegistrationPage::OnResponseReceived);
 }
 
 void RegistrationPage::OnResponseReceived(const HttpResponse& response) {
     pending_ = false;
     std::string body;
-    if (!dashboard::readResponse(response, body)) {
+    if (!readResponse(response, body)) {
         // The box shows the reason, and its countdown gives the buttons back.
         showMessage(response.errorText);
         return;
     }
-    const int status = dashboard::registrationStatus(body);
+    const int status = registrationStatus(body);
     switch (status) {
         case -3: showMessage("User name and parent e-mail id already exists"); return;
         case -2: showMessage("Parent e-mail id already exists"); return;
@@ -120,7 +115,7 @@ void RegistrationPage::OnResponseReceived(const HttpResponse& response) {
     UserInfo::userId = status;
     UserInfo::userName = sentUserName_;
     ResetFields();
-    routes::replaceWith("RegistrationSuccessScene");
+    core::routes::replaceWith("RegistrationSuccessScene");
 }
 
 void RegistrationPage::ResetFields() {
@@ -129,5 +124,7 @@ void RegistrationPage::ResetFields() {
 
 void RegistrationPage::backClicked() {
     ResetFields();
-    routes::replaceWith("LoginPage");
+    core::routes::replaceWith("LoginPage");
 }
+
+}  // namespace fen::dashboard

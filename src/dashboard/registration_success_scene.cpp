@@ -7,10 +7,9 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "profiles/profile_scenes.h"
+#include "shared/buttons.h"
 
-using namespace fen;
-using namespace profiles;
-
+namespace fen::dashboard {
 namespace {
 const char* const kFont = "fonts/SF_Slapstick_Comic.ttf";
 const char* const kNotice =
@@ -25,40 +24,38 @@ std::shared_ptr<RegistrationSuccessScene> RegistrationSuccessScene::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> RegistrationSuccessScene::scene() {
-    return sceneWith<RegistrationSuccessScene>("RegistrationSuccessScene");
-}
-
 void RegistrationSuccessScene::init() {
-    setClassName("RegistrationSuccessScene");
-    plotPicture(*this, "B-C_Login Art/Congratulations_1024x768.png", 512, 300);
+    setClassName(kClassName);
+    profiles::plotPicture(*this, "B-C_Login Art/Congratulations_1024x768.png", 512, 300);
     auto name = Label::create(UserInfo::userName, kFont, 27);
     name->setAnchorPoint({0.0f, 0.5f});
     name->setPosition(514, 450);
     name->setColor(colors::black);
-    addChild(name, depth::kButtons);
+    addChild(name, profiles::depth::kButtons);
     auto notice = Label::create(kNotice, kFont, 15);
     notice->setHorizontalAlignment(HAlign::Left);
     notice->setColor(colors::black);
     notice->setPosition(747, 325);
-    addChild(notice, depth::kButtons);
-    auto menu = Menu::create({makeButton("B-C_Login Art/btn_skip_up.png",
+    addChild(notice, profiles::depth::kButtons);
+    auto menu = Menu::create({shared::makeButton("B-C_Login Art/btn_skip_up.png",
                                          "B-C_Login Art/btn_skip_dwn.png", 670, 140,
                                          [this] { okClicked(); })});
     menu->setPosition(0, 0);
-    addChild(menu, depth::kButtons);
+    addChild(menu, profiles::depth::kButtons);
 }
 
 void RegistrationSuccessScene::okClicked() {
     // One press makes one profile, however many taps arrive before the scene changes.
     if (done_) return;
     done_ = true;
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     gm->isNewProfile = true;
     gm->createUser(UserInfo::userName);
-    progress::userIdServer(gm->noOfUsers, gm->groupId).set(UserInfo::userId);
-    progress::flush();
+    core::keys::userIdServer(gm->noOfUsers, gm->groupId).set(UserInfo::userId);
+    core::keys::flush();
     gm->setUserId(gm->noOfUsers);
     gm->assignPlayerDresses();
-    routes::replaceWith("CharcterSelect");
+    core::routes::replaceWith("CharcterSelect");
 }
+
+}  // namespace fen::dashboard

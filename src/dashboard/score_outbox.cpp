@@ -4,17 +4,16 @@
 
 #include "core/progress_keys.h"
 
-namespace dashboard {
-
-std::string ScoreOutbox::encode(const reporting::ScoreReport& r) {
+namespace fen::dashboard {
+std::string ScoreOutbox::encode(const core::reporting::ScoreReport& r) {
     char buf[128];
     std::snprintf(buf, sizeof buf, "%d,%d,%d,%d,%d,%d,%d", r.module, r.app, r.game, r.student,
                   r.score, r.medal, r.type);
     return buf;
 }
 
-std::optional<reporting::ScoreReport> ScoreOutbox::decode(const std::string& text) {
-    reporting::ScoreReport r;
+std::optional<core::reporting::ScoreReport> ScoreOutbox::decode(const std::string& text) {
+    core::reporting::ScoreReport r;
     char tail = 0;
     if (std::sscanf(text.c_str(), "%d,%d,%d,%d,%d,%d,%d%c", &r.module, &r.app, &r.game,
                     &r.student, &r.score, &r.medal, &r.type, &tail) != 7)
@@ -22,45 +21,45 @@ std::optional<reporting::ScoreReport> ScoreOutbox::decode(const std::string& tex
     return r;
 }
 
-void ScoreOutbox::push(const reporting::ScoreReport& report) {
-    const int next = progress::dashboardOutboxNext().get();
-    progress::dashboardOutboxEntry(next).set(encode(report));
-    progress::dashboardOutboxNext().set(next + 1);
-    progress::flush();
+void ScoreOutbox::push(const core::reporting::ScoreReport& report) {
+    const int next = core::keys::dashboardOutboxNext().get();
+    core::keys::dashboardOutboxEntry(next).set(encode(report));
+    core::keys::dashboardOutboxNext().set(next + 1);
+    core::keys::flush();
 }
 
-std::optional<reporting::ScoreReport> ScoreOutbox::front() {
-    const int first = progress::dashboardOutboxFirst().get();
-    const int next = progress::dashboardOutboxNext().get();
+std::optional<core::reporting::ScoreReport> ScoreOutbox::front() {
+    const int first = core::keys::dashboardOutboxFirst().get();
+    const int next = core::keys::dashboardOutboxNext().get();
     // An entry that cannot be read (a damaged store) is skipped rather than blocking the rest.
     for (int n = first; n < next; ++n) {
-        if (auto r = decode(progress::dashboardOutboxEntry(n).get())) {
+        if (auto r = decode(core::keys::dashboardOutboxEntry(n).get())) {
             if (n != first) {
-                progress::dashboardOutboxFirst().set(n);
-                progress::flush();
+                core::keys::dashboardOutboxFirst().set(n);
+                core::keys::flush();
             }
             return r;
         }
-        progress::dashboardOutboxEntry(n).set("");
+        core::keys::dashboardOutboxEntry(n).set("");
     }
     if (first < next) {
-        progress::dashboardOutboxFirst().set(next);
-        progress::flush();
+        core::keys::dashboardOutboxFirst().set(next);
+        core::keys::flush();
     }
     return std::nullopt;
 }
 
 void ScoreOutbox::pop() {
-    const int first = progress::dashboardOutboxFirst().get();
-    if (first >= progress::dashboardOutboxNext().get()) return;
-    progress::dashboardOutboxEntry(first).set("");
-    progress::dashboardOutboxFirst().set(first + 1);
-    progress::flush();
+    const int first = core::keys::dashboardOutboxFirst().get();
+    if (first >= core::keys::dashboardOutboxNext().get()) return;
+    core::keys::dashboardOutboxEntry(first).set("");
+    core::keys::dashboardOutboxFirst().set(first + 1);
+    core::keys::flush();
 }
 
 int ScoreOutbox::size() {
-    const int n = progress::dashboardOutboxNext().get() - progress::dashboardOutboxFirst().get();
+    const int n = core::keys::dashboardOutboxNext().get() - core::keys::dashboardOutboxFirst().get();
     return n > 0 ? n : 0;
 }
 
-}  // namespace dashboard
+}  // namespace fen::dashboard

@@ -6,6 +6,7 @@
 #include "dashboard/score_outbox.h"
 #include "platform/base/log.h"
 
+namespace fen::dashboard {
 int UserInfo::userId = -1;
 std::string UserInfo::userName;
 
@@ -32,37 +33,39 @@ void UserInfo::send(const std::string& pathAndQuery, std::weak_ptr<const void> o
 
 void UserInfo::SendUserInfoToSever(int module, int app, int /*topic*/, int game, int studentid,
                                    int game_score, int game_medal, int game_type) {
-    dashboard::ScoreOutbox::push({module, app, game, studentid, game_score, game_medal, game_type});
+    ScoreOutbox::push({module, app, game, studentid, game_score, game_medal, game_type});
     sendPending();
 }
 
 void UserInfo::sendPending() {
     if (inFlight_) return;
-    const auto report = dashboard::ScoreOutbox::front();
+    const auto report = ScoreOutbox::front();
     if (!report) return;
     inFlight_ = true;
-    send(dashboard::scoreReportRequest(*report), alive_,
+    send(scoreReportRequest(*report), alive_,
          [this](const fen::HttpResponse& r) { onReportResponse(r); });
 }
 
 void UserInfo::serviceAnswered() {
-    if (dashboard::ScoreOutbox::size() > 0) sendPending();
+    if (ScoreOutbox::size() > 0) sendPending();
 }
 
 void UserInfo::onReportResponse(const fen::HttpResponse& response) {
     inFlight_ = false;
     // Once the request went out the service may have stored the score, so it is not sent
     // again whatever came back; only a report that never left waits for another try.
-    if (response.requestSent) dashboard::ScoreOutbox::pop();
+    if (response.requestSent) ScoreOutbox::pop();
     std::string body;
-    if (!dashboard::readResponse(response, body)) {
+    if (!readResponse(response, body)) {
         if (response.status != 0) sendPending();
         return;
     }
-    switch (dashboard::scoreReportAnswer(body)) {
-        case dashboard::ScoreReportAnswer::Sent: fen::log("sent"); break;
-        case dashboard::ScoreReportAnswer::NotSent: fen::log("not sent"); break;
-        case dashboard::ScoreReportAnswer::Other: break;
+    switch (scoreReportAnswer(body)) {
+        case ScoreReportAnswer::Sent: fen::log("sent"); break;
+        case ScoreReportAnswer::NotSent: fen::log("not sent"); break;
+        case ScoreReportAnswer::Other: break;
     }
     sendPending();
 }
+
+}  // namespace fen::dashboard

@@ -5,6 +5,7 @@
 
 #include "platform/net/http_client.h"
 
+namespace fen::dashboard {
 // The dashboard account of the current student and the score report. Reports go through
 // an outbox in the store: one is on its way at a time, oldest first; one that could not
 // reach the service waits for the next start or the next request the service answers,
@@ -40,3 +41,5 @@ private:
     std::shared_ptr<int> alive_;
     bool inFlight_ = false;
 };
+
+}  // namespace fen::dashboard

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-namespace games {
+namespace fen::games {
 
 namespace {
 
@@ -278,4 +278,4 @@ std::string format(std::string_view fmt, std::initializer_list<Decimal> args) {
     return out;
 }
 
-}  // namespace games
+}  // namespace fen::games

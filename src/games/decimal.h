@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace games {
+namespace fen::games {
 
 // An exact decimal number: a whole count of units and how many places they are scaled by
 // (units 125 at 2 places is 1.25). Questions, answers and what a child typed are held this
@@ -72,4 +72,4 @@ class Decimal {
 // printed as written.
 std::string format(std::string_view fmt, std::initializer_list<Decimal> args);
 
-}  // namespace games
+}  // namespace fen::games

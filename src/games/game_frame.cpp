@@ -16,12 +16,12 @@
 #include "platform/ui/menu_item_image.h"
 #include "progress/report_card_data.h"
 
-namespace games {
+namespace fen::games {
 
 namespace {
 
 PauseOverlayMaker defaultMaker() {
-    return [] { return fen::NodePtr(PauseScreen::create()); };
+    return [] { return fen::NodePtr(hub::PauseScreen::create()); };
 }
 
 PauseOverlayMaker& overlayMaker() {
@@ -118,7 +118,7 @@ void GameFrame::beginRound() {
         setRotation(-90);
         setContentSize({600, 1024});
     }
-    ReportCardData::getInstance()->Init();
+    progress::ReportCardData::getInstance()->Init();
     if (!setup_.music.empty()) fen::Audio::shared().playMusic(setup_.music, true);
     phase_ = Phase::Opening;
 }
@@ -134,7 +134,7 @@ void GameFrame::enterPhase(Phase phase) {
 
 void GameFrame::record(const std::string& question, const std::string& answer,
                        const std::string& given, int result) {
-    ReportCardData::getInstance()->addData(question.c_str(), answer.c_str(), given.c_str(), result);
+    progress::ReportCardData::getInstance()->addData(question.c_str(), answer.c_str(), given.c_str(), result);
 }
 
 void GameFrame::endRound(Outcome outcome, int score) {
@@ -149,7 +149,7 @@ void GameFrame::endRound(Outcome outcome, int score) {
     if (pauseButton_) pauseButton_->setEnabled(false);
     setTouchEnabled(false);
     claimedTouches_.clear();
-    auto* manager = GameManager::sharedGameManager();
+    auto* manager = core::GameManager::sharedGameManager();
     switch (outcome) {
         case Outcome::Won: manager->gameWin(score); break;
         case Outcome::Lost: manager->gameLoose(score); break;
@@ -182,7 +182,7 @@ void GameFrame::openPause() {
     fen::NodePtr overlay = overlayMaker()();
     if (!overlay) return;
     addChild(overlay, 100);
-    if (setup_.portrait && GameManager::sharedGameManager()->pausedBySystem) {
+    if (setup_.portrait && core::GameManager::sharedGameManager()->pausedBySystem) {
         overlay->setPosition(725, 512);
         overlay->setRotation(-90);
     }
@@ -237,7 +237,7 @@ GameState GameFrame::state() const {
     describe(s);
     s.gameClass = setup_.className;
     s.phase = phase();
-    s.records = ReportCardData::getInstance()->getTotalRecord();
+    s.records = progress::ReportCardData::getInstance()->getTotalRecord();
     // What can be chosen now: nothing of the game while paused or ended, whatever it says.
     if (s.phase == Phase::Ended) {
         s.targets.clear();
@@ -266,13 +266,6 @@ void GameFrame::onExit() {
     removeAllChildren(true);
 }
 
-std::shared_ptr<fen::Scene> sceneWith(const std::shared_ptr<GameFrame>& layer) {
-    auto scene = fen::Scene::create();
-    scene->setClassName(layer->setup().className);
-    scene->addChild(layer);
-    return scene;
-}
-
 void setPauseOverlayMaker(PauseOverlayMaker maker) {
     overlayMaker() = maker ? std::move(maker) : defaultMaker();
 }
@@ -284,10 +277,10 @@ int knownMode(int value, std::initializer_list<int> known, int fallback) {
 void registerGame(int id, const std::string& className,
                   std::function<std::shared_ptr<fen::Scene>()> scene,
                   std::function<void(int mode)> setMode) {
-    routes::add(className, std::move(scene));
-    GameManager::registerGame(id, {std::move(setMode), [] {
+    core::routes::add(className, std::move(scene));
+    core::GameManager::registerGame(id, {std::move(setMode), [] {
                                        if (auto* frame = GameFrame::running()) frame->pressPause();
                                    }});
 }
 
-}  // namespace games
+}  // namespace fen::games

@@ -15,7 +15,7 @@ class Menu;
 struct Touch;
 }  // namespace fen
 
-namespace games {
+namespace fen::games {
 
 // Where a round stands. Input reaches the game only while it is asking.
 enum class Phase { Opening, Asking, Feedback, Paused, Ended };
@@ -143,9 +143,6 @@ class GameFrame : public fen::Layer {
     bool tornDown_ = false;
 };
 
-// A new scene named after the game class, holding `layer`: what a game's static scene() returns.
-std::shared_ptr<fen::Scene> sceneWith(const std::shared_ptr<GameFrame>& layer);
-
 // Makes the overlay that openPause() adds: PauseScreen::create() of the hub. Tests may put
 // anything in its place that pauses the director and removes itself; null puts the pause
 // screen back.
@@ -158,13 +155,14 @@ int knownMode(int value, std::initializer_list<int> known, int fallback);
 
 // Makes a game reachable: its scene under its class name for the game manager's
 // showGame, its mode setter (what "the manager sets mode M" means for it) and its pause
-// handler, which reaches the running frame. T needs `static std::shared_ptr<fen::Scene> scene()`.
+// handler, which reaches the running frame. T is the game's layer, with T::kClassName (also its
+// FrameSetup's className) and T::create(); its scene is fen::sceneWith<T>().
 void registerGame(int id, const std::string& className,
                   std::function<std::shared_ptr<fen::Scene>()> scene,
                   std::function<void(int mode)> setMode);
 template <class T>
 void registerGame(int id, std::function<void(int mode)> setMode = nullptr) {
-    registerGame(id, T::kClassName, [] { return T::scene(); }, std::move(setMode));
+    registerGame(id, T::kClassName, [] { return sceneWith<T>(); }, std::move(setMode));
 }
 
-}  // namespace games
+}  // namespace fen::games

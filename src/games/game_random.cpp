@@ -3,7 +3,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/random.h"
 
-namespace games {
+namespace fen::games {
 
 void seedWithCurrentTime() { fen::srand48(fen::Clock::seconds()); }
 
@@ -13,4 +13,4 @@ int randomBelow(int n) { return n <= 0 ? 0 : static_cast<int>(fen::lrand48() % n
 
 int randomBetween(int lo, int hi) { return hi < lo ? lo : lo + randomBelow(hi - lo + 1); }
 
-}  // namespace games
+}  // namespace fen::games

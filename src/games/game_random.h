@@ -1,6 +1,6 @@
 #pragma once
 
-namespace games {
+namespace fen::games {
 
 // Every game draws from the platform's 48-bit generator, never from rand() or <random>, so
 // a run started with --seed repeats every round exactly: the seed fixes the generator, and
@@ -15,4 +15,4 @@ int randomBelow(int n);
 // lo .. hi inclusive.
 int randomBetween(int lo, int hi);
 
-}  // namespace games
+}  // namespace fen::games

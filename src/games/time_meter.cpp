@@ -4,7 +4,7 @@
 
 #include "platform/scene/node.h"
 
-namespace games {
+namespace fen::games {
 
 namespace {
 
@@ -40,4 +40,4 @@ float TimeMeter::level() const {
 
 void TimeMeter::showOn(fen::Node& fill) const { fill.setScaleY(level()); }
 
-}  // namespace games
+}  // namespace fen::games

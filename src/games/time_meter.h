@@ -4,7 +4,7 @@ namespace fen {
 class Node;
 }
 
-namespace games {
+namespace fen::games {
 
 // The time meter of Vivadi Roze and Zereze Darivur: a fill 0..1 that grows once per call of
 // the game's meter callback (scheduled at 0.01 s, so once a frame) and whose rate depends
@@ -39,4 +39,4 @@ class TimeMeter {
     bool running_ = false;
 };
 
-}  // namespace games
+}  // namespace fen::games

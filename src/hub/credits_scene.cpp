@@ -7,23 +7,18 @@
 #include "platform/scene/director.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
+#include "shared/buttons.h"
 
+namespace fen::hub {
 std::shared_ptr<CreditsScene> CreditsScene::create() {
     auto layer = fen::Node::make<CreditsScene>();
     layer->init();
     return layer;
 }
 
-std::shared_ptr<fen::Scene> CreditsScene::scene() {
-    auto scene = fen::Scene::create();
-    scene->setClassName("CreditsScene");
-    scene->addChild(create());
-    return scene;
-}
-
 void CreditsScene::init() {
-    setClassName("CreditsScene");
-    const bool boy = GameManager::sharedGameManager()->playerChar == 1;
+    setClassName(kClassName);
+    const bool boy = core::GameManager::sharedGameManager()->playerChar == 1;
     auto add = [this](const char* picture, int z) {
         auto sprite = fen::Sprite::create(picture);
         sprite->setPosition(512, 300);
@@ -59,7 +54,9 @@ void CreditsScene::Update(float dt) {
 }
 
 void CreditsScene::BackClicked() {
-    menu_parts::playButtonSound();
+    shared::playButtonSound();
     unschedule(&CreditsScene::Update);
-    fen::Director::instance().replaceScene(SettingScreen::scene());
+    fen::Director::instance().replaceScene(sceneWith<SettingScreen>());
 }
+
+}  // namespace fen::hub

@@ -9,14 +9,15 @@ class Scene;
 class Sprite;
 }  // namespace fen
 
+namespace fen::hub {
 // The credits: a text that scrolls up through a window of the settings corner, over and
 // over, until OK or Back returns to the settings.
 class CreditsScene : public fen::Layer {
   public:
+    static constexpr const char* kClassName = "CreditsScene";
     static constexpr float kTextStartY = -1414.0f;
 
     static std::shared_ptr<CreditsScene> create();
-    static std::shared_ptr<fen::Scene> scene();
 
     void BackClicked();
     void Update(float dt);
@@ -27,3 +28,5 @@ class CreditsScene : public fen::Layer {
     void init();
     std::shared_ptr<fen::Sprite> text;
 };
+
+}  // namespace fen::hub

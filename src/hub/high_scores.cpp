@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace high_scores {
+namespace fen::hub::high_scores {
 
 std::vector<int> pick(const std::vector<int>& scores, int rows) {
     const int n = static_cast<int>(scores.size());
@@ -23,4 +23,4 @@ std::vector<int> pick(const std::vector<int>& scores, int rows) {
     return chosen;
 }
 
-}  // namespace high_scores
+}  // namespace fen::hub::high_scores

@@ -3,7 +3,7 @@
 #include <vector>
 
 // Which recorded attempts the game menu's high-score page lists, best first.
-namespace high_scores {
+namespace fen::hub::high_scores {
 
 inline constexpr int kRows = 3;
 
@@ -13,4 +13,4 @@ inline constexpr int kRows = 3;
 // Returns attempt numbers (1-based).
 std::vector<int> pick(const std::vector<int>& scores, int rows = kRows);
 
-}  // namespace high_scores
+}  // namespace fen::hub::high_scores

@@ -1,4 +1,8 @@
 #pragma once
 
-// Makes the hub's screens reachable by name ("MainRoom") from the other folders.
-void registerHubScenes();
+namespace fen::hub {
+
+// Registers the hub's screens with the scene routes; the host calls it at start-up.
+void registerScenes();
+
+}  // namespace fen::hub

@@ -8,21 +8,19 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
-#include "profiles/avatar_figure.h"
-#include "profiles/picture_purge.h"
+#include "shared/avatar_figure.h"
+#include "shared/buttons.h"
+#include "shared/picture_purge.h"
 
-using avatar::Piece;
+namespace fen::hub {
+
+using shared::avatar::Piece;
 
 namespace {
 
-constexpr const char* kButtonSound = "Sounds/menu_button.mp3";
 constexpr const char* kMenuMusic = "Sounds/Menu_Bg.mp3";
 constexpr float kGlowInterval = 0.01f;
 constexpr float kFigureScale = 0.76f;
-
-void buttonSound() {
-    fen::Audio::shared().playEffect(kButtonSound);
-}
 
 // Glow pictures by glow index - 1.
 constexpr const char* kGlowPictures[5] = {
@@ -52,24 +50,17 @@ std::shared_ptr<MainRoom> MainRoom::create() {
     return layer;
 }
 
-std::shared_ptr<fen::Scene> MainRoom::scene() {
-    auto scene = fen::Scene::create();
-    scene->setClassName("MainRoom");
-    scene->addChild(create());
-    return scene;
-}
-
 void MainRoom::init() {
-    setClassName("MainRoom");
-    GameManager* gm = GameManager::sharedGameManager();
+    setClassName(kClassName);
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     plotScreen();
     plotBtns();
     plotCharacter();
 
-    progress::charSelect(gm->curUserId).set(1);
-    progress::flush();
+    core::keys::charSelect(gm->curUserId).set(1);
+    core::keys::flush();
 
-    helpOpened = progress::helpOpened(gm->curUserId).get();
+    helpOpened = core::keys::helpOpened(gm->curUserId).get();
     if (helpOpened)
         startGlow();
     else
@@ -82,7 +73,7 @@ void MainRoom::init() {
 }
 
 void MainRoom::plotScreen() {
-    const bool boy = GameManager::sharedGameManager()->playerChar == avatar::kBoy;
+    const bool boy = core::GameManager::sharedGameManager()->playerChar == shared::avatar::kBoy;
     roomBg = fen::Sprite::create(boy ? "Room_Assets/Bgs/MALE_homeScreen.png"
                                      : "Room_Assets/Bgs/FEMALE_homeScreen.png");
     roomBg->setPosition(512, 300);
@@ -147,31 +138,31 @@ void MainRoom::plotBtns() {
 }
 
 void MainRoom::plotCharacter() {
-    const int playerChar = GameManager::sharedGameManager()->playerChar == avatar::kGirl
-                               ? avatar::kGirl
-                               : avatar::kBoy;
-    body = fen::Sprite::create(avatar::bodyPicture(playerChar));
+    const int playerChar = core::GameManager::sharedGameManager()->playerChar == shared::avatar::kGirl
+                               ? shared::avatar::kGirl
+                               : shared::avatar::kBoy;
+    body = fen::Sprite::create(shared::avatar::bodyPicture(playerChar));
     const fen::Size size = body->contentSize();
-    if (playerChar == avatar::kGirl) {
+    if (playerChar == shared::avatar::kGirl) {
         body->setPosition(146.05f, 214);
         // The body itself is invisible; a copy above the clothes keeps the arms in front.
         body->setOpacity(0);
-        auto front = fen::Sprite::create(avatar::bodyPicture(playerChar));
+        auto front = fen::Sprite::create(shared::avatar::bodyPicture(playerChar));
         front->setPosition(size.width / 2, size.height / 2);
         body->addChild(front, 10);
-        avatar::addHead(*body, playerChar);
-        auto lower = fen::Sprite::create(avatar::girlLowerPicture());
+        shared::avatar::addHead(*body, playerChar);
+        auto lower = fen::Sprite::create(shared::avatar::girlLowerPicture());
         lower->setPosition(size.width / 2 + kGirlLowerOffset.x,
                            size.height / 2 + kGirlLowerOffset.y);
         body->addChild(lower, 0);
     } else {
         body->setPosition(143.5f, 202);
-        avatar::addHead(*body, playerChar);
+        shared::avatar::addHead(*body, playerChar);
     }
     body->setScale(kFigureScale);
     addChild(body, 5);
 
-    const avatar::Outfit outfit = avatar::confirmedOutfit(playerChar);
+    const shared::avatar::Outfit outfit = shared::avatar::confirmedOutfit(playerChar);
     assignCloth_bot(outfit.bot);
     assignCloth_top(outfit.top);
     assignCloth_shoe(outfit.shoe);
@@ -189,13 +180,13 @@ void MainRoom::assignCloth_shoe(int n) {
 
 void MainRoom::dress(int piece, int n) {
     if (!body) return;
-    const int playerChar = GameManager::sharedGameManager()->playerChar == avatar::kGirl
-                               ? avatar::kGirl
-                               : avatar::kBoy;
+    const int playerChar = core::GameManager::sharedGameManager()->playerChar == shared::avatar::kGirl
+                               ? shared::avatar::kGirl
+                               : shared::avatar::kBoy;
     auto& slot = worn[static_cast<size_t>(piece)];
     if (slot) slot->removeFromParent();
-    const Placement& p = (playerChar == avatar::kGirl ? kGirlWorn : kBoyWorn)[piece];
-    slot = fen::Sprite::create(avatar::wornPicture(playerChar, static_cast<Piece>(piece), n));
+    const Placement& p = (playerChar == shared::avatar::kGirl ? kGirlWorn : kBoyWorn)[piece];
+    slot = fen::Sprite::create(shared::avatar::wornPicture(playerChar, static_cast<Piece>(piece), n));
     const fen::Size size = body->contentSize();
     slot->setPosition(size.width / 2 + p.offset.x, size.height / 2 + p.offset.y);
     body->addChild(slot, p.z);
@@ -229,87 +220,87 @@ void MainRoom::removeIntro() {
 void MainRoom::gotoTv() {
     stopGlow();
     if (!helpOpened) return;
-    GameManager* gm = GameManager::sharedGameManager();
-    buttonSound();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
+    shared::playButtonSound();
     if (gm->groupSelectOn) {
-        routes::replaceWith("Select_TV");
-    } else if (!progress::preTestTaken(gm->curUserId, gm->groupId).get()) {
+        core::routes::replaceWith("Select_TV");
+    } else if (!core::keys::preTestTaken(gm->curUserId, gm->groupId).get()) {
         gm->testType = 1;
         gm->gotoFlurry("ENTER_PRETEST");
-        routes::replaceWith("PreTest");
+        core::routes::replaceWith("PreTest");
     } else {
         gm->gotoFlurry("ENTER_GAME_SELECTION");
-        routes::replaceWith("TVScreen");
+        core::routes::replaceWith("TVScreen");
     }
 }
 
 void MainRoom::gotoAchievement() {
     stopGlow();
     if (!helpOpened) return;
-    buttonSound();
-    GameManager::sharedGameManager()->gotoFlurry("ENTER_ACHIEVEMENT");
-    routes::replaceWith("Achivements");
+    shared::playButtonSound();
+    core::GameManager::sharedGameManager()->gotoFlurry("ENTER_ACHIEVEMENT");
+    core::routes::replaceWith("Achivements");
 }
 
 void MainRoom::gotoSettings() {
     stopGlow();
     if (!helpOpened) return;
-    buttonSound();
-    GameManager::sharedGameManager()->gotoFlurry("ENTER_SETTING");
-    routes::replaceWith("SettingScreen");
+    shared::playButtonSound();
+    core::GameManager::sharedGameManager()->gotoFlurry("ENTER_SETTING");
+    core::routes::replaceWith("SettingScreen");
 }
 
 void MainRoom::gotoCustom() {
     stopGlow();
     if (!helpOpened) return;
-    buttonSound();
-    GameManager::sharedGameManager()->gotoFlurry("ENTER_CUSTOMIZATION");
-    routes::replaceWith("CustomScreen");
+    shared::playButtonSound();
+    core::GameManager::sharedGameManager()->gotoFlurry("ENTER_CUSTOMIZATION");
+    core::routes::replaceWith("CustomScreen");
 }
 
 void MainRoom::gotoLeaderBoard() {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     // A build that lets the player choose the group has no leaderboard in the room.
     if (gm->groupSelectOn) return;
     stopGlow();
     if (!helpOpened) return;
-    buttonSound();
+    shared::playButtonSound();
     gm->leaderboardTab = 0;
     gm->gotoFlurry("ENTER_LEADERBOARD");
-    routes::replaceWith("Leaderboard");
+    core::routes::replaceWith("Leaderboard");
 }
 
 void MainRoom::logOut() {
     stopGlow();
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     gm->gotoFlurry("EXIT_ROOM");
     if (!helpOpened) return;
-    buttonSound();
+    shared::playButtonSound();
     gm->isLogout = true;
-    routes::replaceWith("LogoutWarn");
+    core::routes::replaceWith("LogoutWarn");
 }
 
 // --- introduction and help -----------------------------------------------------------
 
 void MainRoom::gotohelp() {
     stopGlow();
-    buttonSound();
+    shared::playButtonSound();
     closeBtn->setVisible(false);
     if (!helpOpened) removeIntro();
     helpMenu->setVisible(true);
     closeBtn->setVisible(true);
-    GameManager::sharedGameManager()->gotoFlurry("ENTER_HELP");
+    core::GameManager::sharedGameManager()->gotoFlurry("ENTER_HELP");
 }
 
 void MainRoom::helpScreenClicked() {
     if (!helpOpened) {
-        GameManager* gm = GameManager::sharedGameManager();
-        buttonSound();
+        core::GameManager* gm = core::GameManager::sharedGameManager();
+        shared::playButtonSound();
         helpOpened = true;
-        progress::helpOpened(gm->curUserId).set(true);
-        progress::flush();
-        progress::tutorialClicked(gm->curUserId, gm->groupId).set(true);
-        progress::flush();
+        core::keys::helpOpened(gm->curUserId).set(true);
+        core::keys::flush();
+        core::keys::tutorialClicked(gm->curUserId, gm->groupId).set(true);
+        core::keys::flush();
         startGlow();
     }
     helpMenu->setVisible(false);
@@ -381,5 +372,7 @@ void MainRoom::removeAll() {
     for (auto& w : worn) w.reset();
     for (auto& g : glowSprites) g.reset();
     // The room's pictures and the head sheet are large; whatever comes next loads its own.
-    pictures::purgeUnusedNextFrame();
+    shared::purgeUnusedPicturesAfterFrame();
 }
+
+}  // namespace fen::hub

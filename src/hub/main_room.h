@@ -12,18 +12,20 @@ class Scene;
 class Sprite;
 }  // namespace fen
 
+namespace fen::hub {
+
 // The player's room and the hub: five objects lead to the other screens. Until the help
 // screen has been seen once, an introduction covers the room; afterwards a glow wanders
 // from object to object.
 class MainRoom : public fen::Layer {
   public:
+    static constexpr const char* kClassName = "MainRoom";
     // Glow indices of the objects, in the order the glow visits them.
     enum GlowObject { kAchievements = 1, kSettings, kTv, kWardrobe, kLeaderboard };
     static constexpr int kGlowStepSize = 6;
     static constexpr int kPulsesPerObject = 2;
 
     static std::shared_ptr<MainRoom> create();
-    static std::shared_ptr<fen::Scene> scene();
 
     void gotoTv();
     void gotoAchievement();
@@ -82,3 +84,5 @@ class MainRoom : public fen::Layer {
     int glowIndex = 1;
     int glowPulses = 0;
 };
+
+}  // namespace fen::hub

@@ -18,8 +18,10 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
+#include "shared/buttons.h"
 
-using menu_parts::playButtonSound;
+namespace fen::hub {
+using shared::playButtonSound;
 
 namespace {
 
@@ -72,19 +74,12 @@ std::shared_ptr<Menu> Menu::create() {
     return layer;
 }
 
-std::shared_ptr<fen::Scene> Menu::scene() {
-    auto scene = fen::Scene::create();
-    scene->setClassName("Menu");
-    scene->addChild(create());
-    return scene;
-}
-
 const char* Menu::getText_Story(int gameId) {
     return gameId >= 1 && gameId <= 8 ? kStories[gameId] : "";
 }
 
 std::string Menu::getInstructImg_Path(int page) const {
-    const GameManager* gm = GameManager::sharedGameManager();
+    const core::GameManager* gm = core::GameManager::sharedGameManager();
     char path[96];
     std::snprintf(path, sizeof path, "Menu/Instructions/Game_%d/InstructImg_%d_%d.png", gm->gameId,
                   gm->groupId, page);
@@ -92,12 +87,12 @@ std::string Menu::getInstructImg_Path(int page) const {
 }
 
 void Menu::init() {
-    setClassName("Menu");
+    setClassName(kClassName);
     initMenu();
 }
 
 void Menu::initMenu() {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     const fen::Size win = fen::Director::instance().winSize();
     layoutWidth = win.width;
     layoutHeight = win.height;
@@ -181,7 +176,7 @@ void Menu::plotScreen_Story() {
     titleLabel->setString("STORY");
     const fen::Vec2 panel = panelBg->position();
     // Top-aligned under the title, so the longest stories stay clear of OK.
-    textLabel = fen::Label::create(getText_Story(GameManager::sharedGameManager()->gameId), "Arial",
+    textLabel = fen::Label::create(getText_Story(core::GameManager::sharedGameManager()->gameId), "Arial",
                                    22, isPortrait ? fen::Size{350, 350} : fen::Size{500, 350},
                                    fen::HAlign::Center, fen::VAlign::Top);
     textLabel->setPosition(panel.x, isPortrait ? panel.y + 40 : panel.y - 60);
@@ -190,11 +185,11 @@ void Menu::plotScreen_Story() {
     auto ok = menu_parts::captionedButton(
         menu_parts::kSmallOff, menu_parts::kSmallOn, "OK", {panel.x, isPortrait ? 300.0f : 150.0f},
         [this] {
-            playButtonSound();
+            shared::playButtonSound();
             storyBtnClicked();
         });
     addButtons(fen::Menu::create({ok}));
-    if (GameManager::sharedGameManager()->skipStory) storyBtnClicked();
+    if (core::GameManager::sharedGameManager()->skipStory) storyBtnClicked();
 }
 
 void Menu::storyBtnClicked() {
@@ -211,7 +206,7 @@ void Menu::plotScreen_Selection() {
     auto big = [&](const char* caption, float y, void (Menu::*handler)()) {
         return menu_parts::captionedButton(menu_parts::kBigOff, menu_parts::kBigOn, caption, {x, y},
                                            [this, handler] {
-                                               playButtonSound();
+                                               shared::playButtonSound();
                                                (this->*handler)();
                                            });
     };
@@ -220,7 +215,7 @@ void Menu::plotScreen_Selection() {
                                   big("EXIT", playY - 200, &Menu::exitBtnClicked)}));
     char path[48];
     std::snprintf(path, sizeof path, "GameTitles/Title_Game_%d.png",
-                  GameManager::sharedGameManager()->gameId);
+                  core::GameManager::sharedGameManager()->gameId);
     gameTitle = fen::Sprite::create(path);
     gameTitle->setPosition(x, gameTitle->contentSize().height / 2 + playY + 50);
     addChild(gameTitle, 1);
@@ -250,7 +245,7 @@ void Menu::plotScreen_Instruction() {
     const fen::Vec2 play = isPortrait ? fen::Vec2{layoutWidth / 2 - 90, 270} : fen::Vec2{345, 130};
     addButtons(fen::Menu::create({menu_parts::captionedButton(
         menu_parts::kSmallOff, menu_parts::kSmallOn, "PLAY", play, [this] { gotoIngame(); })}));
-    instructPageCnt = GameManager::sharedGameManager()->getInstructImgCnt();
+    instructPageCnt = core::GameManager::sharedGameManager()->getInstructImgCnt();
     instructPage = 1;
     if (instructPageCnt > 0) plotInstructNavBtns();
     plotScreen_InstructImg();
@@ -260,12 +255,12 @@ void Menu::plotInstructNavBtns() {
     const fen::Vec2 play = btnMenu->children().front()->position();
     const fen::Vec2 left = isPortrait ? play + fen::Vec2{190, -15} : play + fen::Vec2{370, -5};
     prevArrow = fen::MenuItemImage::create(kLeftArrow, kLeftArrow, [this](fen::MenuItem*) {
-        playButtonSound();
+        shared::playButtonSound();
         showImg_prev();
     });
     prevArrow->setPosition(left);
     nextArrow = fen::MenuItemImage::create(kRightArrow, kRightArrow, [this](fen::MenuItem*) {
-        playButtonSound();
+        shared::playButtonSound();
         showImg_next();
     });
     nextArrow->setPosition(left + fen::Vec2{55, 0});
@@ -306,7 +301,7 @@ void Menu::showImg_prev() {
 }
 
 void Menu::gotoIngame() {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     // Emptying the menu first would leave the player on a bare backdrop with nothing to tap.
     if (!gm->hasGameScene()) {
         fen::log("MENU: game %d cannot be played yet, the menu stays", gm->gameId);
@@ -317,7 +312,7 @@ void Menu::gotoIngame() {
     showGame();
 }
 
-void Menu::showGame() { GameManager::sharedGameManager()->showGame(); }
+void Menu::showGame() { core::GameManager::sharedGameManager()->showGame(); }
 
 // --- high scores --------------------------------------------------------------------------
 
@@ -328,15 +323,15 @@ void Menu::plotScreen_HS() {
     const fen::Vec2 panel = panelBg->position();
     addButtons(fen::Menu::create({menu_parts::captionedButton(
         menu_parts::kSmallOff, menu_parts::kSmallOn, "BACK", {panel.x, panel.y - 100}, [this] {
-            playButtonSound();
+            shared::playButtonSound();
             backClicked();
         })}));
-    const GameManager* gm = GameManager::sharedGameManager();
+    const core::GameManager* gm = core::GameManager::sharedGameManager();
     plotScore_game(gm->gameId, gm->groupId);
 }
 
 void Menu::plotScore_game(int gameId, int groupId) {
-    const int attempts = progress::gameAttempts(groupId, gameId).get();
+    const int attempts = core::keys::gameAttempts(groupId, gameId).get();
     const fen::Vec2 panel = panelBg->position();
     if (attempts <= 0) {
         noRecordsLabel = fen::Label::create("No records", "Arial", 24);
@@ -347,12 +342,12 @@ void Menu::plotScore_game(int gameId, int groupId) {
     }
     std::vector<int> scores;
     for (int n = 1; n <= attempts; ++n)
-        scores.push_back(progress::gameAttemptScore(groupId, gameId, n).get());
+        scores.push_back(core::keys::gameAttemptScore(groupId, gameId, n).get());
     const std::vector<int> best = high_scores::pick(scores);
     for (size_t k = 0; k < best.size(); ++k) {
         const int n = best[k];
-        const int userId = progress::gameAttemptUserId(groupId, gameId, n).get();
-        const std::string name = progress::userName(userId, groupId).get();
+        const int userId = core::keys::gameAttemptUserId(groupId, gameId, n).get();
+        const std::string name = core::keys::userName(userId, groupId).get();
         char text[96];
         std::snprintf(text, sizeof text, "%s - %d", name.c_str(), scores[n - 1]);
         auto row = fen::Label::create(text, "Arial", 25, {450, 50});
@@ -380,7 +375,7 @@ void Menu::plotScreen_quit() {
                                            {panel.x - 100, panel.y - 100}, [this] { yesClicked(); });
     auto no = menu_parts::captionedButton(menu_parts::kSmallOff, menu_parts::kSmallOn, "NO",
                                           {panel.x + 100, panel.y - 100}, [this] {
-                                              playButtonSound();
+                                              shared::playButtonSound();
                                               noClicked();
                                           });
     addButtons(fen::Menu::create({yes, no}));
@@ -391,10 +386,10 @@ void Menu::plotScreen_quit() {
 }
 
 void Menu::yesClicked() {
-    GameManager::sharedGameManager()->skipStory = false;
+    core::GameManager::sharedGameManager()->skipStory = false;
     removePage();
     removeAll();
-    if (!routes::replaceWith("TVScreen")) fen::log("MENU: no game selection to go back to");
+    if (!core::routes::replaceWith("TVScreen")) fen::log("MENU: no game selection to go back to");
 }
 
 void Menu::noClicked() {
@@ -410,3 +405,5 @@ void Menu::removeAll() {
     removeAllChildren(true);
     backdrop.reset();
 }
+
+}  // namespace fen::hub

@@ -15,16 +15,17 @@ class Scene;
 class Sprite;
 }  // namespace fen
 
+namespace fen::hub {
 // The game menu between the game selection and a mini-game: the story, the page with PLAY,
 // HIGHSCORE and EXIT, the instruction pictures, the best three attempts and the quit
 // question. One layer that builds and removes its pages in place; for a portrait game it
 // turns itself into the 600 x 1024 frame.
 class Menu : public fen::Layer {
   public:
+    static constexpr const char* kClassName = "Menu";
     enum class Page { None, Story, Selection, Instructions, HighScore, Quit };
 
     static std::shared_ptr<Menu> create();
-    static std::shared_ptr<fen::Scene> scene();
 
     static const char* getText_Story(int gameId);
     // Which page arrows can be pressed on page `page` of `count`: {left, right}. With one
@@ -93,3 +94,5 @@ class Menu : public fen::Layer {
     std::shared_ptr<fen::Label> noRecordsLabel;
     std::array<std::shared_ptr<fen::Label>, 3> scoreRows;
 };
+
+}  // namespace fen::hub

@@ -1,14 +1,11 @@
 #include "hub/menu_parts.h"
 
-#include "platform/audio/audio.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu_item_image.h"
 
-namespace menu_parts {
-
-void playButtonSound() { fen::Audio::shared().playEffect(kButtonSound); }
+namespace fen::hub::menu_parts {
 
 fen::Size layoutSize(bool portrait) {
     const fen::Size win = fen::Director::instance().winSize();
@@ -44,4 +41,4 @@ std::shared_ptr<fen::MenuItemImage> captionedButton(const char* normal, const ch
     return button;
 }
 
-}  // namespace menu_parts
+}  // namespace fen::hub::menu_parts

@@ -15,9 +15,8 @@ class Sprite;
 
 // Pieces the game menu and the pause overlay draw alike: the square popup panel with its
 // rule line and title, and the yellow buttons the game captions itself.
-namespace menu_parts {
+namespace fen::hub::menu_parts {
 
-inline constexpr const char* kButtonSound = "Sounds/menu_button.mp3";
 inline constexpr const char* kPopupPanel = "Menu/menu_vertical_base.png";
 inline constexpr const char* kPortraitLine = "Menu/menu_Potrait_line.png";
 inline constexpr const char* kSmallOff = "Menu/menu_smallbutton_offstate.png";
@@ -28,8 +27,6 @@ inline constexpr const char* kBigOn = "Menu/menu_bigbutton_onstate.png";
 // The panels are light inside: titles in the art's violet, every other text in its ink.
 inline constexpr fen::Color3 kTitleColour{107, 76, 230};
 inline constexpr fen::Color3 kInk{42, 37, 102};
-
-void playButtonSound();
 
 // The layout frame: the design size, or 600 x 1024 for a portrait game.
 fen::Size layoutSize(bool portrait);
@@ -49,4 +46,4 @@ std::shared_ptr<fen::MenuItemImage> captionedButton(const char* normal, const ch
                                                     const std::string& caption, fen::Vec2 at,
                                                     std::function<void()> onPress);
 
-}  // namespace menu_parts
+}  // namespace fen::hub::menu_parts

@@ -9,7 +9,9 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
+#include "shared/buttons.h"
 
+namespace fen::hub {
 namespace {
 
 constexpr const char* kDim = "Menu/pauseBlackBG.png";
@@ -50,9 +52,9 @@ bool PauseScreen::isShowing() {
 }
 
 void PauseScreen::init() {
-    setClassName("PauseScreen");
+    setClassName(kClassName);
     const fen::Size win = fen::Director::instance().winSize();
-    const fen::Size layout = menu_parts::layoutSize(GameManager::sharedGameManager()->isPortraitGame);
+    const fen::Size layout = menu_parts::layoutSize(core::GameManager::sharedGameManager()->isPortraitGame);
     layoutWidth = layout.width;
     layoutHeight = layout.height;
     // Centred on the window's middle, so the overlay's own origin is its parent's origin and
@@ -76,7 +78,7 @@ void PauseScreen::pauseGame() {
 void PauseScreen::addBG() {
     auto dim = fen::MenuItemImage::create(kDim, kDim, [](fen::MenuItem*) {});
     dim->setPosition(layoutWidth / 2, layoutHeight / 2);
-    if (GameManager::sharedGameManager()->isPortraitGame) dim->setRotation(-90);
+    if (core::GameManager::sharedGameManager()->isPortraitGame) dim->setRotation(-90);
     bgMenu = fen::Menu::create({dim});
     bgMenu->setPosition(0, 0);
     bgMenu->setAnchorPoint({0.5f, 0.5f});
@@ -105,7 +107,7 @@ void PauseScreen::plotScreen_HS() {
 }
 
 void PauseScreen::backClicked() {
-    menu_parts::playButtonSound();
+    shared::playButtonSound();
     resumeGame();
 }
 
@@ -114,18 +116,18 @@ void PauseScreen::resumeGame() {
     auto keep = std::static_pointer_cast<PauseScreen>(self());
     paused = false;
     fen::Audio::shared().resumeMusic();
-    GameManager::sharedGameManager()->pausedBySystem = false;
+    core::GameManager::sharedGameManager()->pausedBySystem = false;
     removeFromParent(true);
     fen::Director::instance().resume();
 }
 
 void PauseScreen::exitGame() {
     auto keep = self();
-    menu_parts::playButtonSound();
+    shared::playButtonSound();
     resumeGame();
     fen::Director::instance().touchDispatcher().removeAll();
-    GameManager::sharedGameManager()->exitedFromGame = true;
-    if (!routes::replaceWith("Menu")) fen::log("PAUSE: no game menu to go back to");
+    core::GameManager::sharedGameManager()->exitedFromGame = true;
+    if (!core::routes::replaceWith("Menu")) fen::log("PAUSE: no game menu to go back to");
     fen::Audio::shared().stopMusic();
 }
 
@@ -138,3 +140,5 @@ void PauseScreen::onExit() {
     }
     fen::Sprite::onExit();
 }
+
+}  // namespace fen::hub

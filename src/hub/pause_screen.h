@@ -9,6 +9,7 @@ class Label;
 class Menu;
 }  // namespace fen
 
+namespace fen::hub {
 // The pause overlay a mini-game lays over itself: the game dimmed, the whole frame clock
 // stopped, and a "GAME PAUSED" panel with RESUME and EXIT. It lives as a child of the
 // game's own layer and removes itself.
@@ -24,6 +25,7 @@ class Menu;
 // game (menus -128, layers 0), so nothing of the game answers while it is paused.
 class PauseScreen : public fen::Sprite {
   public:
+    static constexpr const char* kClassName = "PauseScreen";
     static constexpr int kZOrder = 100;
     static constexpr int kDimTouchPriority = -129;
     static constexpr int kButtonTouchPriority = -130;
@@ -61,3 +63,5 @@ class PauseScreen : public fen::Sprite {
     std::shared_ptr<fen::Menu> btnMenu;
     bool paused = false;
 };
+
+}  // namespace fen::hub

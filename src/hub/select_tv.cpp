@@ -7,6 +7,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 
+namespace fen::hub {
 namespace {
 constexpr const char* kGroupIcons[4] = {
     "Room_Assets/Tv_Assets/tv_addition_icon.png",
@@ -23,15 +24,8 @@ std::shared_ptr<Select_TV> Select_TV::create() {
     return layer;
 }
 
-std::shared_ptr<fen::Scene> Select_TV::scene() {
-    auto scene = fen::Scene::create();
-    scene->setClassName("Select_TV");
-    scene->addChild(create());
-    return scene;
-}
-
 void Select_TV::init() {
-    setClassName("Select_TV");
+    setClassName(kClassName);
     tv::plotBackground(*this);
     auto menu = fen::Menu::create();
     // These buttons make no sound.
@@ -54,8 +48,10 @@ void Select_TV::init() {
 }
 
 void Select_TV::grp_select(int group) {
-    GameManager::sharedGameManager()->setGroupArr(group);
-    routes::replaceWith("TVScreen");
+    core::GameManager::sharedGameManager()->setGroupArr(group);
+    core::routes::replaceWith("TVScreen");
 }
 
-void Select_TV::gotoMainRoom() { routes::replaceWith("MainRoom"); }
+void Select_TV::gotoMainRoom() { core::routes::replaceWith("MainRoom"); }
+
+}  // namespace fen::hub

@@ -10,7 +10,9 @@
 #include "platform/scene/director.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
+#include "shared/buttons.h"
 
+namespace fen::hub {
 namespace {
 
 constexpr fen::Vec2 kVolumeSpot{627, 457};
@@ -34,21 +36,14 @@ std::shared_ptr<SettingScreen> SettingScreen::create() {
     return layer;
 }
 
-std::shared_ptr<fen::Scene> SettingScreen::scene() {
-    auto scene = fen::Scene::create();
-    scene->setClassName("SettingScreen");
-    scene->addChild(create());
-    return scene;
-}
-
 void SettingScreen::init() {
-    setClassName("SettingScreen");
+    setClassName(kClassName);
     plotScreen();
     plotBtns();
 }
 
 void SettingScreen::plotScreen() {
-    const bool boy = GameManager::sharedGameManager()->playerChar == 1;
+    const bool boy = core::GameManager::sharedGameManager()->playerChar == 1;
     placed(*this,
            boy ? "Room_Assets/Bgs/settings_bg_male.png" : "Room_Assets/Bgs/settings_bg_female.png",
            {512, 300}, 0);
@@ -79,9 +74,9 @@ void SettingScreen::plotBtns() {
 
 void SettingScreen::showVolumeControl() {
     if (panelOpen) return;
-    menu_parts::playButtonSound();
+    shared::playButtonSound();
     panelOpen = true;
-    const GameManager* gm = GameManager::sharedGameManager();
+    const core::GameManager* gm = core::GameManager::sharedGameManager();
     panel = placed(*this, "Room_Assets/Settings_Assets/settings_base1.png", {512, 300}, 2);
     panelTitle = placed(*this, "Room_Assets/Settings_Assets/settings_audio.png", {281, 435}, 3);
     musicCaption = placed(*this, "Room_Assets/Settings_Assets/settings_music_text.png", {337.95f, 335}, 3);
@@ -140,7 +135,7 @@ void SettingScreen::onTouchMoved(const fen::Touch& t) {
     if (!dragging || !dragKnob || x < kKnobMinX || x > kKnobMaxX) return;
     dragKnob->setPosition(x, dragKnob->positionY());
     const float v = volumeAt(x);
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     if (draggingMusic) {
         gm->musicVolume = v;
         gm->musicKnobX = x;
@@ -159,15 +154,17 @@ void SettingScreen::onTouchEnded(const fen::Touch& t) {
 
 void SettingScreen::showCredits() {
     if (panelOpen) return;
-    menu_parts::playButtonSound();
-    fen::Director::instance().replaceScene(CreditsScene::scene());
+    shared::playButtonSound();
+    fen::Director::instance().replaceScene(sceneWith<CreditsScene>());
 }
 
 void SettingScreen::gotoMainRoom() {
-    menu_parts::playButtonSound();
+    shared::playButtonSound();
     setTouchEnabled(false);
     stopAllActions();
     auto keep = self();
     removeAllChildren(true);
-    routes::replaceWith("MainRoom");
+    core::routes::replaceWith("MainRoom");
 }
+
+}  // namespace fen::hub

@@ -11,11 +11,13 @@ class Scene;
 class Sprite;
 }  // namespace fen
 
+namespace fen::hub {
 // The settings corner of the room: its sound panel opens two volume sliders, its book the
 // credits. Volumes apply to the audio output at once and live in the game manager for the
 // rest of the run; nothing is stored.
 class SettingScreen : public fen::Layer {
   public:
+    static constexpr const char* kClassName = "SettingScreen";
     // Both knobs travel between these x positions; the volume is the share of the way.
     static constexpr float kKnobMinX = 480.0f;
     static constexpr float kKnobMaxX = 697.0f;
@@ -24,7 +26,6 @@ class SettingScreen : public fen::Layer {
     static float volumeAt(float x);
 
     static std::shared_ptr<SettingScreen> create();
-    static std::shared_ptr<fen::Scene> scene();
 
     void showVolumeControl();
     void showCredits();
@@ -63,3 +64,5 @@ class SettingScreen : public fen::Layer {
     bool draggingMusic = false;
     fen::Sprite* dragKnob = nullptr;
 };
+
+}  // namespace fen::hub

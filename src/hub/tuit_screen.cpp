@@ -9,29 +9,23 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
+#include "shared/buttons.h"
 
-
+namespace fen::hub {
 std::shared_ptr<TuitScreen> TuitScreen::create() {
     auto layer = fen::Node::make<TuitScreen>();
     layer->init();
     return layer;
 }
 
-std::shared_ptr<fen::Scene> TuitScreen::scene() {
-    auto scene = fen::Scene::create();
-    scene->setClassName("TuitScreen");
-    scene->addChild(create());
-    return scene;
-}
-
 void TuitScreen::init() {
-    setClassName("TuitScreen");
+    setClassName(kClassName);
     // Portrait screens may have left another design behind.
     fen::Director::instance().setDesignSize({1024, 600});
     tv::plotBackground(*this);
     tv::plotTitle(*this);
 
-    const int group = GameManager::sharedGameManager()->groupId;
+    const int group = core::GameManager::sharedGameManager()->groupId;
     auto menu = fen::Menu::create();
     void (TuitScreen::*const handlers[3])() = {&TuitScreen::showTutorial_1,
                                               &TuitScreen::showTutorial_2,
@@ -58,12 +52,14 @@ void TuitScreen::init() {
 }
 
 void TuitScreen::showTutorial(int n) {
-    tv::buttonSound();
-    const Tutorial t = tutorial(GameManager::sharedGameManager()->groupId, n);
-    openVideoJNI(t.video);
+    shared::playButtonSound();
+    const Tutorial t = tutorial(core::GameManager::sharedGameManager()->groupId, n);
+    bridge::openVideoJNI(t.video);
 }
 
 void TuitScreen::gotoTV() {
-    tv::buttonSound();
-    routes::replaceWith("TVScreen");
+    shared::playButtonSound();
+    core::routes::replaceWith("TVScreen");
 }
+
+}  // namespace fen::hub

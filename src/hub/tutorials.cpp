@@ -1,5 +1,6 @@
 #include "hub/tutorials.h"
 
+namespace fen::hub {
 namespace {
 constexpr Tutorial kTutorials[5][3] = {
     {},
@@ -25,3 +26,5 @@ Tutorial tutorial(int group, int n) {
     if (n < 1 || n > tutorialCount(group)) return {nullptr, nullptr};
     return kTutorials[group][n - 1];
 }
+
+}  // namespace fen::hub

@@ -1,5 +1,6 @@
 #include "hub/tv_locks.h"
 
+namespace fen::hub {
 TvLocks tvLocks(const std::array<int, 3>& medals) {
     TvLocks locks;
     locks.slotLocked[0] = false;
@@ -8,3 +9,5 @@ TvLocks tvLocks(const std::array<int, 3>& medals) {
     locks.postTestOpen = medals[0] == 3 && medals[1] == 3 && medals[2] == 3;
     return locks;
 }
+
+}  // namespace fen::hub

@@ -7,10 +7,10 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/menu_item_image.h"
 
-namespace tv {
+namespace fen::hub::tv {
 
 void plotBackground(fen::Node& layer) {
-    const bool boy = GameManager::sharedGameManager()->playerChar == 1;
+    const bool boy = core::GameManager::sharedGameManager()->playerChar == 1;
     auto bg = fen::Sprite::create(boy ? "Room_Assets/Bgs/tv_lcd_tv_male_v2.png"
                                       : "Room_Assets/Bgs/tv_lcd_tv_female_v2.png");
     bg->setPosition(512, 300);
@@ -23,7 +23,7 @@ std::shared_ptr<fen::Sprite> plotTitle(fen::Node& layer) {
     layer.addChild(bar);
     char path[64];
     std::snprintf(path, sizeof path, "Room_Assets/Tv_Assets/New/Title_Grp_%d.png",
-                  GameManager::sharedGameManager()->groupId);
+                  core::GameManager::sharedGameManager()->groupId);
     const fen::Size size = bar->contentSize();
     addPicture(*bar, path, {size.width / 2, size.height / 2});
     return bar;
@@ -45,6 +45,4 @@ std::shared_ptr<fen::Sprite> addPicture(fen::Node& parent, const std::string& pi
     return sprite;
 }
 
-void buttonSound() { fen::Audio::shared().playEffect(kButtonSound); }
-
-}  // namespace tv
+}  // namespace fen::hub::tv

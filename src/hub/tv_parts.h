@@ -14,9 +14,8 @@ class Sprite;
 
 // What the game selection, the tutorial list and the group selection share: the TV for
 // the player's character and the title bar naming the group.
-namespace tv {
+namespace fen::hub::tv {
 
-inline constexpr const char* kButtonSound = "Sounds/menu_button.mp3";
 inline constexpr float kBarX = 509;
 inline constexpr float kTitleY = 460;
 // The art's outline colour: captions in it read on the TV's light bars and buttons.
@@ -32,6 +31,5 @@ std::shared_ptr<fen::MenuItemImage> button(const std::string& normal, const std:
 // A picture added to `parent` at `at` in the parent's own space.
 std::shared_ptr<fen::Sprite> addPicture(fen::Node& parent, const std::string& picture,
                                         fen::Vec2 at, int z = 1);
-void buttonSound();
 
-}  // namespace tv
+}  // namespace fen::hub::tv

@@ -12,7 +12,9 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
+#include "shared/buttons.h"
 
+namespace fen::hub {
 namespace {
 constexpr const char* kLock = "Room_Assets/Tv_Assets/New/icon_lock.png";
 constexpr fen::Vec2 kMedalAt{553, 37};
@@ -25,20 +27,13 @@ std::shared_ptr<TVScreen> TVScreen::create() {
     return layer;
 }
 
-std::shared_ptr<fen::Scene> TVScreen::scene() {
-    auto scene = fen::Scene::create();
-    scene->setClassName("TVScreen");
-    scene->addChild(create());
-    return scene;
-}
-
 void TVScreen::init() {
-    setClassName("TVScreen");
+    setClassName(kClassName);
     slotLocked = {true, true, true};
     postTestOpen = false;
     plotScreen();
     plotBtns();
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     if (!gm->menuMusicOn) {
         fen::Audio::shared().playMusic("Sounds/Menu_Bg.mp3", true);
         gm->menuMusicOn = true;
@@ -55,7 +50,7 @@ void TVScreen::plotScreen() {
 }
 
 void TVScreen::plotBtns() {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     auto menu = fen::Menu::create();
     void (TVScreen::*const handlers[3])() = {&TVScreen::gameClicked_1, &TVScreen::gameClicked_2,
                                             &TVScreen::gameClicked_3};
@@ -89,9 +84,9 @@ void TVScreen::plotBtns() {
 }
 
 void TVScreen::chkForLock_Medals() {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     for (int i = 0; i < 3; ++i)
-        medals[i] = progress::medal(gm->curUserId, gm->groupId, gm->groupGames[i]).get();
+        medals[i] = core::keys::medal(gm->curUserId, gm->groupId, gm->groupGames[i]).get();
     const TvLocks locks = tvLocks(medals);
     slotLocked = locks.slotLocked;
     postTestOpen = locks.postTestOpen;
@@ -110,36 +105,38 @@ void TVScreen::chkForLock_Medals() {
 
 void TVScreen::gameClicked(int slot) {
     if (slotLocked[slot - 1]) return;
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     gm->gameSlot = slot;
     gm->setGameID(gm->groupGames[slot - 1]);
     gotoGame();
 }
 
 void TVScreen::gotoGame() {
-    GameManager* gm = GameManager::sharedGameManager();
-    tv::buttonSound();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
+    shared::playButtonSound();
     char event[24];
     std::snprintf(event, sizeof event, "GAME_OPEN_%d", gm->gameSlot);
     gm->gotoFlurry(event);
     gm->exitedFromGame = false;
-    if (!routes::replaceWith("Menu")) fen::log("TV: the game menu is not built in; staying on the TV");
+    if (!core::routes::replaceWith("Menu")) fen::log("TV: the game menu is not built in; staying on the TV");
 }
 
 void TVScreen::showTutorials() {
-    tv::buttonSound();
-    GameManager::sharedGameManager()->gotoFlurry("TUTORIAL_BTN_CLICKED");
-    routes::replaceWith("TuitScreen");
+    shared::playButtonSound();
+    core::GameManager::sharedGameManager()->gotoFlurry("TUTORIAL_BTN_CLICKED");
+    core::routes::replaceWith("TuitScreen");
 }
 
 void TVScreen::showTest() {
     if (!postTestOpen) return;
-    tv::buttonSound();
-    GameManager::sharedGameManager()->testType = 2;
-    routes::replaceWith("PreTest");
+    shared::playButtonSound();
+    core::GameManager::sharedGameManager()->testType = 2;
+    core::routes::replaceWith("PreTest");
 }
 
 void TVScreen::gotoMainRoom() {
-    tv::buttonSound();
-    routes::replaceWith(GameManager::sharedGameManager()->groupSelectOn ? "Select_TV" : "MainRoom");
+    shared::playButtonSound();
+    core::routes::replaceWith(core::GameManager::sharedGameManager()->groupSelectOn ? "Select_TV" : "MainRoom");
 }
+
+}  // namespace fen::hub

@@ -11,13 +11,14 @@ class Scene;
 class Sprite;
 }  // namespace fen
 
+namespace fen::hub {
 // The game selection, drawn as the room's TV: the group's three games with their best
 // medals, the second and third locked until the game before has a medal, the post-test
 // locked until all three are gold, the tutorial list and the way back.
 class TVScreen : public fen::Layer {
   public:
+    static constexpr const char* kClassName = "TVScreen";
     static std::shared_ptr<TVScreen> create();
-    static std::shared_ptr<fen::Scene> scene();
 
     void gameClicked_1() { gameClicked(1); }
     void gameClicked_2() { gameClicked(2); }
@@ -47,3 +48,5 @@ class TVScreen : public fen::Layer {
     std::array<std::shared_ptr<fen::MenuItem>, 3> gameBtns;
     std::shared_ptr<fen::MenuItem> postTestBtn;
 };
+
+}  // namespace fen::hub

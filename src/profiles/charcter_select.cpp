@@ -9,12 +9,11 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
-#include "profiles/avatar_figure.h"
+#include "shared/avatar_figure.h"
+#include "shared/buttons.h"
 #include "profiles/custom_screen.h"
 
-namespace {
-constexpr const char* kButtonSound = "Sounds/menu_button.mp3";
-}
+namespace fen::profiles {
 
 std::shared_ptr<CharcterSelect> CharcterSelect::create() {
     auto layer = fen::Node::make<CharcterSelect>();
@@ -22,15 +21,8 @@ std::shared_ptr<CharcterSelect> CharcterSelect::create() {
     return layer;
 }
 
-std::shared_ptr<fen::Scene> CharcterSelect::scene() {
-    auto scene = fen::Scene::create();
-    scene->setClassName("CharcterSelect");
-    scene->addChild(create());
-    return scene;
-}
-
 void CharcterSelect::init() {
-    setClassName("CharcterSelect");
+    setClassName(kClassName);
     plotScreen();
     plotBtns();
 }
@@ -60,17 +52,17 @@ void CharcterSelect::plotBtns() {
                                           "B-C_Login Art/Login_back_button_ACTIVE.png",
                                           [this](fen::MenuItem*) { backClicked(); });
     // A profile made a moment ago has nothing to go back to; it is parked off the screen.
-    const bool isNew = GameManager::sharedGameManager()->isNewProfile;
+    const bool isNew = core::GameManager::sharedGameManager()->isNewProfile;
     backBtn_->setPosition(692.95f, isNew ? 1032.0f : 432.0f);
     addChild(fen::Menu::create({boyBtn_, girlBtn_, backBtn_}));
 }
 
 void CharcterSelect::boySelected() {
-    characterChosen(avatar::kBoy);
+    characterChosen(shared::avatar::kBoy);
 }
 
 void CharcterSelect::girlSelected() {
-    characterChosen(avatar::kGirl);
+    characterChosen(shared::avatar::kGirl);
 }
 
 void CharcterSelect::characterChosen(int playerChar) {
@@ -83,19 +75,21 @@ void CharcterSelect::characterChosen(int playerChar) {
     loading->setPosition(512, 300);
     addChild(loading, 1);
 
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     gm->playerChar = playerChar;
-    progress::selectedChar(gm->curUserId).set(playerChar);
-    progress::flush();
-    fen::Audio::shared().playEffect(kButtonSound);
+    core::keys::selectedChar(gm->curUserId).set(playerChar);
+    core::keys::flush();
+    shared::playButtonSound();
     scheduleOnce(&CharcterSelect::gotoCustomScreen, kWardrobeDelay);
 }
 
 void CharcterSelect::gotoCustomScreen(float) {
-    fen::Director::instance().replaceScene(CustomScreen::scene());
+    fen::Director::instance().replaceScene(sceneWith<CustomScreen>());
 }
 
 void CharcterSelect::backClicked() {
-    fen::Audio::shared().playEffect(kButtonSound);
-    routes::replaceWith("LoadProfile");
+    shared::playButtonSound();
+    core::routes::replaceWith("LoadProfile");
 }
+
+}  // namespace fen::profiles

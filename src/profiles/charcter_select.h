@@ -10,13 +10,15 @@ class MenuItem;
 class Scene;
 }  // namespace fen
 
+namespace fen::profiles {
+
 // Picks the boy or the girl for the current profile, then opens the wardrobe.
 class CharcterSelect : public fen::Layer {
   public:
+    static constexpr const char* kClassName = "CharcterSelect";
     static constexpr float kWardrobeDelay = 0.3f;
 
     static std::shared_ptr<CharcterSelect> create();
-    static std::shared_ptr<fen::Scene> scene();
 
     void boySelected();
     void girlSelected();
@@ -33,3 +35,5 @@ class CharcterSelect : public fen::Layer {
     std::shared_ptr<fen::MenuItem> girlBtn_;
     std::shared_ptr<fen::MenuItem> backBtn_;
 };
+
+}  // namespace fen::profiles

@@ -4,11 +4,11 @@
 #include "core/scene_routes.h"
 #include "platform/scene/director.h"
 #include "profiles/profile_scenes.h"
+#include "shared/buttons.h"
 #include "profiles/profile_select.h"
 #include "profiles/wk_edit_box.h"
 
-using namespace fen;
-using namespace profiles;
+namespace fen::profiles {
 
 namespace {
 const char* const kTitle = "B-C_Login Art/Login_enterusername.png";
@@ -26,12 +26,8 @@ std::shared_ptr<CreateUser_New> CreateUser_New::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> CreateUser_New::scene() {
-    return sceneWith<CreateUser_New>("CreateUser_New");
-}
-
 void CreateUser_New::init() {
-    setClassName("CreateUser_New");
+    setClassName(kClassName);
     plotScreen();
     plotBtns();
 }
@@ -46,8 +42,8 @@ void CreateUser_New::plotScreen() {
 
 void CreateUser_New::plotBtns() {
     menu_ = Menu::create(
-        {makeButton(art::kBackIdle, art::kBackActive, 690, 432, [this] { backClicked(); }),
-         makeButton(kOk, kOkOver, 690, 382, [this] { loadProfile_cont(); })});
+        {shared::makeButton(art::kBackIdle, art::kBackActive, 690, 432, [this] { backClicked(); }),
+         shared::makeButton(kOk, kOkOver, 690, 382, [this] { loadProfile_cont(); })});
     menu_->setPosition(0, 0);
     addChild(menu_, depth::kButtons);
 }
@@ -56,15 +52,17 @@ void CreateUser_New::loadProfile_cont() {
     if (nameBox_->IsEmpty()) return;
     // One press makes one profile, however many taps arrive before the scene changes.
     menu_->setEnabled(false);
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     gm->createUser(nameBox_->GetText());
     gm->isNewProfile = true;
     gm->setUserId(gm->noOfUsers);
     gm->assignPlayerDresses();
-    routes::replaceWith("CharcterSelect");
+    core::routes::replaceWith("CharcterSelect");
 }
 
 void CreateUser_New::backClicked() {
     menu_->setEnabled(false);
-    Director::instance().replaceScene(ProfileSelect::scene());
+    Director::instance().replaceScene(sceneWith<ProfileSelect>());
 }
+
+}  // namespace fen::profiles

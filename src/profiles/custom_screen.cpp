@@ -10,13 +10,15 @@
 #include "platform/scene/director.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
-#include "profiles/picture_purge.h"
+#include "shared/buttons.h"
+#include "shared/picture_purge.h"
 
-using avatar::Piece;
+namespace fen::profiles {
+
+using shared::avatar::Piece;
 
 namespace {
 
-constexpr const char* kButtonSound = "Sounds/menu_button.mp3";
 
 struct Placement {
     fen::Vec2 at;
@@ -29,7 +31,7 @@ constexpr Placement kGirlWorn[3] = {{{240, 360}, 4}, {{243.5f, 243}, 3}, {{206.5
 
 // Distance between neighbouring items of a board row once it has slid in.
 float boardStep(int playerChar, Piece row, float itemWidth, float firstWidth) {
-    const bool girl = playerChar == avatar::kGirl;
+    const bool girl = playerChar == shared::avatar::kGirl;
     switch (row) {
         case Piece::Top:
             return itemWidth - (girl ? 56 : 30);
@@ -49,32 +51,25 @@ std::shared_ptr<CustomScreen> CustomScreen::create() {
     return layer;
 }
 
-std::shared_ptr<fen::Scene> CustomScreen::scene() {
-    auto scene = fen::Scene::create();
-    scene->setClassName("CustomScreen");
-    scene->addChild(create());
-    return scene;
-}
-
 CustomScreen::~CustomScreen() = default;
 
 void CustomScreen::init() {
-    setClassName("CustomScreen");
-    playerChar_ = GameManager::sharedGameManager()->playerChar == avatar::kGirl ? avatar::kGirl
-                                                                                : avatar::kBoy;
-    working_[0] = avatar::confirmedOutfit(avatar::kBoy);
-    working_[1] = avatar::confirmedOutfit(avatar::kGirl);
+    setClassName(kClassName);
+    playerChar_ = core::GameManager::sharedGameManager()->playerChar == shared::avatar::kGirl ? shared::avatar::kGirl
+                                                                                : shared::avatar::kBoy;
+    working_[0] = shared::avatar::confirmedOutfit(shared::avatar::kBoy);
+    working_[1] = shared::avatar::confirmedOutfit(shared::avatar::kGirl);
     plotScreen();
     plotBtns();
     plotCharacter();
     plotBoards();
-    wearOutfit(avatar::confirmedOutfit(playerChar_));
+    wearOutfit(shared::avatar::confirmedOutfit(playerChar_));
     // Every touch that is not a button's belongs to the boards.
     setTouchEnabled(true, 0, true);
 }
 
 void CustomScreen::plotScreen() {
-    const bool girl = playerChar_ == avatar::kGirl;
+    const bool girl = playerChar_ == shared::avatar::kGirl;
     auto bg = fen::Sprite::create(girl ? "Room_Assets/Bgs/Customization_Girl.png"
                                        : "Room_Assets/Bgs/Customization_Boy.png");
     bg->setPosition(512, 300);
@@ -89,21 +84,21 @@ void CustomScreen::plotBtns() {
     auto back = fen::MenuItemImage::create(
         "Room_Assets/Achievements_Assets/achive_btn_back.png",
         "Room_Assets/Achievements_Assets/achive_btn_back_over.png", [this](fen::MenuItem*) {
-            fen::Audio::shared().playEffect(kButtonSound);
+            shared::playButtonSound();
             gotoMainRoom();
         });
     back->setPosition(65.5f, 560);
     auto confirm = fen::MenuItemImage::create(
         "Room_Assets/Customization/Custom_confirm.png",
         "Room_Assets/Customization/Custom_confirm_onstate.png", [this](fen::MenuItem*) {
-            fen::Audio::shared().playEffect(kButtonSound);
+            shared::playButtonSound();
             confirmedClicked();
         });
     confirm->setPosition(65.5f, 496);
     auto reset = fen::MenuItemImage::create("Room_Assets/Customization/Custom_reset.png",
                                             "Room_Assets/Customization/Custom_reset_onstate.png",
                                             [this](fen::MenuItem*) {
-                                                fen::Audio::shared().playEffect(kButtonSound);
+                                                shared::playButtonSound();
                                                 resetClicked();
                                             });
     reset->setPosition(65.5f, 429);
@@ -111,17 +106,17 @@ void CustomScreen::plotBtns() {
 }
 
 void CustomScreen::plotCharacter() {
-    auto body = fen::Sprite::create(avatar::bodyPicture(playerChar_));
-    if (playerChar_ == avatar::kGirl) {
+    auto body = fen::Sprite::create(shared::avatar::bodyPicture(playerChar_));
+    if (playerChar_ == shared::avatar::kGirl) {
         body->setPosition(237, 307);
-        auto lower = fen::Sprite::create(avatar::girlLowerPicture());
+        auto lower = fen::Sprite::create(shared::avatar::girlLowerPicture());
         lower->setPosition(224.5f, 184);
         addChild(lower, 2);
     } else {
         body->setPosition(196.5f, 299);
     }
     addChild(body, 5);
-    avatar::addHead(*body, playerChar_);
+    shared::avatar::addHead(*body, playerChar_);
 }
 
 void CustomScreen::plotBoards() {
@@ -141,8 +136,8 @@ void CustomScreen::plotBoard(Piece row, fen::Vec2 holderAt) {
     auto& items = items_[index(row)];
     items.clear();
     float firstWidth = 0;
-    for (int i = 0; i < avatar::itemCount(playerChar_, row); ++i) {
-        auto item = fen::Sprite::create(avatar::boardPicture(playerChar_, row, i + 1));
+    for (int i = 0; i < shared::avatar::itemCount(playerChar_, row); ++i) {
+        auto item = fen::Sprite::create(shared::avatar::boardPicture(playerChar_, row, i + 1));
         const float width = item->contentSize().width;
         if (i == 0) firstWidth = width;
         item->setPosition(shoes ? 400.0f + 60 * i : 400.0f + 20 * i, y);
@@ -167,14 +162,14 @@ void CustomScreen::assignCloth_shoe(int n) {
 void CustomScreen::assignCloth(Piece piece, int n) {
     auto& slot = worn_[index(piece)];
     if (slot) slot->removeFromParent();
-    const Placement& p = (playerChar_ == avatar::kGirl ? kGirlWorn : kBoyWorn)[index(piece)];
-    slot = fen::Sprite::create(avatar::wornPicture(playerChar_, piece, n));
+    const Placement& p = (playerChar_ == shared::avatar::kGirl ? kGirlWorn : kBoyWorn)[index(piece)];
+    slot = fen::Sprite::create(shared::avatar::wornPicture(playerChar_, piece, n));
     slot->setPosition(p.at);
     addChild(slot, p.z);
-    working_[playerChar_ == avatar::kGirl][piece] = n;
+    working_[playerChar_ == shared::avatar::kGirl][piece] = n;
 }
 
-void CustomScreen::wearOutfit(const avatar::Outfit& outfit) {
+void CustomScreen::wearOutfit(const shared::avatar::Outfit& outfit) {
     assignCloth_bot(outfit.bot);
     assignCloth_top(outfit.top);
     assignCloth_shoe(outfit.shoe);
@@ -188,7 +183,7 @@ bool CustomScreen::onTouchBegan(const fen::Touch& t) {
         const fen::Vec2 p = holder->convertToNodeSpace(t.location);
         for (size_t i = items.size(); i-- > 0;) {
             if (!items[i]->boundingBox().contains(p)) continue;
-            fen::Audio::shared().playEffect(kButtonSound);
+            shared::playButtonSound();
             assignCloth(row, static_cast<int>(i) + 1);
             break;
         }
@@ -197,28 +192,28 @@ bool CustomScreen::onTouchBegan(const fen::Touch& t) {
 }
 
 void CustomScreen::confirmedClicked() {
-    const avatar::Outfit& outfit = workingOutfit();
-    avatar::setConfirmedOutfit(playerChar_, outfit);
-    const int user = GameManager::sharedGameManager()->curUserId;
-    const bool girl = playerChar_ == avatar::kGirl;
-    (girl ? progress::curGirlBot(user) : progress::curBoyBot(user)).set(outfit.bot);
-    progress::flush();
-    (girl ? progress::curGirlTop(user) : progress::curBoyTop(user)).set(outfit.top);
-    progress::flush();
-    (girl ? progress::curGirlShoe(user) : progress::curBoyShoe(user)).set(outfit.shoe);
-    progress::flush();
-    progress::flush();
+    const shared::avatar::Outfit& outfit = workingOutfit();
+    shared::avatar::setConfirmedOutfit(playerChar_, outfit);
+    const int user = core::GameManager::sharedGameManager()->curUserId;
+    const bool girl = playerChar_ == shared::avatar::kGirl;
+    (girl ? core::keys::curGirlBot(user) : core::keys::curBoyBot(user)).set(outfit.bot);
+    core::keys::flush();
+    (girl ? core::keys::curGirlTop(user) : core::keys::curBoyTop(user)).set(outfit.top);
+    core::keys::flush();
+    (girl ? core::keys::curGirlShoe(user) : core::keys::curBoyShoe(user)).set(outfit.shoe);
+    core::keys::flush();
+    core::keys::flush();
     setTouchEnabled(false);
-    routes::replaceWith("MainRoom");
+    core::routes::replaceWith("MainRoom");
 }
 
 void CustomScreen::resetClicked() {
-    wearOutfit(avatar::confirmedOutfit(playerChar_));
+    wearOutfit(shared::avatar::confirmedOutfit(playerChar_));
 }
 
 void CustomScreen::gotoMainRoom() {
     setTouchEnabled(false);
-    routes::replaceWith("MainRoom");
+    core::routes::replaceWith("MainRoom");
 }
 
 void CustomScreen::onExit() {
@@ -232,5 +227,7 @@ void CustomScreen::removeAll() {
     for (auto& h : holders_) h.reset();
     removeAllChildren(true);
     // The boards, the figure and the head sheet are big; nothing else needs them.
-    pictures::purgeUnusedNextFrame();
+    shared::purgeUnusedPicturesAfterFrame();
 }
+
+}  // namespace fen::profiles

@@ -5,10 +5,10 @@
 #include "platform/scene/director.h"
 #include "platform/ui/menu.h"
 #include "profiles/profile_scenes.h"
+#include "shared/buttons.h"
 #include "profiles/profile_select.h"
 
-using namespace fen;
-using namespace profiles;
+namespace fen::profiles {
 
 namespace {
 const char* const kTitle = "B-C_Login Art/Login_deleteprofile.png";
@@ -21,12 +21,8 @@ std::shared_ptr<DeleteWarn> DeleteWarn::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> DeleteWarn::scene() {
-    return sceneWith<DeleteWarn>("DeleteWarn");
-}
-
 void DeleteWarn::init() {
-    setClassName("DeleteWarn");
+    setClassName(kClassName);
     plotScreen();
     plotBtns();
 }
@@ -39,19 +35,21 @@ void DeleteWarn::plotScreen() {
 
 void DeleteWarn::plotBtns() {
     auto menu = Menu::create(
-        {makeButton(art::kYes, art::kYesOn, 692.95f, 407.45f, [this] { deleteProfile(); }),
-         makeButton(art::kNo, art::kNoOn, 692.95f, 471.0f, [this] { noClicked(); })});
+        {shared::makeButton(art::kYes, art::kYesOn, 692.95f, 407.45f, [this] { deleteProfile(); }),
+         shared::makeButton(art::kNo, art::kNoOn, 692.95f, 471.0f, [this] { noClicked(); })});
     menu->setPosition(0, 0);
     addChild(menu, depth::kButtons);
 }
 
 void DeleteWarn::deleteProfile() {
-    GameManager* gm = GameManager::sharedGameManager();
-    progress::userLive(gm->curUserId, gm->groupId).set(false);
-    progress::flush();
-    Director::instance().replaceScene(ProfileSelect::scene());
+    core::GameManager* gm = core::GameManager::sharedGameManager();
+    core::keys::userLive(gm->curUserId, gm->groupId).set(false);
+    core::keys::flush();
+    Director::instance().replaceScene(sceneWith<ProfileSelect>());
 }
 
 void DeleteWarn::noClicked() {
-    Director::instance().replaceScene(ProfileSelect::scene());
+    Director::instance().replaceScene(sceneWith<ProfileSelect>());
 }
+
+}  // namespace fen::profiles

@@ -7,11 +7,10 @@
 #include "platform/ui/menu.h"
 #include "profiles/delete_warn.h"
 #include "profiles/profile_scenes.h"
+#include "shared/buttons.h"
 #include "profiles/profile_select.h"
 
-using namespace fen;
-using namespace profiles;
-
+namespace fen::profiles {
 namespace {
 const char* const kTitle = "B-C_Login Art/Login_choose_profile.png";
 const char* const kLoad = "B-C_Login Art/Login_load.png";
@@ -24,8 +23,8 @@ const char* const kEditOn = "B-C_Login Art/Login_edit_select.png";
 // A profile tied to a dashboard account answers to that account's password: the dashboard
 // screens open the password prompt under one route per thing it guards.
 bool asksPassword() {
-    GameManager* gm = GameManager::sharedGameManager();
-    return gm->dashboardEnabled && progress::userIdServer(gm->curUserId, gm->groupId).get() > 0;
+    core::GameManager* gm = core::GameManager::sharedGameManager();
+    return gm->dashboardEnabled && core::keys::userIdServer(gm->curUserId, gm->groupId).get() > 0;
 }
 }  // namespace
 
@@ -35,12 +34,8 @@ std::shared_ptr<LoadProfile> LoadProfile::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> LoadProfile::scene() {
-    return sceneWith<LoadProfile>("LoadProfile");
-}
-
 void LoadProfile::init() {
-    setClassName("LoadProfile");
+    setClassName(kClassName);
     plotScreen();
     plotBtns();
 }
@@ -52,12 +47,12 @@ void LoadProfile::plotScreen() {
 
 void LoadProfile::plotBtns() {
     auto menu = Menu::create(
-        {makeButton(kLoad, kLoadOn, 432, 300, [this] { loadProfile_cont(); }),
-         makeButton(kDelete, kDeleteOn, 592, 300, [this] { deleteProfile(); }),
-         makeButton(art::kBackIdle, art::kBackActive, 692.95f, 432, [this] { backClicked(); })});
+        {shared::makeButton(kLoad, kLoadOn, 432, 300, [this] { loadProfile_cont(); }),
+         shared::makeButton(kDelete, kDeleteOn, 592, 300, [this] { deleteProfile(); }),
+         shared::makeButton(art::kBackIdle, art::kBackActive, 692.95f, 432, [this] { backClicked(); })});
     if (asksPassword()) {
-        menu->addItem(makeButton(kEdit, kEditOn, 512, 200, [] {
-            routes::replaceWith("PasswordPromptScene.edit");
+        menu->addItem(shared::makeButton(kEdit, kEditOn, 512, 200, [] {
+            core::routes::replaceWith("PasswordPromptScene.edit");
         }));
     }
     menu->setPosition(0, 0);
@@ -65,23 +60,25 @@ void LoadProfile::plotBtns() {
 }
 
 void LoadProfile::loadProfile_cont() {
-    if (asksPassword() && routes::replaceWith("PasswordPromptScene.load")) return;
-    GameManager* gm = GameManager::sharedGameManager();
+    if (asksPassword() && core::routes::replaceWith("PasswordPromptScene.load")) return;
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     // Until the profile has once reached the home room its character and outfit are not
     // settled, so loading it resumes the character choice.
-    if (progress::charSelect(gm->curUserId).get() == 1) {
-        gm->playerChar = progress::selectedChar(gm->curUserId).get();
-        routes::replaceWith("MainRoom");
+    if (core::keys::charSelect(gm->curUserId).get() == 1) {
+        gm->playerChar = core::keys::selectedChar(gm->curUserId).get();
+        core::routes::replaceWith("MainRoom");
     } else {
-        routes::replaceWith("CharcterSelect");
+        core::routes::replaceWith("CharcterSelect");
     }
 }
 
 void LoadProfile::deleteProfile() {
-    if (asksPassword() && routes::replaceWith("PasswordPromptScene.delete")) return;
-    Director::instance().replaceScene(DeleteWarn::scene());
+    if (asksPassword() && core::routes::replaceWith("PasswordPromptScene.delete")) return;
+    Director::instance().replaceScene(sceneWith<DeleteWarn>());
 }
 
 void LoadProfile::backClicked() {
-    Director::instance().replaceScene(ProfileSelect::scene());
+    Director::instance().replaceScene(sceneWith<ProfileSelect>());
 }
+
+}  // namespace fen::profiles

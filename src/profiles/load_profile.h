@@ -4,11 +4,13 @@
 
 #include "platform/scene/node.h"
 
+namespace fen::profiles {
+
 // Load or delete the profile just chosen on the profile screen (it is already current).
 class LoadProfile : public fen::Layer {
   public:
+    static constexpr const char* kClassName = "LoadProfile";
     static std::shared_ptr<LoadProfile> create();
-    static std::shared_ptr<fen::Scene> scene();
 
     void loadProfile_cont();
     void deleteProfile();
@@ -19,3 +21,5 @@ class LoadProfile : public fen::Layer {
     void plotScreen();
     void plotBtns();
 };
+
+}  // namespace fen::profiles

@@ -11,11 +11,10 @@
 #include "platform/ui/menu.h"
 #include "profiles/profile_scenes.h"
 #include "profiles/profile_select.h"
+#include "shared/buttons.h"
 #include "profiles/wk_apprater.h"
 
-using namespace fen;
-using namespace profiles;
-
+namespace fen::profiles {
 namespace {
 const char* const kLogoutTitle = "B-C_Login Art/Login_logout.png";
 const char* const kQuitTitle = "B-C_Login Art/Login_quit.png";
@@ -28,12 +27,8 @@ std::shared_ptr<LogoutWarn> LogoutWarn::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> LogoutWarn::scene() {
-    return sceneWith<LogoutWarn>("LogoutWarn");
-}
-
 void LogoutWarn::init() {
-    setClassName("LogoutWarn");
+    setClassName(kClassName);
     plotScreen();
     plotBtns();
     offerRatingPrompt();
@@ -41,7 +36,7 @@ void LogoutWarn::init() {
 
 void LogoutWarn::plotScreen() {
     plotBackdrop(*this, art::kSmallPanel);
-    const bool logout = GameManager::sharedGameManager()->isLogout;
+    const bool logout = core::GameManager::sharedGameManager()->isLogout;
     plotPicture(*this, logout ? kLogoutTitle : kQuitTitle, 420.45f, 442.0f);
     // Centred on the panel; further right its box almost touched the panel's right edge.
     plotPicture(*this, kMessage, 512.0f, 259.45f);
@@ -49,18 +44,18 @@ void LogoutWarn::plotScreen() {
 
 void LogoutWarn::plotBtns() {
     auto menu = Menu::create(
-        {makeButton(art::kYes, art::kYesOn, 692.95f, 367.45f, [this] { deleteProfile(); }),
-         makeButton(art::kNo, art::kNoOn, 692.95f, 431.0f, [this] { backClicked(); })});
+        {shared::makeButton(art::kYes, art::kYesOn, 692.95f, 367.45f, [this] { deleteProfile(); }),
+         shared::makeButton(art::kNo, art::kNoOn, 692.95f, 431.0f, [this] { backClicked(); })});
     menu->setPosition(0, 0);
     addChild(menu, depth::kButtons);
 }
 
 void LogoutWarn::offerRatingPrompt() {
     // Without a network (or a host that cannot tell) the conditions are not even looked at.
-    if (!isNetworkAvailableJNI()) return;
+    if (!bridge::isNetworkAvailableJNI()) return;
     // Evaluated for the quit question too: it keeps the stored version text current.
     const bool met = haveRatingConditionsMet();
-    if (!met || !GameManager::sharedGameManager()->isLogout) return;
+    if (!met || !core::GameManager::sharedGameManager()->isLogout) return;
     addChild(WKApprater::create(), kRatingPromptDepth);
 }
 
@@ -71,36 +66,38 @@ std::string LogoutWarn::versionText(int versionCode) {
 }
 
 bool LogoutWarn::haveRatingConditionsMet() {
-    if (!progress::showRating(GameManager::sharedGameManager()->groupId).get()) return false;
-    const std::string version = versionText(getPackageVersionCodeJNI());
-    const auto stored = progress::currentVersionString();
+    if (!core::keys::showRating(core::GameManager::sharedGameManager()->groupId).get()) return false;
+    const std::string version = versionText(bridge::getPackageVersionCodeJNI());
+    const auto stored = core::keys::currentVersionString();
     std::string last = stored.get();
     if (last.empty()) {
         stored.set(version);
-        progress::flush();
+        core::keys::flush();
         last = version;
     }
     if (last == version)
-        return !progress::ratedCurrentVersion().get() && !progress::noThanks().get();
+        return !core::keys::ratedCurrentVersion().get() && !core::keys::noThanks().get();
     // A new version: whatever was answered for the old one, ask once more.
     stored.set(version);
-    progress::ratedCurrentVersion().set(false);
-    progress::flush();
+    core::keys::ratedCurrentVersion().set(false);
+    core::keys::flush();
     return true;
 }
 
 void LogoutWarn::deleteProfile() {
-    if (GameManager::sharedGameManager()->isLogout) {
+    if (core::GameManager::sharedGameManager()->isLogout) {
         // The profile stays current in the manager until another one is chosen.
-        Director::instance().replaceScene(ProfileSelect::scene());
+        Director::instance().replaceScene(sceneWith<ProfileSelect>());
     } else {
         Director::instance().end();
     }
 }
 
 void LogoutWarn::backClicked() {
-    if (GameManager::sharedGameManager()->isLogout)
-        routes::replaceWith("MainRoom");
+    if (core::GameManager::sharedGameManager()->isLogout)
+        core::routes::replaceWith("MainRoom");
     else
-        Director::instance().replaceScene(ProfileSelect::scene());
+        Director::instance().replaceScene(sceneWith<ProfileSelect>());
 }
+
+}  // namespace fen::profiles

@@ -5,14 +5,16 @@
 
 #include "platform/scene/node.h"
 
+namespace fen::profiles {
+
 // One confirmation, two questions: log out (from the home room, isLogout true) or quit the
 // application (from the profile screen). A log-out may also offer the rating prompt.
 class LogoutWarn : public fen::Layer {
   public:
+    static constexpr const char* kClassName = "LogoutWarn";
     static constexpr int kRatingPromptDepth = 4;
 
     static std::shared_ptr<LogoutWarn> create();
-    static std::shared_ptr<fen::Scene> scene();
 
     void deleteProfile();
     void backClicked();
@@ -29,3 +31,5 @@ class LogoutWarn : public fen::Layer {
     void plotBtns();
     void offerRatingPrompt();
 };
+
+}  // namespace fen::profiles

@@ -1,28 +1,25 @@
 #include "profiles/profile_scenes.h"
 
 #include "core/scene_routes.h"
-#include "platform/audio/audio.h"
 #include "platform/render/sprite.h"
+#include "profiles/charcter_select.h"
 #include "profiles/create_user_new.h"
+#include "profiles/custom_screen.h"
 #include "profiles/delete_warn.h"
 #include "profiles/load_profile.h"
 #include "profiles/logout_warn.h"
 #include "profiles/profile_select.h"
 
-void registerProfileScenes() {
-    routes::add("ProfileSelect", [] { return ProfileSelect::scene(); });
-    routes::add("CreateUser_New", [] { return CreateUser_New::scene(); });
-    routes::add("LoadProfile", [] { return LoadProfile::scene(); });
-    routes::add("DeleteWarn", [] { return DeleteWarn::scene(); });
-    routes::add("LogoutWarn", [] { return LogoutWarn::scene(); });
-}
+namespace fen::profiles {
 
-namespace profiles {
-
-using namespace fen;
-
-void playButtonSound() {
-    Audio::shared().playEffect(art::kButtonSound);
+void registerScenes() {
+    core::routes::add<ProfileSelect>();
+    core::routes::add<CreateUser_New>();
+    core::routes::add<LoadProfile>();
+    core::routes::add<DeleteWarn>();
+    core::routes::add<LogoutWarn>();
+    core::routes::add<CharcterSelect>();
+    core::routes::add<CustomScreen>();
 }
 
 void plotBackdrop(Node& layer, const std::string& panel) {
@@ -40,14 +37,4 @@ void plotPicture(Node& layer, const std::string& picture, float x, float y) {
     layer.addChild(sprite, depth::kPicture);
 }
 
-std::shared_ptr<MenuItemImage> makeButton(const std::string& normal, const std::string& pressed,
-                                          float x, float y, std::function<void()> onPress) {
-    auto button = MenuItemImage::create(normal, pressed, [onPress = std::move(onPress)](MenuItem*) {
-        playButtonSound();
-        onPress();
-    });
-    button->setPosition(x, y);
-    return button;
-}
-
-}  // namespace profiles
+}  // namespace fen::profiles

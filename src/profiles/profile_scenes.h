@@ -1,22 +1,18 @@
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "platform/scene/node.h"
-#include "platform/ui/menu_item_image.h"
 
-// The five profile screens: choose, create, load or delete, confirm a deletion, confirm a
-// log-out or quit. Every scene change between them stays inside this folder; the
-// character choice and the home room are opened by name.
+// The five profile screens (choose, create, load or delete, confirm a deletion, confirm a
+// log-out or quit), the character choice and the wardrobe. The profile screens open each
+// other directly; the home room is opened by name.
+namespace fen::profiles {
 
-// Registers the profile scenes with the scene routes; the host calls it at start-up.
-void registerProfileScenes();
+// Registers this folder's screens with the scene routes; the host calls it at start-up.
+void registerScenes();
 
 // What the profile screens share.
-namespace profiles {
-
 // Pictures more than one of the screens draws.
 namespace art {
 inline constexpr const char* kBlurredRoom = "Room_Assets/Bgs/UNISEX_blurScreen.png";
@@ -27,7 +23,6 @@ inline constexpr const char* kYes = "B-C_Login Art/Login_yes.png";
 inline constexpr const char* kYesOn = "B-C_Login Art/Login_yes_onstate.png";
 inline constexpr const char* kNo = "B-C_Login Art/Login_nobtn_.png";
 inline constexpr const char* kNoOn = "B-C_Login Art/Login_no_onstate.png";
-inline constexpr const char* kButtonSound = "Sounds/menu_button.mp3";
 }  // namespace art
 
 // Draw order shared by the screens: room, panel, pictures on the panel, buttons.
@@ -42,19 +37,5 @@ inline constexpr int kButtons = 3;
 void plotBackdrop(fen::Node& layer, const std::string& panel);
 // A picture centred at (x, y) on the panel.
 void plotPicture(fen::Node& layer, const std::string& picture, float x, float y);
-// An image button at (x, y) that plays the button sound before `onPress`.
-std::shared_ptr<fen::MenuItemImage> makeButton(const std::string& normal,
-                                               const std::string& pressed, float x, float y,
-                                               std::function<void()> onPress);
-void playButtonSound();
 
-// Wraps a new screen layer of type T in a scene carrying the same class name.
-template <class T>
-std::shared_ptr<fen::Scene> sceneWith(const char* className) {
-    auto scene = fen::Scene::create();
-    scene->setClassName(className);
-    scene->addChild(T::create());
-    return scene;
-}
-
-}  // namespace profiles
+}  // namespace fen::profiles

@@ -13,10 +13,9 @@
 #include "profiles/load_profile.h"
 #include "profiles/logout_warn.h"
 #include "profiles/profile_scenes.h"
+#include "shared/buttons.h"
 
-using namespace fen;
-using namespace profiles;
-
+namespace fen::profiles {
 namespace {
 const char* const kPanel = "Room_Assets/Popup_base1.png";
 const char* const kTitle = "B-C_Login Art/Login_choose_profile.png";
@@ -34,13 +33,9 @@ std::shared_ptr<ProfileSelect> ProfileSelect::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> ProfileSelect::scene() {
-    return sceneWith<ProfileSelect>("ProfileSelect");
-}
-
 void ProfileSelect::init() {
-    setClassName("ProfileSelect");
-    GameManager::sharedGameManager()->isNewProfile = false;
+    setClassName(kClassName);
+    core::GameManager::sharedGameManager()->isNewProfile = false;
     plotScreen();
     plotBtns();
 }
@@ -51,7 +46,7 @@ void ProfileSelect::plotScreen() {
     title->setPosition(281.45f, 443.0f);
     addChild(title, depth::kPicture);
 
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     if (!gm->menuMusicOn) {
         Audio::shared().playMusic(kMenuMusic, true);
         gm->menuMusicOn = true;
@@ -69,7 +64,7 @@ void ProfileSelect::plotBtns() {
     for (int k = 0; k < kSlots; ++k) {
         const Handler handler = kSlotHandlers[k];
         slotBtns_[static_cast<size_t>(k)] =
-            makeButton(kSlotHolder, kSlotHolder, kSlotPositions[k].x, kSlotPositions[k].y,
+            shared::makeButton(kSlotHolder, kSlotHolder, kSlotPositions[k].x, kSlotPositions[k].y,
                        [this, handler] { (this->*handler)(); });
     }
 
@@ -83,30 +78,30 @@ void ProfileSelect::plotBtns() {
     }
 
     auto close =
-        Menu::create({makeButton(kCrossIdle, kCrossOn, 830, 430, [this] { exitUser_func(); })});
+        Menu::create({shared::makeButton(kCrossIdle, kCrossOn, 830, 430, [this] { exitUser_func(); })});
     close->setPosition(0, 0);
     addChild(close, depth::kButtons);
 
     if (liveCount_ < kMaxLiveProfiles) {
         auto createMenu =
-            Menu::create({makeButton(kCreate, kCreateOn, 830, 366, [this] { createUser_func(); })});
+            Menu::create({shared::makeButton(kCreate, kCreateOn, 830, 366, [this] { createUser_func(); })});
         createMenu->setPosition(0, 0);
         addChild(createMenu, depth::kButtons);
     }
 }
 
 void ProfileSelect::loadProfiles() {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     const int group = gm->groupId;
-    gm->noOfUsers = progress::noOfUsers(group).get();
+    gm->noOfUsers = core::keys::noOfUsers(group).get();
     for (int& id : gm->liveUserIds) id = 0;
     liveCount_ = 0;
     // Only ten slots exist; a store holding more live profiles than that lists the first ten.
     for (int u = 1; u <= gm->noOfUsers && liveCount_ < kSlots; ++u) {
-        if (!progress::userLive(u, group).get()) continue;
+        if (!core::keys::userLive(u, group).get()) continue;
         gm->liveUserIds[liveCount_] = u;
         auto& button = slotBtns_[static_cast<size_t>(liveCount_)];
-        auto name = Label::create(progress::userName(u, group).get(), "Arial", 20);
+        auto name = Label::create(core::keys::userName(u, group).get(), "Arial", 20);
         name->setColor(colors::black);
         const Size holder = button->contentSize();
         name->setPosition(holder.width * 0.5f, holder.height * 0.5f);
@@ -121,22 +116,24 @@ void ProfileSelect::loadProfiles() {
 
 void ProfileSelect::profileSelected(int slot) {
     if (slot < 1 || slot > liveCount_) return;
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     gm->setUserId(gm->liveUserIds[slot - 1]);
     gm->assignPlayerDresses();
-    Director::instance().replaceScene(LoadProfile::scene());
+    Director::instance().replaceScene(sceneWith<LoadProfile>());
 }
 
 void ProfileSelect::createUser_func() {
     // In dashboard mode a profile belongs to an account: signing in (or making a new account
     // from the sign-in page) is the way to a new one.
-    if (GameManager::sharedGameManager()->dashboardEnabled && routes::replaceWith("LoginPage"))
+    if (core::GameManager::sharedGameManager()->dashboardEnabled && core::routes::replaceWith("LoginPage"))
         return;
-    Director::instance().replaceScene(CreateUser_New::scene());
+    Director::instance().replaceScene(sceneWith<CreateUser_New>());
 }
 
 void ProfileSelect::exitUser_func() {
     removeAllChildren(true);
-    GameManager::sharedGameManager()->isLogout = false;
-    Director::instance().replaceScene(LogoutWarn::scene());
+    core::GameManager::sharedGameManager()->isLogout = false;
+    Director::instance().replaceScene(sceneWith<LogoutWarn>());
 }
+
+}  // namespace fen::profiles

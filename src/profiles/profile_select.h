@@ -7,11 +7,14 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 
+namespace fen::profiles {
+
 // The profile screen: one slot button per live profile of the group, in ascending user ID
 // order, a create button while there is room for another profile, and the close button
 // that asks whether to quit.
 class ProfileSelect : public fen::Layer {
   public:
+    static constexpr const char* kClassName = "ProfileSelect";
     static constexpr int kSlots = 10;
     // A group keeps at most this many live profiles; the create button goes at this count.
     static constexpr int kMaxLiveProfiles = 8;
@@ -20,7 +23,6 @@ class ProfileSelect : public fen::Layer {
         {430, 230}, {580, 230}, {730, 230}, {650, 260}, {800, 260}};
 
     static std::shared_ptr<ProfileSelect> create();
-    static std::shared_ptr<fen::Scene> scene();
 
     void profileSelected_1() { profileSelected(1); }
     void profileSelected_2() { profileSelected(2); }
@@ -46,3 +48,5 @@ class ProfileSelect : public fen::Layer {
     std::array<std::shared_ptr<fen::MenuItemImage>, kSlots> slotBtns_;
     int liveCount_ = 0;
 };
+
+}  // namespace fen::profiles

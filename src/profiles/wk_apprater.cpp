@@ -9,9 +9,9 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "profiles/profile_scenes.h"
+#include "shared/buttons.h"
 
-using namespace fen;
-
+namespace fen::profiles {
 namespace {
 
 const char* const kDim = "Menu/pauseBlackBG.png";
@@ -47,7 +47,7 @@ const char* WKApprater::storeLink(int groupId) {
 }
 
 void WKApprater::init() {
-    setClassName("WKApprater");
+    setClassName(kClassName);
     setTexture(kDim);
     setPosition(512, 300);
     setOpacity(kDimOpacity);
@@ -93,22 +93,22 @@ void WKApprater::init() {
 }
 
 void WKApprater::rateApp() {
-    profiles::playButtonSound();
-    progress::ratedCurrentVersion().set(true);
-    progress::flush();
+    shared::playButtonSound();
+    core::keys::ratedCurrentVersion().set(true);
+    core::keys::flush();
     removeRatingAssets();
-    openURLJNI(storeLink(GameManager::sharedGameManager()->groupId));
+    bridge::openURLJNI(storeLink(core::GameManager::sharedGameManager()->groupId));
 }
 
 void WKApprater::remindLater() {
-    profiles::playButtonSound();
+    shared::playButtonSound();
     removeRatingAssets();
 }
 
 void WKApprater::noThanks() {
-    profiles::playButtonSound();
-    progress::noThanks().set(true);
-    progress::flush();
+    shared::playButtonSound();
+    core::keys::noThanks().set(true);
+    core::keys::flush();
     removeRatingAssets();
 }
 
@@ -116,3 +116,5 @@ void WKApprater::removeRatingAssets() {
     removeAllChildren(true);
     removeFromParent(true);
 }
+
+}  // namespace fen::profiles

@@ -4,6 +4,7 @@
 
 #include "platform/render/sprite.h"
 
+namespace fen::profiles {
 // The rating prompt the log-out confirmation lays over itself: the confirmation dimmed, a
 // panel asking for a rating and three buttons. Every button closes it (removeRatingAssets)
 // and leaves the confirmation as it was.
@@ -12,6 +13,7 @@
 // confirmation's menu (-128), so nothing under the prompt answers while it is up.
 class WKApprater : public fen::Sprite {
   public:
+    static constexpr const char* kClassName = "WKApprater";
     static constexpr int kShieldTouchPriority = -129;
     static constexpr int kButtonTouchPriority = -130;
     // The buttons' centres, top to bottom: Rate Me, Remind Me Later, No Thanks.
@@ -35,3 +37,5 @@ class WKApprater : public fen::Sprite {
   private:
     void init();
 };
+
+}  // namespace fen::profiles

@@ -2,7 +2,7 @@
 
 #include "platform/ui/text_field.h"
 
-using namespace fen;
+namespace fen::profiles {
 
 namespace {
 const char* const kControlBackground = "B-C_Login Art/edit_box_bg3.png";
@@ -73,3 +73,5 @@ void WKEditBox::RemoveAll() {
     textControl_.reset();
     caption_.reset();
 }
+
+}  // namespace fen::profiles

@@ -9,6 +9,8 @@ namespace fen {
 class TextField;
 }
 
+namespace fen::profiles {
+
 // The framed text field of the name entry and the account screens: a box picture with the
 // platform's text field centred on it and a caption picture beside or above it. Screens
 // read the text when their own button is pressed; the field reports no changes.
@@ -43,3 +45,5 @@ class WKEditBox : public fen::Sprite {
     std::shared_ptr<fen::Sprite> caption_;
     std::string text_;
 };
+
+}  // namespace fen::profiles

@@ -10,10 +10,9 @@
 #include "platform/scene/director.h"
 #include "platform/ui/menu.h"
 #include "progress/progress_scenes.h"
+#include "shared/buttons.h"
 
-using namespace fen;
-using namespace progress_screens;
-
+namespace fen::progress {
 namespace {
 
 const char* const kInactive = "Room_Assets/Achievements_Assets/achive_medal_inactive.png";
@@ -52,8 +51,6 @@ std::shared_ptr<Achivements> Achivements::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> Achivements::scene() { return sceneWith<Achivements>("Achivements"); }
-
 const char* Achivements::getIconName_Gold(int gameId) {
     return validGame(gameId) ? kTitles[gameId].gold : "";
 }
@@ -64,33 +61,33 @@ const char* Achivements::getIconName_Flawless(int gameId) {
 
 int Achivements::gameOf(int n) const {
     if (n < 3 || n > 8) return 0;
-    return GameManager::sharedGameManager()->groupGames[(n - 3) / 2];
+    return core::GameManager::sharedGameManager()->groupGames[(n - 3) / 2];
 }
 
 void Achivements::init() {
-    setClassName("Achivements");
+    setClassName(kClassName);
     initStatesFlag();
     setTouchEnabled(true, 0, true);
     plotScreen();
 }
 
 void Achivements::initStatesFlag() {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     const int user = gm->curUserId, group = gm->groupId;
-    flags_[0] = progress::tutorialClicked(user, group).get();
-    flags_[1] = progress::preTestDone(user, group).get();
+    flags_[0] = core::keys::tutorialClicked(user, group).get();
+    flags_[1] = core::keys::preTestDone(user, group).get();
     for (int n = 3; n <= 8; ++n) {
         const int game = gameOf(n);
         flags_[static_cast<size_t>(n - 1)] = isGoldAchievement(n)
-                                                 ? progress::medal(user, group, game).get() == 3
-                                                 : progress::flawless(user, group, game).get() == 1;
+                                                 ? core::keys::medal(user, group, game).get() == 3
+                                                 : core::keys::flawless(user, group, game).get() == 1;
     }
     flags_[8] = flags_[2] && flags_[4] && flags_[6];
-    flags_[9] = progress::postTestDone(user, group).get();
+    flags_[9] = core::keys::postTestDone(user, group).get();
 }
 
 std::string Achivements::getInfo(int n) const {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     char text[200];
     switch (n) {
         case 1: return "NAVIGATOR\n\nView the help screen";
@@ -137,7 +134,7 @@ std::string Achivements::getMedalImage(int n) const {
 }
 
 void Achivements::plotScreen() {
-    const bool boy = GameManager::sharedGameManager()->playerChar == 1;
+    const bool boy = core::GameManager::sharedGameManager()->playerChar == 1;
     placePicture(*this, boy ? "Room_Assets/Bgs/achive_01_boy_6octwithbox.png"
                             : "Room_Assets/Bgs/achive_01_grl_6octwithbox.png",
                  512, 300, -1);
@@ -150,7 +147,7 @@ void Achivements::plotScreen() {
 }
 
 void Achivements::plotBtns() {
-    auto menu = Menu::create({makeButton(kBackIdle, kBackOver, 65.5f, 560, [this] { gotoMainRoom(); })});
+    auto menu = Menu::create({shared::makeButton(kBackIdle, kBackOver, 65.5f, 560, [this] { gotoMainRoom(); })});
     menu->setPosition(0, 0);
     addChild(menu, kTopDepth);
 }
@@ -193,7 +190,7 @@ void Achivements::showInfo(int n) {
         infoLabel_ = placeLabel(*this, getInfo(n), 20, {622, 90}, HAlign::Center, 512, 123,
                                 colors::black, kTopDepth);
     }
-    playButtonSound();
+    shared::playButtonSound();
 }
 
 void Achivements::hideInfo() {
@@ -206,5 +203,7 @@ void Achivements::hideInfo() {
 
 void Achivements::gotoMainRoom() {
     setTouchEnabled(false);
-    routes::replaceWith("MainRoom");
+    core::routes::replaceWith("MainRoom");
 }
+
+}  // namespace fen::progress

@@ -8,15 +8,16 @@
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
 
+namespace fen::progress {
 // Ten achievements of the current profile in the current group, each derived from what
 // other screens stored; touching an icon tells what it takes to earn it.
 class Achivements : public fen::Layer {
   public:
+    static constexpr const char* kClassName = "Achivements";
     static constexpr int kAchievements = 10;
     static constexpr int kPerRow = 5;
 
     static std::shared_ptr<Achivements> create();
-    static std::shared_ptr<fen::Scene> scene();
 
     // Achievement n (1-10) was earned when the screen opened.
     bool isEarned(int n) const { return flags_[static_cast<size_t>(n - 1)]; }
@@ -52,3 +53,5 @@ class Achivements : public fen::Layer {
     std::shared_ptr<fen::Node> infoBar_;
     std::shared_ptr<fen::Label> infoLabel_;
 };
+
+}  // namespace fen::progress

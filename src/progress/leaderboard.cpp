@@ -10,10 +10,9 @@
 #include "platform/scene/director.h"
 #include "platform/ui/menu.h"
 #include "progress/progress_scenes.h"
+#include "shared/buttons.h"
 
-using namespace fen;
-using namespace progress_screens;
-
+namespace fen::progress {
 namespace {
 
 const char* const kBoard = "Room_Assets/Leaderboard_wireframe_02.png";
@@ -35,21 +34,19 @@ std::shared_ptr<Leaderboard> Leaderboard::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> Leaderboard::scene() { return sceneWith<Leaderboard>("Leaderboard"); }
-
 void Leaderboard::init() {
-    setClassName("Leaderboard");
+    setClassName(kClassName);
     plotScreen();
 }
 
 void Leaderboard::plotScreen() {
     placePicture(*this, kBoard, 512, 300, kBoardDepth);
-    auto menu = Menu::create({makeButton(kBackIdle, kBackOver, 65.5f, 560, [this] { gotoMainRoom(); })});
+    auto menu = Menu::create({shared::makeButton(kBackIdle, kBackOver, 65.5f, 560, [this] { gotoMainRoom(); })});
     menu->setPosition(0, 0);
     addChild(menu, kBackDepth);
     plotSection_btns();
 
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     const int tab = gm->leaderboardTab;
     if (tab >= 1 && tab <= 3)
         plotScore_game(gm->groupGames[tab - 1], gm->groupId);
@@ -58,7 +55,7 @@ void Leaderboard::plotScreen() {
 }
 
 void Leaderboard::plotSection_btns() {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     const std::function<void()> handlers[4] = {[this] { goto_test(); }, [this] { goto_game_1(); },
                                                [this] { goto_game_2(); }, [this] { goto_game_3(); }};
     auto menu = Menu::create();
@@ -68,7 +65,7 @@ void Leaderboard::plotSection_btns() {
     for (int i = 0; i < 4; ++i) {
         const std::string caption = i == 0 ? "Post Test" : gm->getGameName(gm->groupGames[i - 1]);
         auto button = MenuItemImage::create(kTabOff, kTabOff, [handler = handlers[i]](MenuItem*) {
-            playButtonSound();
+            shared::playButtonSound();
             handler();
         });
         button->setPosition(x, y);
@@ -125,17 +122,17 @@ void Leaderboard::plotRow(int row, const char* rank, const char* name, const cha
 }
 
 void Leaderboard::plotScore_game(int gameId, int groupId) {
-    const int attempts = progress::gameAttempts(groupId, gameId).get();
+    const int attempts = core::keys::gameAttempts(groupId, gameId).get();
     std::vector<int> scores;
     for (int n = 1; n <= attempts; ++n) {
-        scores.push_back(progress::gameAttemptScore(groupId, gameId, n).get());
+        scores.push_back(core::keys::gameAttemptScore(groupId, gameId, n).get());
         fen::log("score----> %d", scores.back());
     }
     const std::vector<int> chosen = bestAttempts(scores, kMaxRows);
     for (size_t rank = 0; rank < chosen.size(); ++rank) {
         const int n = chosen[rank];
         const int score = scores[static_cast<size_t>(n - 1)];
-        const int userId = progress::gameAttemptUserId(groupId, gameId, n).get();
+        const int userId = core::keys::gameAttemptUserId(groupId, gameId, n).get();
         fen::log("maxScore----> %d", score);
         fen::log("maxIndex----> %d", n);
         fen::log("score->Dis-> %d", score);
@@ -143,30 +140,30 @@ void Leaderboard::plotScore_game(int gameId, int groupId) {
         char rankText[16], scoreText[16];
         std::snprintf(rankText, sizeof rankText, "%d.", static_cast<int>(rank) + 1);
         std::snprintf(scoreText, sizeof scoreText, "%d", score);
-        const std::string name = progress::userName(userId, groupId).get();
+        const std::string name = core::keys::userName(userId, groupId).get();
         plotRow(static_cast<int>(rank), rankText, name.c_str(), scoreText, kNameX);
     }
 }
 
 void Leaderboard::plotScore() {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     const int user = gm->curUserId, group = gm->groupId;
-    if (!progress::preTestTaken(user, group).get()) {
+    if (!core::keys::preTestTaken(user, group).get()) {
         placeLabel(*this, "Please give a pretest first by tapping on tv screen.", 30, {0, 0},
                    HAlign::Center, 512, 270, colors::black, kTextDepth);
         return;
     }
     char text[32];
-    const int preScore = progress::preTestScore(user, group).get();
+    const int preScore = core::keys::preTestScore(user, group).get();
     fen::log("preTestScore--> %d", preScore);
     std::snprintf(text, sizeof text, "%d / %d", preScore, gm->preTestTotal);
     plotRow(0, nullptr, "Pretest", text, kPretestX, false);
 
-    const int attempts = progress::postTestAttempts(user, group).get();
+    const int attempts = core::keys::postTestAttempts(user, group).get();
     fen::log("noOfAttemts--> %d", attempts);
     int row = 1;
     for (int a = attempts; a >= 1 && row <= kMaxPostTests; --a, ++row) {
-        const int score = progress::postTestScore(user, group, a).get();
+        const int score = core::keys::postTestScore(user, group, a).get();
         fen::log("postScore--> %d", score);
         char rank[16], name[32];
         std::snprintf(rank, sizeof rank, "%d.", row);
@@ -177,8 +174,8 @@ void Leaderboard::plotScore() {
 }
 
 void Leaderboard::gotoTab(int tab) {
-    GameManager::sharedGameManager()->leaderboardTab = tab;
-    Director::instance().replaceScene(scene());
+    core::GameManager::sharedGameManager()->leaderboardTab = tab;
+    Director::instance().replaceScene(sceneWith<Leaderboard>());
 }
 
 void Leaderboard::goto_test() { gotoTab(0); }
@@ -188,5 +185,7 @@ void Leaderboard::goto_game_3() { gotoTab(3); }
 
 void Leaderboard::gotoMainRoom() {
     // The scene change tears the board down; nothing is removed under the pressed button.
-    routes::replaceWith("MainRoom");
+    core::routes::replaceWith("MainRoom");
 }
+
+}  // namespace fen::progress

@@ -5,15 +5,16 @@
 
 #include "platform/scene/node.h"
 
+namespace fen::progress {
 // Four sections behind tabs: the current profile's tests, and one best-ten table for each
 // of the group's games, shared by every profile of the group on this device.
 class Leaderboard : public fen::Layer {
   public:
+    static constexpr const char* kClassName = "Leaderboard";
     static constexpr int kMaxRows = 10;
     static constexpr int kMaxPostTests = 9;
 
     static std::shared_ptr<Leaderboard> create();
-    static std::shared_ptr<fen::Scene> scene();
 
     // Attempt numbers (1-based) of the best rounds, best first: each rank takes the highest
     // score not taken yet, and of equal scores the later round.
@@ -35,3 +36,5 @@ class Leaderboard : public fen::Layer {
                  bool nameLeft = true);
     void gotoTab(int tab);
 };
+
+}  // namespace fen::progress

@@ -4,10 +4,10 @@
 #include "core/progress_keys.h"
 #include "progress/report_card_data.h"
 
-namespace medals {
+namespace fen::progress::medals {
 
 Round currentRound() {
-    const GameManager* gm = GameManager::sharedGameManager();
+    const core::GameManager* gm = core::GameManager::sharedGameManager();
     Round r;
     r.userId = gm->curUserId;
     r.groupId = gm->groupId;
@@ -69,12 +69,12 @@ int awardMedal(const Round& round) {
     if (round.gameResult == 0) return kNone;
     const int grade = gradeOf(round);
     int awarded = kNone;
-    if (progress::raiseMedal(round.userId, round.groupId, round.gameId, grade)) awarded = grade;
+    if (core::keys::raiseMedal(round.userId, round.groupId, round.gameId, grade)) awarded = grade;
     if (isFlawless(round)) {
-        progress::flawless(round.userId, round.groupId, round.gameId).set(1);
-        progress::flush();
+        core::keys::flawless(round.userId, round.groupId, round.gameId).set(1);
+        core::keys::flush();
     }
     return awarded;
 }
 
-}  // namespace medals
+}  // namespace fen::progress::medals

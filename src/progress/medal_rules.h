@@ -5,7 +5,7 @@
 // How a finished round is graded, announced and stored. The result screen words its medal
 // line with these and the performance screen awards with the same inputs, so the medal a
 // child is told about is the medal that is stored.
-namespace medals {
+namespace fen::progress::medals {
 
 enum Grade { kNone = 0, kBronze = 1, kSilver = 2, kGold = 3 };
 
@@ -41,4 +41,4 @@ std::string medalLine(const Round& round, int storedGrade);
 // grade it stored, 0 when it stored none; a lost round stores nothing.
 int awardMedal(const Round& round);
 
-}  // namespace medals
+}  // namespace fen::progress::medals

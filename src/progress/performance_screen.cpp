@@ -12,11 +12,10 @@
 #include "platform/ui/menu.h"
 #include "progress/medal_rules.h"
 #include "progress/progress_scenes.h"
+#include "shared/buttons.h"
 #include "progress/report_card_data.h"
 
-using namespace fen;
-using namespace progress_screens;
-
+namespace fen::progress {
 namespace {
 
 const char* const kCard = "PerformanceAssets/performance_Portrat_BG.png";
@@ -39,12 +38,10 @@ std::shared_ptr<PerformanceScreen> PerformanceScreen::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> PerformanceScreen::scene() { return sceneWith<PerformanceScreen>("PerformanceScreen"); }
-
 void PerformanceScreen::init() {
-    setClassName("PerformanceScreen");
+    setClassName(kClassName);
     correctCount = wrongCount = 0;
-    GameManager::sharedGameManager()->skipStory = true;
+    core::GameManager::sharedGameManager()->skipStory = true;
     initScreen();
 }
 
@@ -56,7 +53,7 @@ void PerformanceScreen::initScreen() {
     setRotation(-90);
     winWidth = win.height;
     winHeight = win.width;
-    isPortrait = GameManager::sharedGameManager()->isPortraitGame;
+    isPortrait = core::GameManager::sharedGameManager()->isPortraitGame;
     plotScreen_BG();
     addButton();
     plotData();
@@ -64,7 +61,7 @@ void PerformanceScreen::initScreen() {
 }
 
 void PerformanceScreen::plotScreen_BG() {
-    auto backdrop = placePicture(*this, GameManager::sharedGameManager()->getBgPath(), 300, 512);
+    auto backdrop = placePicture(*this, core::GameManager::sharedGameManager()->getBgPath(), 300, 512);
     // A landscape game's backdrop is turned back so it stands upright on the screen.
     if (!isPortrait) backdrop->setRotation(90);
     placePicture(*this, kCard, winWidth / 2, winHeight / 2, 1);
@@ -72,14 +69,14 @@ void PerformanceScreen::plotScreen_BG() {
 }
 
 void PerformanceScreen::addButton() {
-    auto menu = Menu::create({makeButton(kPlayAgain, kPlayAgainOver, 503, 820, [this] { gotoIngame(); }),
-                              makeButton(kClose, kCloseOn, 523, 870, [this] { gotoMenu(); })});
+    auto menu = Menu::create({shared::makeButton(kPlayAgain, kPlayAgainOver, 503, 820, [this] { gotoIngame(); }),
+                              shared::makeButton(kClose, kCloseOn, 523, 870, [this] { gotoMenu(); })});
     menu->setPosition(0, 0);
     addChild(menu, 3);
 }
 
 void PerformanceScreen::plotData() {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     awardedMedal = 0;
     const ReportCardData* card = ReportCardData::getInstance();
     const int total = card->getTotalRecord();
@@ -113,9 +110,9 @@ void PerformanceScreen::plotData() {
     awardedMedal = medals::awardMedal(medals::currentRound());
     fen::log("performance screen -> score----->>>>> %d", gm->gameScore);
     // Every round counts in the history, lost ones too.
-    progress::appendGameAttempt(gm->groupId, gm->gameId, gm->gameScore, gm->curUserId);
+    core::keys::appendGameAttempt(gm->groupId, gm->gameId, gm->gameScore, gm->curUserId);
     // Sent only in dashboard mode.
-    reporting::reportGameRound(awardedMedal);
+    core::reporting::reportGameRound(awardedMedal);
 }
 
 void PerformanceScreen::leave() {
@@ -127,16 +124,18 @@ void PerformanceScreen::leave() {
 void PerformanceScreen::gotoIngame() {
     if (leaving) return;
     leave();
-    GameManager::sharedGameManager()->showGame();
+    core::GameManager::sharedGameManager()->showGame();
 }
 
 void PerformanceScreen::gotoMenu() {
     if (leaving) return;
     leave();
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     if (firstGameAllowsRating(gm->groupGames[0])) {
-        progress::showRating(gm->groupId).set(true);
-        progress::flush();
+        core::keys::showRating(gm->groupId).set(true);
+        core::keys::flush();
     }
-    routes::replaceWith("Menu");
+    core::routes::replaceWith("Menu");
 }
+
+}  // namespace fen::progress

@@ -6,13 +6,14 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu_item_image.h"
 
+namespace fen::progress {
 // The report card of the round: one row per question, right ones black and the others red,
 // with the counts. Opening it awards the medal, appends the round to the game's attempt
 // history and, in dashboard mode, reports the score.
 class PerformanceScreen : public fen::Layer {
   public:
+    static constexpr const char* kClassName = "PerformanceScreen";
     static std::shared_ptr<PerformanceScreen> create();
-    static std::shared_ptr<fen::Scene> scene();
 
     void gotoIngame();
     void gotoMenu();
@@ -38,3 +39,5 @@ class PerformanceScreen : public fen::Layer {
     std::shared_ptr<fen::Label> totalLabel, correctLabel, wrongLabel;
     char text[64] = {};
 };
+
+}  // namespace fen::progress

@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 
+namespace fen::progress {
 ReportCardData* ReportCardData::_instance = nullptr;
 
 namespace {
@@ -68,3 +69,5 @@ int ReportCardData::getResult(int index) const {
     if (index < 0 || index >= totalRecords) return -1;
     return records[index].result;
 }
+
+}  // namespace fen::progress

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace progress_detail {
+namespace fen::progress {
+
+namespace detail {
 struct ReportCardRecord {
     char question[50];
     char answer[50];
@@ -8,7 +10,7 @@ struct ReportCardRecord {
     char resultText[50];
     int result;
 };
-}  // namespace progress_detail
+}  // namespace detail
 
 // The card of the round being played: one record per question, in the order asked. The
 // games write it, the result and performance screens read it. Lives for the whole
@@ -42,6 +44,8 @@ class ReportCardData {
     ReportCardData() = default;
     static ReportCardData* _instance;
 
-    progress_detail::ReportCardRecord records[kCapacity] = {};
+    detail::ReportCardRecord records[kCapacity] = {};
     bool overflowLogged = false;
 };
+
+}  // namespace fen::progress

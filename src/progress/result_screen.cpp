@@ -12,10 +12,9 @@
 #include "platform/scene/director.h"
 #include "progress/medal_rules.h"
 #include "progress/progress_scenes.h"
+#include "shared/buttons.h"
 
-using namespace fen;
-using namespace progress_screens;
-
+namespace fen::progress {
 namespace {
 
 const char* const kPanel = "Menu/menu_vertical_base.png";
@@ -77,10 +76,8 @@ std::shared_ptr<ResultScreen> ResultScreen::create() {
     return layer;
 }
 
-std::shared_ptr<Scene> ResultScreen::scene() { return sceneWith<ResultScreen>("ResultScreen"); }
-
 void ResultScreen::init() {
-    setClassName("ResultScreen");
+    setClassName(kClassName);
     initMenu();
 }
 
@@ -88,7 +85,7 @@ void ResultScreen::initMenu() {
     const Size win = Director::instance().winSize();
     winWidth = win.width;
     winHeight = win.height;
-    isPortrait = GameManager::sharedGameManager()->isPortraitGame;
+    isPortrait = core::GameManager::sharedGameManager()->isPortraitGame;
     if (isPortrait) {
         setAnchorPoint({0, 0});
         setPosition(winWidth, 0);
@@ -101,7 +98,7 @@ void ResultScreen::initMenu() {
 
 void ResultScreen::plotScreen() {
     Audio::shared().stopMusic();
-    placePicture(*this, GameManager::sharedGameManager()->getBgPath(), winWidth / 2, winHeight / 2);
+    placePicture(*this, core::GameManager::sharedGameManager()->getBgPath(), winWidth / 2, winHeight / 2);
     panel = placePicture(*this, kPanel, winWidth / 2, winHeight / 2);
     line = placePicture(*this, kLine, winWidth / 2, winHeight / 2 + panel->contentSize().height / 2 - 100);
     titleLabel = Label::create("", "Arial", 28);
@@ -111,16 +108,16 @@ void ResultScreen::plotScreen() {
 }
 
 void ResultScreen::checkForMedals() {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     const medals::Round round = medals::currentRound();
     medal = medals::gradeOf(round);
-    const int stored = progress::medal(gm->curUserId, gm->groupId, gm->gameId).get();
+    const int stored = core::keys::medal(gm->curUserId, gm->groupId, gm->gameId).get();
     if (medal == medals::kGold) {
-        const auto once = progress::showAdOnce(gm->groupId, gm->gameId);
+        const auto once = core::keys::showAdOnce(gm->groupId, gm->gameId);
         if (!once.get()) {
             once.set(true);
-            progress::showAd(gm->groupId, gm->gameId).set(true);
-            progress::flush();
+            core::keys::showAd(gm->groupId, gm->gameId).set(true);
+            core::keys::flush();
         }
     }
     if (gm->gameResult == 0) fen::log("prefs->getIntegerForKey(strKey,0)---------->>>> %d", stored);
@@ -128,22 +125,22 @@ void ResultScreen::checkForMedals() {
 }
 
 const char* ResultScreen::getResultText_Win() {
-    return fill(resultText, sentencesOf(GameManager::sharedGameManager()->gameId).won, medalMsg);
+    return fill(resultText, sentencesOf(core::GameManager::sharedGameManager()->gameId).won, medalMsg);
 }
 
 const char* ResultScreen::getResultText_Loose() {
-    return fill(resultText, sentencesOf(GameManager::sharedGameManager()->gameId).lost, medalMsg);
+    return fill(resultText, sentencesOf(core::GameManager::sharedGameManager()->gameId).lost, medalMsg);
 }
 
 const char* ResultScreen::getResultText_Draw() {
-    const GameManager* gm = GameManager::sharedGameManager();
+    const core::GameManager* gm = core::GameManager::sharedGameManager();
     const char* format = sentencesOf(gm->gameId).finished;
     return takesScore(gm->gameId) ? fill(resultText, format, gm->gameScore, medalMsg)
                                   : fill(resultText, format, medalMsg);
 }
 
 void ResultScreen::plotScreen_HS() {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     checkForMedals();
     char eventName[32];
     const char* title = nullptr;
@@ -170,7 +167,7 @@ void ResultScreen::plotScreen_HS() {
     gm->gotoFlurry(eventName);
 
     nextBtn = MenuItemImage::create(kNextOff, kNextOn, [this](MenuItem*) {
-        playButtonSound();
+        shared::playButtonSound();
         gotoIngame();
     });
     nextBtn->setPosition(panel->positionX(), panel->positionY() - 100);
@@ -189,5 +186,7 @@ void ResultScreen::gotoIngame() {
     // changes must not open (and append) it twice.
     if (!nextBtn->isEnabled()) return;
     nextBtn->setEnabled(false);
-    routes::replaceWith("PerformanceScreen");
+    core::routes::replaceWith("PerformanceScreen");
 }
+
+}  // namespace fen::progress

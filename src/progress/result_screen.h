@@ -8,12 +8,13 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 
+namespace fen::progress {
 // What a child sees when a round ends: won, lost or finished, the game's own sentence and
 // a line about the medal. NEXT opens the report card, which stores the medal.
 class ResultScreen : public fen::Layer {
   public:
+    static constexpr const char* kClassName = "ResultScreen";
     static std::shared_ptr<ResultScreen> create();
-    static std::shared_ptr<fen::Scene> scene();
 
     // Each formats the current game's sentence, with the medal line, into the result text.
     const char* getResultText_Win();
@@ -47,3 +48,5 @@ class ResultScreen : public fen::Layer {
     std::shared_ptr<fen::Label> nextLabel;
     std::shared_ptr<fen::Menu> menu;
 };
+
+}  // namespace fen::progress

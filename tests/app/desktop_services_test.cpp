@@ -59,14 +59,14 @@ struct DesktopServicesTest : ::testing::Test {
 
 TEST_F(DesktopServicesTest, AnalyticsEventsAreAppendedToTheLogInTheDataFolder) {
     install();
-    openFlueeyJNI("ENTER_HELP");
+    bridge::openFlueeyJNI("ENTER_HELP");
     Clock::advance(61);
-    openFlueeyJNI("GAME_OPEN_2");
+    bridge::openFlueeyJNI("GAME_OPEN_2");
     EXPECT_EQ(analyticsLog(),
               "2024-01-01T00:00:00Z ENTER_HELP\n2024-01-01T00:01:01Z GAME_OPEN_2\n");
     // A second program run goes on with the same file.
     install();
-    openFlueeyJNI("EXIT_ROOM");
+    bridge::openFlueeyJNI("EXIT_ROOM");
     EXPECT_NE(analyticsLog().find("GAME_OPEN_2\n2024-01-01T00:01:01Z EXIT_ROOM\n"),
               std::string::npos);
     EXPECT_EQ(hostLog, (std::vector<std::string>{"analytics ENTER_HELP", "analytics GAME_OPEN_2",
@@ -75,9 +75,9 @@ TEST_F(DesktopServicesTest, AnalyticsEventsAreAppendedToTheLogInTheDataFolder) {
 
 TEST_F(DesktopServicesTest, RequestsWithoutADesktopServiceAreOnlyLogged) {
     install();
-    openVideoJNI("dec_div_1");
-    downloadVideos("Division");
-    openURLJNI("market://details?id=org.fennora.division");  // headless: never opened
+    bridge::openVideoJNI("dec_div_1");
+    bridge::downloadVideos("Division");
+    bridge::openURLJNI("market://details?id=org.fennora.division");  // headless: never opened
     EXPECT_EQ(hostLog, (std::vector<std::string>{"video dec_div_1", "download Division",
                                                  "url market://details?id=org.fennora.division"}));
     EXPECT_FALSE(fs::exists(dataDir / kAnalyticsLogName));
@@ -85,22 +85,22 @@ TEST_F(DesktopServicesTest, RequestsWithoutADesktopServiceAreOnlyLogged) {
 
 TEST_F(DesktopServicesTest, AnUnwritableAnalyticsLogIsNoTrouble) {
     install({}, 0, dataDir / "missing" / "deeper");
-    openFlueeyJNI("ENTER_HELP");
+    bridge::openFlueeyJNI("ENTER_HELP");
     EXPECT_EQ(hostLog, std::vector<std::string>{"analytics ENTER_HELP"});
 }
 
 TEST_F(DesktopServicesTest, TheNetworkIsForcedOrTheInterfacesTell) {
     for (const bool forced : {true, false}) {
         install(forced);
-        EXPECT_EQ(isNetworkAvailableJNI(), forced);
+        EXPECT_EQ(bridge::isNetworkAvailableJNI(), forced);
     }
     install();
-    EXPECT_EQ(isNetworkAvailableJNI(), machineHasNetwork());
+    EXPECT_EQ(bridge::isNetworkAvailableJNI(), machineHasNetwork());
 }
 
 TEST_F(DesktopServicesTest, TheVersionCodeComesFromTheBuildsVersion) {
     install({}, 10203);
-    EXPECT_EQ(getPackageVersionCodeJNI(), 10203);
+    EXPECT_EQ(bridge::getPackageVersionCodeJNI(), 10203);
     struct Case {
         const char* version;
         int code;

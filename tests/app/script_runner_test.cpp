@@ -130,11 +130,11 @@ TEST_F(ScriptRunnerTest, StateWritesTheRunningGamesOwnState) {
     EXPECT_EQ(run(cmd.c_str()), ScriptRunner::kEnded);
     EXPECT_EQ(read(), "null\n");  // no game on the screen
 
-    Director::instance().replaceScene(FrameTestGame::scene());
+    Director::instance().replaceScene(fen::sceneWith<games::test_game::FrameTestGame>());
     host->advanceFrames(40);
     EXPECT_EQ(run(cmd.c_str()), ScriptRunner::kEnded);
     const std::string asking = read();
-    auto* game = dynamic_cast<FrameTestGame*>(games::GameFrame::running());
+    auto* game = dynamic_cast<games::test_game::FrameTestGame*>(games::GameFrame::running());
     ASSERT_NE(game, nullptr);
     const auto state = game->state();
     for (const std::string& part :

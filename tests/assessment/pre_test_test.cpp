@@ -19,6 +19,7 @@
 #include "platform/store/settings_store.h"
 #include "platform/text/label.h"
 
+namespace fen::assessment {
 namespace {
 
 const std::string kSound = "effect Sounds/menu_button.mp3";
@@ -32,22 +33,22 @@ constexpr const char* kMark = "Room_Assets/Pretest/QuestionButton_Selected.png";
 
 struct PreTestScreen : ::testing::Test {
     fen::SettingsStore store;
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     std::vector<std::string> events;
-    std::vector<reporting::ScoreReport> reports;
+    std::vector<core::reporting::ScoreReport> reports;
     PreTest* test = nullptr;
 
     void SetUp() override {
         fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
         store.openInMemory();
-        progress::useStore(&store);
+        core::keys::useStore(&store);
         gm->reset();
-        routes::clear();
+        core::routes::clear();
         fen::Director::instance().reset();
-        registerAssessmentScenes();
+        registerScenes();
         for (const char* name : {"TVScreen", "MainRoom"}) {
             const std::string n = name;
-            routes::add(n, [n] {
+            core::routes::add(n, [n] {
                 auto s = fen::Scene::create();
                 s->setClassName(n);
                 return s;
@@ -56,28 +57,28 @@ struct PreTestScreen : ::testing::Test {
         fen::setHostEventSink([this](std::string_view kind, std::string_view arg) {
             if (kind != "scene") events.push_back(std::string(kind) + " " + std::string(arg));
         });
-        reporting::setScoreReportSink([this](const reporting::ScoreReport& r) { reports.push_back(r); });
+        core::reporting::setScoreReportSink([this](const core::reporting::ScoreReport& r) { reports.push_back(r); });
         fen::srand48(3);
         gm->setUserId(2);
     }
     void TearDown() override {
         fen::setHostEventSink(nullptr);
-        reporting::setScoreReportSink(nullptr);
+        core::reporting::setScoreReportSink(nullptr);
         fen::Director::instance().reset();
-        routes::clear();
-        progress::useStore(nullptr);
+        core::routes::clear();
+        core::keys::useStore(nullptr);
         fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
     }
 
     void open(int testType) {
         gm->testType = testType;
-        auto scene = PreTest::scene();
+        auto scene = fen::sceneWith<PreTest>();
         fen::Director::instance().runWithScene(scene);
         test = static_cast<PreTest*>(scene->children().front().get());
-        screen::frame();
+        test::frame();
     }
-    void press(const char* picture) { ASSERT_TRUE(screen::press(picture)) << picture; }
-    void tapOption(int n) { screen::tap({509, 400 - 60.0f * static_cast<float>(n - 1)}); }
+    void press(const char* picture) { ASSERT_TRUE(test::press(picture)) << picture; }
+    void tapOption(int n) { test::tap({509, 400 - 60.0f * static_cast<float>(n - 1)}); }
 
     // Answers every question through the screen: right for the first `right` questions,
     // wrong for the rest, then submits.
@@ -86,7 +87,7 @@ struct PreTestScreen : ::testing::Test {
         for (int i = 0;; ++i) {
             const int ans = test->run().current().getAnswer();
             tapOption(i < right ? ans : ans % 4 + 1);
-            if (!screen::buttons(kSubmit).empty()) break;
+            if (!test::buttons(kSubmit).empty()) break;
             press(kNext);
         }
         events.clear();
@@ -94,7 +95,7 @@ struct PreTestScreen : ::testing::Test {
     }
     bool showsText(const std::string& text) {
         bool seen = false;
-        screen::walk(screen::running(), [&](fen::Node& n) {
+        test::walk(test::running(), [&](fen::Node& n) {
             auto* label = dynamic_cast<fen::Label*>(&n);
             if (label && label->isVisibleInTree() && label->getString() == text) seen = true;
         });
@@ -102,7 +103,7 @@ struct PreTestScreen : ::testing::Test {
     }
     int marksShown() {
         int shown = 0;
-        screen::walk(screen::running(), [&](fen::Node& n) {
+        test::walk(test::running(), [&](fen::Node& n) {
             fen::NodeInfo info;
             n.inspect(info);
             shown += n.isVisibleInTree() && info.picture == kMark;
@@ -117,11 +118,11 @@ TEST_F(PreTestScreen, APreTestLeftBlankScoresZeroAndStillCountsAsTaken) {
         "PRETEST\n\nGive this pre test to get you warmed up for interesting games ahead. Answer "
         "the questions by selecting the appropriate option."));
     press(kStart);
-    EXPECT_TRUE(screen::buttons(kPrev).empty());
+    EXPECT_TRUE(test::buttons(kPrev).empty());
     for (int i = 1; i < 10; ++i) press(kNext);
-    EXPECT_TRUE(screen::buttons(kNext).empty());
-    EXPECT_TRUE(screen::buttons(kPrev).empty());
-    EXPECT_FALSE(screen::buttons(kReview).empty());
+    EXPECT_TRUE(test::buttons(kNext).empty());
+    EXPECT_TRUE(test::buttons(kPrev).empty());
+    EXPECT_FALSE(test::buttons(kReview).empty());
     events.clear();
     press(kSubmit);
     EXPECT_TRUE(showsText("You got 0/10\n\nEnough of warming up\nLets play some games !!!"));
@@ -133,7 +134,7 @@ TEST_F(PreTestScreen, APreTestLeftBlankScoresZeroAndStillCountsAsTaken) {
     // Without the dashboard mode nothing is reported.
     EXPECT_TRUE(reports.empty());
     press(kOk);
-    EXPECT_EQ(screen::runningClass(), "TVScreen");
+    EXPECT_EQ(test::runningClass(), "TVScreen");
 }
 
 TEST_F(PreTestScreen, AChosenOptionShowsItsMarkAgainWhenTheQuestionComesBack) {
@@ -211,7 +212,7 @@ TEST_F(PreTestScreen, AReviewedAnswerChangesWhatSubmitCounts) {
     press(kStart);
     for (;;) {
         tapOption(test->run().current().getAnswer());
-        if (!screen::buttons(kSubmit).empty()) break;
+        if (!test::buttons(kSubmit).empty()) break;
         press(kNext);
     }
     press(kReview);
@@ -241,9 +242,9 @@ TEST_F(PreTestScreen, ATestWithoutABankSaysSoAndGoesBack) {
         open(type);
         press(kStart);
         EXPECT_TRUE(showsText(PreTest::kNotLoaded));
-        EXPECT_TRUE(screen::buttons(kNext).empty());
+        EXPECT_TRUE(test::buttons(kNext).empty());
         press(kOk);
-        EXPECT_EQ(screen::runningClass(), back);
+        EXPECT_EQ(test::runningClass(), back);
     }
     EXPECT_FALSE(store.getBool("u2_preTestDone_4", false));
     EXPECT_EQ(store.getInteger("u2_attemtsss_4", 0), 0);
@@ -251,3 +252,5 @@ TEST_F(PreTestScreen, ATestWithoutABankSaysSoAndGoesBack) {
 }
 
 }  // namespace
+
+}  // namespace fen::assessment

@@ -7,6 +7,7 @@
 
 #include "platform/resource/files.h"
 
+namespace fen::assessment {
 namespace {
 
 struct Row {
@@ -93,3 +94,5 @@ TEST(QuestionBankLoader, EveryGroupsBankLoadsEnoughForThreePostTests) {
 }
 
 }  // namespace
+
+}  // namespace fen::assessment

@@ -8,6 +8,7 @@
 
 #include "platform/base/random.h"
 
+namespace fen::assessment {
 namespace {
 
 // Questions "Q1".."Qn", each with its right answer at (i % 4) + 1.
@@ -138,3 +139,5 @@ TEST_F(TestRunTest, AnEmptyPoolHasNoQuestionAndIgnoresEveryButton) {
 }
 
 }  // namespace
+
+}  // namespace fen::assessment

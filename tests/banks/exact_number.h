@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace fen::test {
+
 class ExactNumber {
   public:
     ExactNumber() = default;
@@ -123,3 +125,5 @@ class ExactNumber {
     std::int64_t num_ = 0;
     std::int64_t den_ = 1;
 };
+
+}  // namespace fen::test

@@ -11,6 +11,7 @@
 #include "exact_number.h"
 #include "question_solver.h"
 
+namespace fen::test {
 namespace {
 
 // Three post-tests of 15 questions, none asked twice.
@@ -182,3 +183,4 @@ INSTANTIATE_TEST_SUITE_P(Banks, QuestionBank,
                          });
 
 }  // namespace
+}  // namespace fen::test

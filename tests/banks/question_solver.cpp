@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+namespace fen::test {
 namespace {
 
 struct Token {
@@ -170,3 +171,5 @@ std::string QuestionSolver::normalisedText(std::string_view text) {
     }
     return out;
 }
+
+}  // namespace fen::test

@@ -13,6 +13,8 @@
 
 #include "exact_number.h"
 
+namespace fen::test {
+
 enum class Operation { Add, Subtract, Multiply, Divide };
 
 struct QuestionProblem {
@@ -32,3 +34,5 @@ class QuestionSolver {
   private:
     Operation operation_;
 };
+
+}  // namespace fen::test

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace fen::test {
 namespace {
 
 struct SolveCase {
@@ -80,3 +81,4 @@ TEST(QuestionSolver, SameQuestionWrittenDifferentlyNormalisesAlike) {
 }
 
 }  // namespace
+}  // namespace fen::test

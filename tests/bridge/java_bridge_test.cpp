@@ -23,6 +23,7 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libjvm.so\nleak:libzip.so\nleak:libz.so\n";
 }
 
+namespace fen::bridge {
 namespace {
 
 JavaVM* vm = nullptr;
@@ -303,3 +304,5 @@ TEST_F(JavaBridgeTest, WithoutAMachineNothingHappens) {
 }
 
 }  // namespace
+
+}  // namespace fen::bridge

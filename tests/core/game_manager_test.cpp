@@ -14,6 +14,7 @@
 #include "platform/scene/node.h"
 #include "platform/store/settings_store.h"
 
+namespace fen::core {
 namespace {
 
 struct GameManagerTest : ::testing::Test {
@@ -21,13 +22,13 @@ struct GameManagerTest : ::testing::Test {
     GameManager* gm = GameManager::sharedGameManager();
     void SetUp() override {
         store.openInMemory();
-        progress::useStore(&store);
+        keys::useStore(&store);
         gm->reset();
         routes::clear();
         fen::Director::instance().reset();
     }
     void TearDown() override {
-        progress::useStore(nullptr);
+        keys::useStore(nullptr);
         routes::clear();
         fen::Director::instance().reset();
     }
@@ -37,7 +38,7 @@ TEST_F(GameManagerTest, UserIdsAreNeverReused) {
     gm->createUser("Ann");
     gm->createUser("Ben");
     gm->createUser("Cy");
-    progress::userLive(2, 4).set(false);  // what deleting a profile does
+    keys::userLive(2, 4).set(false);  // what deleting a profile does
     gm->createUser("Dee");
     EXPECT_EQ(gm->noOfUsers, 4);
     EXPECT_EQ(store.getInteger("noOfusers_4"), 4);
@@ -138,17 +139,17 @@ TEST_F(GameManagerTest, AnalyticsEventsReachTheHostUnchanged) {
 }
 
 TEST_F(GameManagerTest, HistoryAppendsAndMedalsOnlyRise) {
-    EXPECT_EQ(progress::appendGameAttempt(4, 5, 120, 1), 1);
-    EXPECT_EQ(progress::appendGameAttempt(4, 5, 90, 2), 2);
+    EXPECT_EQ(keys::appendGameAttempt(4, 5, 120, 1), 1);
+    EXPECT_EQ(keys::appendGameAttempt(4, 5, 90, 2), 2);
     EXPECT_EQ(store.getInteger("game_4_5_attempts"), 2);
     EXPECT_EQ(store.getInteger("game_4_5_attempt_1_score"), 120);
     EXPECT_EQ(store.getInteger("game_4_5_attempt_2_userId"), 2);
-    EXPECT_TRUE(progress::raiseMedal(1, 4, 5, 2));
-    EXPECT_FALSE(progress::raiseMedal(1, 4, 5, 1));  // bronze after silver
+    EXPECT_TRUE(keys::raiseMedal(1, 4, 5, 2));
+    EXPECT_FALSE(keys::raiseMedal(1, 4, 5, 1));  // bronze after silver
     EXPECT_EQ(store.getInteger("u1_medal_4_5"), 2);
-    EXPECT_EQ(progress::appendPostTest(1, 4, 15), 1);
+    EXPECT_EQ(keys::appendPostTest(1, 4, 15), 1);
     EXPECT_EQ(store.getInteger("u1_postT_scoreee_4_1"), 15);
-    progress::storePreTest(1, 4, 7);
+    keys::storePreTest(1, 4, 7);
     EXPECT_TRUE(store.getBool("u1_pretesttty_4"));
     EXPECT_EQ(store.getInteger("u1_preT_scoreee_4"), 7);
     EXPECT_FALSE(store.hasPending());
@@ -176,3 +177,5 @@ TEST(LaunchOptionsTest, ADashboardAddressTurnsDashboardModeOnAndEndsWithASlash) 
 }
 
 }  // namespace
+
+}  // namespace fen::core

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/app_delegate.h"
+#include "core/scene_routes.h"
 #include "core/game_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
@@ -19,6 +20,9 @@ class SplashTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Director::instance().reset();
+        routes::clear();
+        // The profile screen lives in a folder above the core: a stand-in with its name.
+        routes::addPlaceholder("ProfileSelect");
         Audio::shared().start(Audio::Output::Silent);
         setHostEventSink([this](std::string_view kind, std::string_view arg) {
             events.push_back(arg.empty() ? std::string(kind)
@@ -29,6 +33,7 @@ class SplashTest : public ::testing::Test {
     void TearDown() override {
         setHostEventSink({});
         Director::instance().reset();
+        routes::clear();
     }
 
     std::string sceneName() const {

@@ -17,35 +17,37 @@
 #include "platform/store/settings_store.h"
 #include "test_service.h"
 
+namespace fen::dashboard {
+
 // Dashboard mode against a local service: a store in memory, the game manager reset, the
 // shared client with short time-outs, and frames that deliver the service's answers.
 struct DashboardFixture : ::testing::Test {
     fen::SettingsStore store;
-    fen::testing::TestService service;
-    GameManager* gm = GameManager::sharedGameManager();
+    fen::test::TestService service;
+    core::GameManager* gm = core::GameManager::sharedGameManager();
 
     void SetUp() override {
         store.openInMemory();
-        progress::useStore(&store);
+        core::keys::useStore(&store);
         ASSERT_TRUE(service.start());
         fen::core::LaunchOptions::shared().dashboardOverride = service.baseUrl();
         fen::HttpClient::shared().setOptions({std::chrono::milliseconds(1000),
                                               std::chrono::milliseconds(1500)});
         gm->reset();
         UserInfo::GetInstance()->reset();
-        routes::clear();
+        core::routes::clear();
         fen::Director::instance().reset();
-        registerDashboardScenes();
+        registerScenes();
     }
     void TearDown() override {
         fen::Director::instance().reset();
-        routes::clear();
+        core::routes::clear();
         // Whatever is still on its way belongs to this test; its answers are dropped.
         UserInfo::GetInstance()->reset();
         waitFor([] { return fen::HttpClient::shared().pending() == 0; }, std::chrono::seconds(5));
         fen::core::LaunchOptions::shared().dashboardOverride.clear();
         gm->reset();
-        progress::useStore(nullptr);
+        core::keys::useStore(nullptr);
     }
 
     static void frame() { fen::Director::instance().tick(1.0f / 60); }
@@ -66,3 +68,5 @@ struct DashboardFixture : ::testing::Test {
         return waitFor([] { return fen::HttpClient::shared().pending() == 0; });
     }
 };
+
+}  // namespace fen::dashboard

@@ -4,6 +4,7 @@
 #include "dashboard/dashboard_requests.h"
 #include "dashboard/dashboard_responses.h"
 
+namespace fen::dashboard {
 namespace {
 
 using namespace dashboard;
@@ -81,3 +82,5 @@ TEST(DashboardResponses, EachAnswerIsReadAsTheServiceMeansIt) {
 }
 
 }  // namespace
+
+}  // namespace fen::dashboard

@@ -11,11 +11,12 @@
 #include "profiles/wk_edit_box.h"
 #include "screen_driver.h"
 
+namespace fen::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
-using fen::testing::requestQuery;
-using Answer = fen::testing::TestService::Answer;
+using fen::test::requestQuery;
+using Answer = fen::test::TestService::Answer;
 
 const char* const kSignIn = "B-C_Login Art/Login_Btn_Off.png";
 const char* const kOk = "B-C_Login Art/logins_ok_normal.png";
@@ -30,7 +31,7 @@ constexpr const char* kEdit = "dashboard/studenteditprofile.php";
 
 template <class T>
 T* page() {
-    for (const auto& child : screen::running().children())
+    for (const auto& child : test::running().children())
         if (auto* p = dynamic_cast<T*>(child.get())) return p;
     return nullptr;
 }
@@ -42,7 +43,7 @@ struct DashboardScreensTest : DashboardFixture {
         // Screens of other folders: stand-ins that carry the name.
         for (const char* name : {"CharcterSelect", "MainRoom", "ProfileSelect", "LoadProfile",
                                  "DeleteWarn", "CreateUser_New"}) {
-            routes::add(name, [name] {
+            core::routes::add(name, [name] {
                 auto s = fen::Scene::create();
                 s->setClassName(name);
                 return s;
@@ -50,13 +51,13 @@ struct DashboardScreensTest : DashboardFixture {
         }
     }
     void open(const char* route) {
-        fen::Director::instance().runWithScene(routes::make(route));
+        fen::Director::instance().runWithScene(core::routes::make(route));
         frame();
     }
     // Presses and runs frames until the screen has the service's answer.
     void pressAndWait(const char* picture, const char* path, size_t answers = 1) {
         const size_t before = service.requestsFor(path).size();
-        ASSERT_TRUE(screen::press(picture)) << picture;
+        ASSERT_TRUE(test::press(picture)) << picture;
         ASSERT_TRUE(waitFor([&] { return service.requestsFor(path).size() >= before + answers; }));
         ASSERT_TRUE(settle());
         frame();
@@ -68,8 +69,8 @@ struct DashboardScreensTest : DashboardFixture {
     }
     void addLocalProfile(const std::string& name, int serverId = 0) {
         gm->createUser(name);
-        progress::userIdServer(gm->noOfUsers, gm->groupId).set(serverId);
-        progress::flush();
+        core::keys::userIdServer(gm->noOfUsers, gm->groupId).set(serverId);
+        core::keys::flush();
     }
     static void seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 60); ++i) frame();
@@ -81,9 +82,9 @@ TEST_F(DashboardScreensTest, ASignInMakesAProfileThatCarriesItsDashboardId) {
     open("LoginPage");
     signIn("ann7", "a&b=c%d é");
     EXPECT_EQ(requestQuery(service.requestsFor(kLogin).at(0)), "userid=ann7&pwd=a%26b%3Dc%25d%20%C3%A9");
-    EXPECT_EQ(screen::runningClass(), "CharcterSelect");
+    EXPECT_EQ(test::runningClass(), "CharcterSelect");
     EXPECT_EQ(gm->noOfUsers, 1);
-    EXPECT_EQ(progress::userName(1, 4).get(), "ann7");
+    EXPECT_EQ(core::keys::userName(1, 4).get(), "ann7");
     EXPECT_EQ(store.getInteger("userIDServer_1_4", 0), 57);
     EXPECT_EQ(gm->curUserId, 1);
     EXPECT_EQ(gm->serverUserId, 57);
@@ -109,7 +110,7 @@ TEST_F(DashboardScreensTest, OnlyAWholeNumberAboveZeroSignsIn) {
         open("LoginPage");
         EXPECT_FALSE(page<LoginPage>()->resetLinkShown());
         signIn("ann7", "pw");
-        EXPECT_EQ(screen::runningClass(), "LoginPage");
+        EXPECT_EQ(test::runningClass(), "LoginPage");
         EXPECT_EQ(page<LoginPage>()->isMsgShown(), c.failedMessage);
         if (c.failedMessage) {
             EXPECT_EQ(page<LoginPage>()->message(), "Login failed");
@@ -121,15 +122,15 @@ TEST_F(DashboardScreensTest, OnlyAWholeNumberAboveZeroSignsIn) {
 
 TEST_F(DashboardScreensTest, SignInChecksFieldsAndTheLocalProfiles) {
     open("LoginPage");
-    ASSERT_TRUE(screen::press(kSignIn));
+    ASSERT_TRUE(test::press(kSignIn));
     EXPECT_EQ(page<LoginPage>()->message(), "Enter User name");
     // The box takes back and OK away for three seconds, then gives them back.
-    EXPECT_FALSE(screen::press(kSignIn));
-    EXPECT_FALSE(screen::press(kBack));
+    EXPECT_FALSE(test::press(kSignIn));
+    EXPECT_FALSE(test::press(kBack));
     seconds(3.1f);
     EXPECT_FALSE(page<LoginPage>()->isMsgShown());
     page<LoginPage>()->userNameBox()->SetText("ann7");
-    ASSERT_TRUE(screen::press(kSignIn));
+    ASSERT_TRUE(test::press(kSignIn));
     EXPECT_EQ(page<LoginPage>()->message(), "Enter Password");
     EXPECT_TRUE(service.requestLines().empty());
     seconds(3.1f);
@@ -152,16 +153,16 @@ TEST_F(DashboardScreensTest, OkWaitsForItsAnswerAndAServiceThatNeverAnswersTimes
     open("LoginPage");
     page<LoginPage>()->userNameBox()->SetText("ann7");
     page<LoginPage>()->passwordBox()->SetText("pw");
-    ASSERT_TRUE(screen::press(kSignIn));
+    ASSERT_TRUE(test::press(kSignIn));
     ASSERT_TRUE(service.waitForRequests(1, 5s));
-    ASSERT_TRUE(screen::press(kSignIn));
-    ASSERT_TRUE(screen::press(kSignIn));
+    ASSERT_TRUE(test::press(kSignIn));
+    ASSERT_TRUE(test::press(kSignIn));
     ASSERT_TRUE(settle());  // the 1.5 s time-out of the fixture
     EXPECT_EQ(service.requestsFor(kLogin).size(), 1u);
-    EXPECT_EQ(screen::runningClass(), "LoginPage");
+    EXPECT_EQ(test::runningClass(), "LoginPage");
     service.script(kLogin, Answer::reply("57"));
     pressAndWait(kSignIn, kLogin);
-    EXPECT_EQ(screen::runningClass(), "CharcterSelect");
+    EXPECT_EQ(test::runningClass(), "CharcterSelect");
 }
 
 TEST_F(DashboardScreensTest, AnAnswerAfterItsScreenWasReplacedIsDropped) {
@@ -169,12 +170,12 @@ TEST_F(DashboardScreensTest, AnAnswerAfterItsScreenWasReplacedIsDropped) {
     open("LoginPage");
     page<LoginPage>()->userNameBox()->SetText("ann7");
     page<LoginPage>()->passwordBox()->SetText("pw");
-    ASSERT_TRUE(screen::press(kSignIn));
-    ASSERT_TRUE(screen::press(kBack));
-    EXPECT_EQ(screen::runningClass(), "ProfileSelect");
+    ASSERT_TRUE(test::press(kSignIn));
+    ASSERT_TRUE(test::press(kBack));
+    EXPECT_EQ(test::runningClass(), "ProfileSelect");
     ASSERT_TRUE(settle());
     frame();
-    EXPECT_EQ(screen::runningClass(), "ProfileSelect");
+    EXPECT_EQ(test::runningClass(), "ProfileSelect");
     EXPECT_EQ(gm->noOfUsers, 0);
     EXPECT_EQ(UserInfo::userId, -1);
 }
@@ -203,7 +204,7 @@ TEST_F(DashboardScreensTest, ForgottenPasswordAnswers) {
         page<LoginPage>()->forgotPwdClicked();
         ASSERT_TRUE(settle());
         frame();
-        EXPECT_EQ(screen::runningClass(), c.scene);
+        EXPECT_EQ(test::runningClass(), c.scene);
         if (*c.message) {
             EXPECT_EQ(page<LoginPage>()->message(), c.message);
         }
@@ -213,8 +214,8 @@ TEST_F(DashboardScreensTest, ForgottenPasswordAnswers) {
 
 TEST_F(DashboardScreensTest, ThePasswordPromptGuardsLoadingDeletingAndEditing) {
     addLocalProfile("ann7", 57);
-    progress::charSelect(1).set(1);
-    progress::selectedChar(1).set(2);
+    core::keys::charSelect(1).set(1);
+    core::keys::selectedChar(1).set(2);
     gm->setUserId(1);
     ASSERT_EQ(UserInfo::userId, 57);
 
@@ -225,7 +226,7 @@ TEST_F(DashboardScreensTest, ThePasswordPromptGuardsLoadingDeletingAndEditing) {
     EXPECT_EQ(page<PasswordPromptScene>()->message(), "Incorrect password");
     EXPECT_TRUE(page<PasswordPromptScene>()->resetLinkShown());
     // A tap anywhere closes the message at once.
-    screen::tap({100, 50});
+    test::tap({100, 50});
     EXPECT_FALSE(page<PasswordPromptScene>()->isMsgShown());
     EXPECT_EQ(requestQuery(service.requestsFor(kCheck).at(0)), "uid=57&pwd=wrong");
 
@@ -240,7 +241,7 @@ TEST_F(DashboardScreensTest, ThePasswordPromptGuardsLoadingDeletingAndEditing) {
         service.script(kCheck, Answer::reply("1\n"));
         open(c.route);
         pressAndWait(kOk, kCheck);
-        EXPECT_EQ(screen::runningClass(), c.scene) << c.route;
+        EXPECT_EQ(test::runningClass(), c.scene) << c.route;
     }
     EXPECT_EQ(gm->playerChar, 2);
 }
@@ -251,7 +252,7 @@ TEST_F(DashboardScreensTest, RegistrationChecksInOrderThenMakesTheAccountAndTheP
     // Kept alive past the success screen, to see the form it left behind.
     const auto keep = form->self();
     auto set = [&](RegistrationPage::Field f, const char* text) { form->field(f)->SetText(text); };
-    ASSERT_TRUE(screen::press(kOk));
+    ASSERT_TRUE(test::press(kOk));
     EXPECT_EQ(form->message(), "Enter User name");
     seconds(3.1f);
     set(RegistrationPage::kUserName, "ann7");
@@ -260,7 +261,7 @@ TEST_F(DashboardScreensTest, RegistrationChecksInOrderThenMakesTheAccountAndTheP
     set(RegistrationPage::kPassword, "pw1");
     set(RegistrationPage::kRePassword, "pw1");
     set(RegistrationPage::kGrade, "11");
-    ASSERT_TRUE(screen::press(kOk));
+    ASSERT_TRUE(test::press(kOk));
     EXPECT_EQ(form->message(), "Grade must be between 1 and 10");
     seconds(3.1f);
     set(RegistrationPage::kGrade, "4");
@@ -279,14 +280,14 @@ TEST_F(DashboardScreensTest, RegistrationChecksInOrderThenMakesTheAccountAndTheP
     EXPECT_EQ(requestQuery(service.requestsFor(kRegister).at(1)),
               "firstname=Ann&lastname=Lee&schoolemail=ann%40school.org&parentemail=mum%40home.org"
               "&grade=4&pwd=pw1&username=ann7");
-    EXPECT_EQ(screen::runningClass(), "RegistrationSuccessScene");
+    EXPECT_EQ(test::runningClass(), "RegistrationSuccessScene");
     EXPECT_EQ(form->field(RegistrationPage::kUserName)->GetText(), "");
     EXPECT_EQ(UserInfo::userId, 57);
     EXPECT_EQ(gm->noOfUsers, 0) << "the profile is made when the success screen is left";
 
-    ASSERT_TRUE(screen::press(kSkip));
-    EXPECT_EQ(screen::runningClass(), "CharcterSelect");
-    EXPECT_EQ(progress::userName(1, 4).get(), "ann7");
+    ASSERT_TRUE(test::press(kSkip));
+    EXPECT_EQ(test::runningClass(), "CharcterSelect");
+    EXPECT_EQ(core::keys::userName(1, 4).get(), "ann7");
     EXPECT_EQ(store.getInteger("userIDServer_1_4", 0), 57);
     EXPECT_EQ(gm->serverUserId, 57);
 }
@@ -299,17 +300,17 @@ TEST_F(DashboardScreensTest, ANetworkFailureOnTheFormsShowsItsReasonAndGivesTheB
     const char* texts[] = {"ann7", "Ann", "Lee", "pw1", "pw1", "4", "a@s.org", "m@h.org"};
     for (int f = 0; f < RegistrationPage::kFieldCount; ++f)
         form->field(static_cast<RegistrationPage::Field>(f))->SetText(texts[f]);
-    ASSERT_TRUE(screen::press(kOk));
+    ASSERT_TRUE(test::press(kOk));
     ASSERT_TRUE(settle());
     frame();
     EXPECT_TRUE(form->isMsgShown());
     EXPECT_FALSE(form->message().empty());
-    EXPECT_FALSE(screen::press(kOk));
+    EXPECT_FALSE(test::press(kOk));
     seconds(3.1f);
     ASSERT_TRUE(service.start(port));
     service.script(kRegister, Answer::reply("57"));
     pressAndWait(kOk, kRegister);
-    EXPECT_EQ(screen::runningClass(), "RegistrationSuccessScene");
+    EXPECT_EQ(test::runningClass(), "RegistrationSuccessScene");
 }
 
 TEST_F(DashboardScreensTest, EditingSendsTheAccountsIdAndShowsTheAnswer) {
@@ -336,7 +337,7 @@ TEST_F(DashboardScreensTest, EditingSendsTheAccountsIdAndShowsTheAnswer) {
             EXPECT_EQ(form->message(), c.message);
         }
         seconds(3.1f);
-        EXPECT_FALSE(screen::buttons(kSave).empty()) << "the form is usable again";
+        EXPECT_FALSE(test::buttons(kSave).empty()) << "the form is usable again";
     }
     EXPECT_EQ(requestQuery(service.requestsFor(kEdit).at(0)),
               "usr_id=57&fname=Ann&lname=Lee&pwrd=pw2&schoolemail=ann%40school.org&grade=5");
@@ -347,7 +348,7 @@ TEST_F(DashboardScreensTest, EditingSendsTheAccountsIdAndShowsTheAnswer) {
 namespace {
 
 TEST_F(DashboardScreensTest, InDashboardModeTheProfileScreensGoThroughTheAccount) {
-    registerProfileScenes();
+    profiles::registerScenes();
     addLocalProfile("local");  // made before dashboard mode: no account
     addLocalProfile("ann7", 57);
     const char* kCreate = "B-C_Login Art/Login_create.png";
@@ -357,9 +358,9 @@ TEST_F(DashboardScreensTest, InDashboardModeTheProfileScreensGoThroughTheAccount
     auto chooseSlot = [&](int slot) {
         fen::Director::instance().reset();
         open("ProfileSelect");
-        screen::tap(ProfileSelect::kSlotPositions[slot - 1]);
+        test::tap(profiles::ProfileSelect::kSlotPositions[slot - 1]);
         frame();
-        ASSERT_EQ(screen::runningClass(), "LoadProfile");
+        ASSERT_EQ(test::runningClass(), "LoadProfile");
     };
     struct Case {
         bool dashboard;
@@ -380,9 +381,9 @@ TEST_F(DashboardScreensTest, InDashboardModeTheProfileScreensGoThroughTheAccount
         gm->dashboardEnabled = c.dashboard;
         PasswordPromptScene::userOperation = -1;
         chooseSlot(c.slot);
-        EXPECT_EQ(screen::showsPicture(kEditButton), c.dashboard && c.slot == 2);
-        ASSERT_TRUE(screen::press(c.button));
-        EXPECT_EQ(screen::runningClass(), c.scene);
+        EXPECT_EQ(test::showsPicture(kEditButton), c.dashboard && c.slot == 2);
+        ASSERT_TRUE(test::press(c.button));
+        EXPECT_EQ(test::runningClass(), c.scene);
         EXPECT_EQ(PasswordPromptScene::userOperation, c.operation);
     }
 
@@ -390,9 +391,11 @@ TEST_F(DashboardScreensTest, InDashboardModeTheProfileScreensGoThroughTheAccount
         gm->dashboardEnabled = dashboard;
         fen::Director::instance().reset();
         open("ProfileSelect");
-        ASSERT_TRUE(screen::press(kCreate));
-        EXPECT_EQ(screen::runningClass(), dashboard ? "LoginPage" : "CreateUser_New");
+        ASSERT_TRUE(test::press(kCreate));
+        EXPECT_EQ(test::runningClass(), dashboard ? "LoginPage" : "CreateUser_New");
     }
 }
 
 }  // namespace
+
+}  // namespace fen::dashboard

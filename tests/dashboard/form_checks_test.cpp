@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace fen::dashboard {
 namespace {
 
 using namespace dashboard;
@@ -78,3 +79,5 @@ TEST(FormChecks, ProfileEditChecksItsSixFields) {
 }
 
 }  // namespace
+
+}  // namespace fen::dashboard

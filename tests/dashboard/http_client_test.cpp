@@ -11,9 +11,10 @@
 using namespace std::chrono_literals;
 using fen::HttpClient;
 using fen::HttpResponse;
-using fen::testing::TestService;
+using fen::test::TestService;
 using Answer = TestService::Answer;
 
+namespace fen::dashboard {
 namespace {
 
 constexpr const char* kPath = "dashboard/studentlogin.php";
@@ -144,3 +145,5 @@ TEST_F(HttpClientTest, ShuttingDownWithATransferUnderWayReturnsPromptly) {
 }
 
 }  // namespace
+
+}  // namespace fen::dashboard

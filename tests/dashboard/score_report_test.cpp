@@ -6,11 +6,12 @@
 #include "dashboard/score_outbox.h"
 #include "dashboard_fixture.h"
 
+namespace fen::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
-using fen::testing::requestQuery;
-using Answer = fen::testing::TestService::Answer;
+using fen::test::requestQuery;
+using Answer = fen::test::TestService::Answer;
 constexpr const char* kReport = "dashboard/studentgamescore.php";
 
 struct ScoreReportTest : DashboardFixture {
@@ -31,11 +32,11 @@ struct ScoreReportTest : DashboardFixture {
 TEST_F(ScoreReportTest, RoundsAndTestsReportTheirScoresInDashboardModeOnly) {
     gm->gameId = 5;
     gm->gameScore = 350;
-    reporting::reportGameRound(2);
+    core::reporting::reportGameRound(2);
     ASSERT_TRUE(settle());
-    reporting::reportTest(reporting::kPreTest, 7);
+    core::reporting::reportTest(core::reporting::kPreTest, 7);
     ASSERT_TRUE(settle());
-    reporting::reportTest(reporting::kPostTest, 12);
+    core::reporting::reportTest(core::reporting::kPostTest, 12);
     ASSERT_TRUE(settle());
     EXPECT_EQ(reportQueries(),
               (std::vector<std::string>{
@@ -46,8 +47,8 @@ TEST_F(ScoreReportTest, RoundsAndTestsReportTheirScoresInDashboardModeOnly) {
 
     service.clearRecord();
     gm->dashboardEnabled = false;
-    reporting::reportGameRound(3);
-    reporting::reportTest(reporting::kPostTest, 15);
+    core::reporting::reportGameRound(3);
+    core::reporting::reportTest(core::reporting::kPostTest, 15);
     ASSERT_TRUE(settle());
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_TRUE(service.requestLines().empty());
@@ -59,17 +60,17 @@ TEST_F(ScoreReportTest, ReportsMadeWhileTheServiceIsDownArriveOnceInOrderAfterIt
     service.stop();
     gm->gameId = 2;
     gm->gameScore = 100;
-    reporting::reportGameRound(1);
+    core::reporting::reportGameRound(1);
     ASSERT_TRUE(settle());
     gm->gameScore = 200;
-    reporting::reportGameRound(3);
+    core::reporting::reportGameRound(3);
     ASSERT_TRUE(settle());
     EXPECT_EQ(dashboard::ScoreOutbox::size(), 2) << "unreachable reports must be kept";
 
     // They survive a restart: a new run reads the same store.
     ASSERT_TRUE(service.start(port));
     UserInfo::GetInstance()->reset();
-    registerDashboardScenes();
+    registerScenes();
     ASSERT_TRUE(waitFor([&] { return service.requestsFor(kReport).size() >= 2; }));
     ASSERT_TRUE(settle());
     EXPECT_EQ(reportQueries(),
@@ -80,7 +81,7 @@ TEST_F(ScoreReportTest, ReportsMadeWhileTheServiceIsDownArriveOnceInOrderAfterIt
 
     // Later traffic sends nothing twice.
     gm->gameScore = 300;
-    reporting::reportGameRound(2);
+    core::reporting::reportGameRound(2);
     ASSERT_TRUE(settle());
     EXPECT_EQ(service.requestsFor(kReport).size(), 3u);
 }
@@ -90,7 +91,7 @@ TEST_F(ScoreReportTest, AWaitingReportGoesOutAfterTheNextAnsweredRequest) {
     service.stop();
     gm->gameId = 7;
     gm->gameScore = 40;
-    reporting::reportGameRound(0);
+    core::reporting::reportGameRound(0);
     ASSERT_TRUE(settle());
     ASSERT_EQ(dashboard::ScoreOutbox::size(), 1);
 
@@ -110,11 +111,11 @@ TEST_F(ScoreReportTest, AReportThatReachedTheServiceIsNeverSentAgain) {
     gm->gameId = 5;
     for (int score : {10, 20, 30}) {
         gm->gameScore = score;
-        reporting::reportGameRound(1);
+        core::reporting::reportGameRound(1);
         ASSERT_TRUE(settle());
     }
     UserInfo::GetInstance()->reset();
-    registerDashboardScenes();
+    registerScenes();
     UserInfo::GetInstance()->serviceAnswered();
     ASSERT_TRUE(settle());
     EXPECT_EQ(service.requestsFor(kReport).size(), 3u);
@@ -122,7 +123,7 @@ TEST_F(ScoreReportTest, AReportThatReachedTheServiceIsNeverSentAgain) {
 }
 
 TEST(ScoreOutboxText, RoundTripsAndRefusesDamagedEntries) {
-    const reporting::ScoreReport r{1, 4, 5, 57, -3, 2, 1};
+    const core::reporting::ScoreReport r{1, 4, 5, 57, -3, 2, 1};
     const auto back = dashboard::ScoreOutbox::decode(dashboard::ScoreOutbox::encode(r));
     ASSERT_TRUE(back);
     EXPECT_EQ(dashboard::ScoreOutbox::encode(*back), "1,4,5,57,-3,2,1");
@@ -132,3 +133,5 @@ TEST(ScoreOutboxText, RoundTripsAndRefusesDamagedEntries) {
 }
 
 }  // namespace
+
+}  // namespace fen::dashboard

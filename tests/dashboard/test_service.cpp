@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-namespace fen::testing {
+namespace fen::test {
 
 namespace {
 
@@ -194,4 +194,4 @@ void TestService::serve(int fd) {
     close(fd);
 }
 
-}  // namespace fen::testing
+}  // namespace fen::test

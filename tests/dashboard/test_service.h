@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace fen::testing {
+namespace fen::test {
 
 // A real HTTP server on 127.0.0.1 that stands in for the dashboard service. It records
 // every raw request line in arrival order and answers each path with what a test scripted:
@@ -101,4 +101,4 @@ private:
 std::string requestPath(const std::string& requestLine);
 std::string requestQuery(const std::string& requestLine);
 
-}  // namespace fen::testing
+}  // namespace fen::test

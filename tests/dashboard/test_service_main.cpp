@@ -16,12 +16,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s PORT [PATH=BODY ...]\n", argv[0]);
         return 2;
     }
-    fen::testing::TestService service;
+    fen::test::TestService service;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         const size_t eq = arg.find('=');
         if (eq == std::string::npos) continue;
-        service.setDefault(arg.substr(0, eq), fen::testing::TestService::Answer::reply(arg.substr(eq + 1)));
+        service.setDefault(arg.substr(0, eq), fen::test::TestService::Answer::reply(arg.substr(eq + 1)));
     }
     if (!service.start(std::atoi(argv[1]))) {
         std::fprintf(stderr, "cannot listen on port %s\n", argv[1]);

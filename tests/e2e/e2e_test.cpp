@@ -7,11 +7,12 @@
 
 #include "program_runner.h"
 
+namespace fen::test {
 namespace {
 
 namespace fs = std::filesystem;
-using e2e::ProgramRunner;
-using e2e::readText;
+using test::ProgramRunner;
+using test::readText;
 
 size_t countOf(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -31,7 +32,7 @@ std::array<unsigned, 2> pngSize(const fs::path& p) {
     return {be(16), be(20)};
 }
 
-class EndToEnd : public e2e::ProgramTest {
+class EndToEnd : public test::ProgramTest {
   protected:
     EndToEnd() : ProgramTest("fennora-e2e-") {}
 };
@@ -156,3 +157,4 @@ TEST_F(EndToEnd, BadUsageExitsTwoAndHelpAndVersionExitZero) {
 }
 
 }  // namespace
+}  // namespace fen::test

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <utility>
 
-namespace e2e {
+namespace fen::test {
 
 std::string readText(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -109,4 +109,4 @@ int ProgramTest::runScript(const std::string& name, std::vector<std::string> ext
     return status;
 }
 
-}  // namespace e2e
+}  // namespace fen::test

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace e2e {
+namespace fen::test {
 
 namespace fs = std::filesystem;
 
@@ -60,4 +60,4 @@ class ProgramTest : public ::testing::Test {
     std::string prefix_;
 };
 
-}  // namespace e2e
+}  // namespace fen::test

@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <string>
 
-using games::Decimal;
-using games::format;
-
+namespace fen::games {
 namespace {
 
 Decimal d(const char* text) {
@@ -133,3 +131,5 @@ TEST(DecimalTest, TakesFloatsAtTheirShownValue) {
     EXPECT_EQ(Decimal::fromDouble(0.0, 2).toString(), "0.00");
     EXPECT_EQ(Decimal::fromUnits(12345, 2).toDouble(), 123.45);
 }
+
+}  // namespace fen::games

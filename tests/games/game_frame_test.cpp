@@ -20,7 +20,10 @@
 #include "progress/report_card_data.h"
 #include "round_stand_ins.h"
 
+namespace fen::games {
 namespace {
+
+using test_game::FrameTestGame;
 
 constexpr float kFrame = 1.0f / 60;
 
@@ -57,14 +60,14 @@ class ProbeGame : public games::GameFrame {
     void removeAll() override { ++removeAllCalls; }
 };
 
-struct GameFrameTest : ::testing::Test, games_test::RoundStandIns {
-    GameManager* gm = GameManager::sharedGameManager();
-    ReportCardData* card = ReportCardData::getInstance();
+struct GameFrameTest : ::testing::Test, test::RoundStandIns {
+    core::GameManager* gm = core::GameManager::sharedGameManager();
+    progress::ReportCardData* card = progress::ReportCardData::getInstance();
 
     void SetUp() override {
         fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
         gm->reset();
-        routes::clear();
+        core::routes::clear();
         fen::Director::instance().reset();
         card->Init();
         FrameTestGame::questionsPerRound = 20;
@@ -74,7 +77,7 @@ struct GameFrameTest : ::testing::Test, games_test::RoundStandIns {
     void TearDown() override {
         removeStandIns();
         fen::Director::instance().reset();
-        routes::clear();
+        core::routes::clear();
         fen::Audio::shared().stopMusic();
     }
 
@@ -91,7 +94,7 @@ struct GameFrameTest : ::testing::Test, games_test::RoundStandIns {
         return layer;
     }
     std::shared_ptr<FrameTestGame> startTestGame() {
-        fen::Director::instance().runWithScene(FrameTestGame::scene());
+        fen::Director::instance().runWithScene(fen::sceneWith<FrameTestGame>());
         tick();
         auto* frame = games::GameFrame::running();
         EXPECT_NE(frame, nullptr);
@@ -135,9 +138,9 @@ TEST_F(GameFrameTest, ARoundStartsWithAnEmptyCardAndItsMusicAndTakesInputOnlyWhi
     tap(s.targets[static_cast<size_t>(right)].box.center());
     EXPECT_EQ(game->phase(), games::Phase::Feedback);
     ASSERT_EQ(card->getTotalRecord(), 1);
-    EXPECT_EQ(std::string(card->getDataAt(0, ReportCardData::FIELD_QUESTION)), s.question);
-    EXPECT_EQ(std::string(card->getDataAt(0, ReportCardData::FIELD_GIVEN)), s.expected);
-    EXPECT_EQ(card->getResult(0), ReportCardData::RESULT_CORRECT);
+    EXPECT_EQ(std::string(card->getDataAt(0, progress::ReportCardData::FIELD_QUESTION)), s.question);
+    EXPECT_EQ(std::string(card->getDataAt(0, progress::ReportCardData::FIELD_GIVEN)), s.expected);
+    EXPECT_EQ(card->getResult(0), progress::ReportCardData::RESULT_CORRECT);
     EXPECT_EQ(game->score(), 10);
 
     // Feedback: another tap is not an answer.
@@ -149,7 +152,7 @@ TEST_F(GameFrameTest, ARoundStartsWithAnEmptyCardAndItsMusicAndTakesInputOnlyWhi
 
     const int wrong = (game->rightOption() + 1) % 4;
     tap(game->state().targets[static_cast<size_t>(wrong)].box.center());
-    EXPECT_EQ(card->getResult(1), ReportCardData::RESULT_WRONG);
+    EXPECT_EQ(card->getResult(1), progress::ReportCardData::RESULT_WRONG);
     EXPECT_EQ(game->chosenAnswers().size(), 2u);
 }
 
@@ -163,8 +166,8 @@ TEST_F(GameFrameTest, AFullMeterIsATimeOutWithNoAnswer) {
     EXPECT_EQ(game->meter().calls(), 999);
     tick();
     ASSERT_EQ(card->getTotalRecord(), 1);
-    EXPECT_STREQ(card->getDataAt(0, ReportCardData::FIELD_GIVEN), "-");
-    EXPECT_STREQ(card->getDataAt(0, ReportCardData::FIELD_RESULT), "TIME OUT");
+    EXPECT_STREQ(card->getDataAt(0, progress::ReportCardData::FIELD_GIVEN), "-");
+    EXPECT_STREQ(card->getDataAt(0, progress::ReportCardData::FIELD_RESULT), "TIME OUT");
     EXPECT_EQ(game->phase(), games::Phase::Feedback);
 }
 
@@ -356,15 +359,15 @@ TEST_F(GameFrameTest, TheManagerSetsModesFromItsTableAndUnknownModesFallBack) {
     struct Row {
         int game, group, mode;
     } rows[] = {
-        {2, 2, 1}, {2, 4, 2}, {2, 1, GameManager::kNoMode}, {4, 1, 0}, {4, 3, 2}, {4, 2, GameManager::kNoMode},
-        {6, 2, 1}, {6, 3, 2}, {7, 1, 0}, {7, 4, 2}, {8, 1, 2}, {8, 4, 2}, {1, 2, GameManager::kNoMode},
-        {3, 1, GameManager::kNoMode}, {5, 4, GameManager::kNoMode}, {9, 1, GameManager::kNoMode},
-        {2, 5, GameManager::kNoMode},
+        {2, 2, 1}, {2, 4, 2}, {2, 1, core::GameManager::kNoMode}, {4, 1, 0}, {4, 3, 2}, {4, 2, core::GameManager::kNoMode},
+        {6, 2, 1}, {6, 3, 2}, {7, 1, 0}, {7, 4, 2}, {8, 1, 2}, {8, 4, 2}, {1, 2, core::GameManager::kNoMode},
+        {3, 1, core::GameManager::kNoMode}, {5, 4, core::GameManager::kNoMode}, {9, 1, core::GameManager::kNoMode},
+        {2, 5, core::GameManager::kNoMode},
     };
-    for (const auto& r : rows) EXPECT_EQ(GameManager::modeForGroup(r.game, r.group), r.mode) << r.game << "/" << r.group;
+    for (const auto& r : rows) EXPECT_EQ(core::GameManager::modeForGroup(r.game, r.group), r.mode) << r.game << "/" << r.group;
 
     std::vector<int> modes;
-    games::registerGame(2, "FeedMonster_Ingame", [] { return FrameTestGame::scene(); },
+    games::registerGame(2, "FeedMonster_Ingame", [] { return fen::sceneWith<FrameTestGame>(); },
                         [&](int mode) { modes.push_back(mode); });
     gm->setGroupArr(4);
     gm->setGameID(2);
@@ -413,7 +416,7 @@ TEST_F(GameFrameTest, ASeededRunRepeatsItsQuestions) {
 
 TEST_F(GameFrameTest, TheHubsPauseScreenFreezesTheRoundAndExitLeavesWithoutAHandOff) {
     games::setPauseOverlayMaker(nullptr);  // the real overlay
-    routes::add("Menu", [] {
+    core::routes::add("Menu", [] {
         auto s = fen::Scene::create();
         s->setClassName("Menu");
         return s;
@@ -421,8 +424,8 @@ TEST_F(GameFrameTest, TheHubsPauseScreenFreezesTheRoundAndExitLeavesWithoutAHand
     auto game = startTestGame();
     tick(FrameTestGame::kOpeningSeconds);
     game->pauseGame();
-    ASSERT_NE(PauseScreen::current(), nullptr);
-    EXPECT_EQ(game->pauseOverlay(), PauseScreen::current());
+    ASSERT_NE(hub::PauseScreen::current(), nullptr);
+    EXPECT_EQ(game->pauseOverlay(), hub::PauseScreen::current());
     EXPECT_EQ(game->pauseOverlay()->zOrder(), 100);
     EXPECT_EQ(game->phase(), games::Phase::Paused);
     EXPECT_TRUE(fen::Director::instance().isPaused());
@@ -431,20 +434,22 @@ TEST_F(GameFrameTest, TheHubsPauseScreenFreezesTheRoundAndExitLeavesWithoutAHand
     EXPECT_EQ(paused.targets[0].meaning, "pause overlay: RESUME");
     EXPECT_EQ(paused.targets[1].meaning, "pause overlay: EXIT");
     game->pauseGame();  // one at a time
-    EXPECT_EQ(game->children().back().get(), PauseScreen::current());
+    EXPECT_EQ(game->children().back().get(), hub::PauseScreen::current());
 
-    PauseScreen::current()->backClicked();
+    hub::PauseScreen::current()->backClicked();
     EXPECT_EQ(game->phase(), games::Phase::Asking);
     EXPECT_FALSE(fen::Director::instance().isPaused());
 
     game->optionClicked(game->rightOption());
     tick(FrameTestGame::kFeedbackSeconds);
     game->pauseGame();
-    ASSERT_NE(PauseScreen::current(), nullptr);
-    PauseScreen::current()->exitGame();
+    ASSERT_NE(hub::PauseScreen::current(), nullptr);
+    hub::PauseScreen::current()->exitGame();
     tick();
     EXPECT_EQ(fen::Director::instance().runningScene()->className(), "Menu");
     EXPECT_EQ(resultScreens, 0);
     EXPECT_TRUE(game->children().empty());
     EXPECT_EQ(card->getTotalRecord(), 1);  // the abandoned round's records stay until the next
 }
+
+}  // namespace fen::games

@@ -12,7 +12,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/director.h"
 
-namespace games_test {
+namespace fen::test {
 
 struct FakeOverlay : fen::Node {
     FakeOverlay() { fen::Director::instance().pause(); }
@@ -27,15 +27,15 @@ struct RoundStandIns {
     int resultScreens = 0;
     std::vector<std::shared_ptr<FakeOverlay>> overlays;
 
-    // After routes::clear(): adds the result screen's route and the overlay and log hooks.
+    // After core::routes::clear(): adds the result screen's route and the overlay and log hooks.
     void installStandIns() {
-        routes::add("ResultScreen", [this] {
+        core::routes::add("ResultScreen", [this] {
             ++resultScreens;
             auto s = fen::Scene::create();
             s->setClassName("ResultScreen");
             return s;
         });
-        games::setPauseOverlayMaker([this] {
+        fen::games::setPauseOverlayMaker([this] {
             auto o = fen::Node::make<FakeOverlay>();
             overlays.push_back(o);
             return o;
@@ -46,8 +46,8 @@ struct RoundStandIns {
     }
     void removeStandIns() {
         fen::setHostEventSink(nullptr);
-        games::setPauseOverlayMaker(nullptr);
+        fen::games::setPauseOverlayMaker(nullptr);
     }
 };
 
-}  // namespace games_test
+}  // namespace fen::test

@@ -4,6 +4,9 @@
 
 #include "platform/scene/node.h"
 
+namespace fen::games {
+namespace {
+
 TEST(TimeMeterTest, FillsInExactlyTheCallsOfItsRate) {
     struct Row {
         int question;
@@ -12,7 +15,7 @@ TEST(TimeMeterTest, FillsInExactlyTheCallsOfItsRate) {
     } rows[] = {{1, 0.001f, 1000}, {5, 0.001f, 1000}, {6, 0.002f, 500},
                 {15, 0.002f, 500}, {16, 0.004f, 250}, {20, 0.004f, 250}};
     for (const auto& r : rows) {
-        games::TimeMeter meter;
+        TimeMeter meter;
         meter.start(r.question);
         EXPECT_FLOAT_EQ(meter.rate(), r.rate);
         int calls = 1;
@@ -30,7 +33,7 @@ TEST(TimeMeterTest, FillsInExactlyTheCallsOfItsRate) {
 }
 
 TEST(TimeMeterTest, StopsAndRestartsEmptyAndShowsItsLevel) {
-    games::TimeMeter meter;
+    TimeMeter meter;
     EXPECT_FALSE(meter.step());  // not started
     meter.start(16);
     for (int i = 0; i < 125; ++i) meter.step();
@@ -44,3 +47,6 @@ TEST(TimeMeterTest, StopsAndRestartsEmptyAndShowsItsLevel) {
     EXPECT_EQ(meter.calls(), 0);
     EXPECT_FLOAT_EQ(meter.level(), 0.0f);
 }
+
+}  // namespace
+}  // namespace fen::games

@@ -19,8 +19,9 @@
 #include "platform/scene/director.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/menu_item.h"
-#include "profiles/avatar_figure.h"
+#include "shared/avatar_figure.h"
 
+namespace fen::hub {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
@@ -32,27 +33,22 @@ const fen::Vec2 kAchievements{254, 293}, kSettings{444, 235}, kTv{625, 347}, kWa
 
 struct MainRoomTest : ::testing::Test {
     fen::SettingsStore store;
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     std::vector<std::string> events;
     std::shared_ptr<MainRoom> room;
 
     void SetUp() override {
         fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
         store.openInMemory();
-        progress::useStore(&store);
+        core::keys::useStore(&store);
         gm->reset();
-        routes::clear();
+        core::routes::clear();
         fen::Director::instance().reset();
-        registerHubScenes();
+        registerScenes();
         // The screens the room leads to stand in as empty scenes with their class names.
         for (const char* name : {"PreTest", "TVScreen", "Select_TV", "Achivements", "SettingScreen",
                                  "CustomScreen", "Leaderboard", "LogoutWarn"}) {
-            const std::string n = name;
-            routes::add(n, [n] {
-                auto s = fen::Scene::create();
-                s->setClassName(n);
-                return s;
-            });
+            core::routes::addPlaceholder(name);
         }
         fen::setHostEventSink([this](std::string_view kind, std::string_view arg) {
             events.push_back(std::string(kind) + " " + std::string(arg));
@@ -64,12 +60,12 @@ struct MainRoomTest : ::testing::Test {
         room.reset();
         fen::setHostEventSink(nullptr);
         fen::Director::instance().reset();
-        routes::clear();
-        progress::useStore(nullptr);
+        core::routes::clear();
+        core::keys::useStore(nullptr);
     }
 
     void enter() {
-        auto scene = MainRoom::scene();
+        auto scene = fen::sceneWith<MainRoom>();
         fen::Director::instance().runWithScene(scene);
         room = std::static_pointer_cast<MainRoom>(scene->children().front());
         events.clear();
@@ -246,22 +242,22 @@ TEST_F(MainRoomTest, HelpOpenedAgainLeavesTheRoomWithoutGlow) {
 TEST_F(MainRoomTest, TheFigureWearsTheConfirmedOutfit) {
     struct Case {
         int playerChar;
-        avatar::Outfit outfit;
+        shared::avatar::Outfit outfit;
         const char* room;
-    } cases[] = {{avatar::kBoy, {4, 1, 3}, "Room_Assets/Bgs/MALE_homeScreen.png"},
-                 {avatar::kGirl, {6, 7, 5}, "Room_Assets/Bgs/FEMALE_homeScreen.png"}};
+    } cases[] = {{shared::avatar::kBoy, {4, 1, 3}, "Room_Assets/Bgs/MALE_homeScreen.png"},
+                 {shared::avatar::kGirl, {6, 7, 5}, "Room_Assets/Bgs/FEMALE_homeScreen.png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.playerChar);
         fen::Director::instance().reset();
         gm->playerChar = c.playerChar;
-        avatar::setConfirmedOutfit(c.playerChar, c.outfit);
+        shared::avatar::setConfirmedOutfit(c.playerChar, c.outfit);
         enterLive();
         std::vector<std::string> pictures;
         const fen::Sprite* body = nullptr;
         for (const auto& child : room->children())
             if (auto* s = dynamic_cast<fen::Sprite*>(child.get())) {
                 pictures.push_back(s->picture());
-                if (s->picture() == avatar::bodyPicture(c.playerChar)) body = s;
+                if (s->picture() == shared::avatar::bodyPicture(c.playerChar)) body = s;
             }
         EXPECT_EQ(pictures.front(), c.room);
         ASSERT_NE(body, nullptr);
@@ -274,13 +270,13 @@ TEST_F(MainRoomTest, TheFigureWearsTheConfirmedOutfit) {
                     worn.push_back(s->picture());
         std::sort(worn.begin(), worn.end());
         std::vector<std::string> expected = {
-            avatar::wornPicture(c.playerChar, avatar::Piece::Bot, c.outfit.bot),
-            avatar::wornPicture(c.playerChar, avatar::Piece::Shoe, c.outfit.shoe),
-            avatar::wornPicture(c.playerChar, avatar::Piece::Top, c.outfit.top)};
+            shared::avatar::wornPicture(c.playerChar, shared::avatar::Piece::Bot, c.outfit.bot),
+            shared::avatar::wornPicture(c.playerChar, shared::avatar::Piece::Shoe, c.outfit.shoe),
+            shared::avatar::wornPicture(c.playerChar, shared::avatar::Piece::Top, c.outfit.top)};
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(worn, expected);
         // The girl's body is drawn by its copy above the clothes.
-        EXPECT_EQ(body->opacity(), c.playerChar == avatar::kGirl ? 0 : 255);
+        EXPECT_EQ(body->opacity(), c.playerChar == shared::avatar::kGirl ? 0 : 255);
     }
 }
 
@@ -294,3 +290,4 @@ TEST_F(MainRoomTest, LeavingTheRoomDropsTheHeadSheet) {
 }
 
 }  // namespace
+}  // namespace fen::hub

@@ -20,6 +20,7 @@
 
 #include "../profiles/screen_driver.h"
 
+namespace fen::hub {
 namespace {
 
 using Page = Menu::Page;
@@ -56,19 +57,19 @@ TEST(MenuArrows, FollowThePageAndNeverLeadPastTheLast) {
 
 struct MenuTest : ::testing::Test {
     fen::SettingsStore store;
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     std::vector<std::string> events;
     std::shared_ptr<Menu> menu;
 
     void SetUp() override {
         fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
         store.openInMemory();
-        progress::useStore(&store);
+        core::keys::useStore(&store);
         gm->reset();
-        routes::clear();
+        core::routes::clear();
         fen::Director::instance().reset();
-        registerHubScenes();
-        routes::add("TVScreen", [] {
+        registerScenes();
+        core::routes::add("TVScreen", [] {
             auto s = fen::Scene::create();
             s->setClassName("TVScreen");
             return s;
@@ -82,27 +83,27 @@ struct MenuTest : ::testing::Test {
         menu.reset();
         fen::setHostEventSink(nullptr);
         fen::Director::instance().reset();
-        routes::clear();
-        progress::useStore(nullptr);
+        core::routes::clear();
+        core::keys::useStore(nullptr);
     }
 
     void open(int gameId) {
         gm->setGameID(gameId);
-        auto scene = Menu::scene();
+        auto scene = fen::sceneWith<Menu>();
         fen::Director::instance().runWithScene(scene);
         menu = std::static_pointer_cast<Menu>(scene->children().front());
         frame();
     }
-    void frame() { screen::frame(); }
-    void tap(fen::Vec2 p) { screen::tap(p); }
+    void frame() { test::frame(); }
+    void tap(fen::Vec2 p) { test::tap(p); }
     // The visible, enabled button captioned `caption`, or null.
     fen::MenuItem* button(const std::string& caption) {
-        auto found = screen::buttons(caption);
+        auto found = test::buttons(caption);
         return found.empty() ? nullptr : found.back();
     }
     bool press(const std::string& caption) {
         events.clear();
-        return screen::press(caption);
+        return test::press(caption);
     }
     std::vector<std::string> rowTexts() const {
         std::vector<std::string> texts;
@@ -110,12 +111,12 @@ struct MenuTest : ::testing::Test {
             if (row && row->parent()) texts.push_back(row->getString());
         return texts;
     }
-    std::string running() const { return screen::runningClass(); }
+    std::string running() const { return test::runningClass(); }
     bool logged(const std::string& line) const {
         return std::find(events.begin(), events.end(), line) != events.end();
     }
     void addAttempt(int gameId, int score, int userId) {
-        progress::appendGameAttempt(gm->groupId, gameId, score, userId);
+        core::keys::appendGameAttempt(gm->groupId, gameId, score, userId);
     }
 };
 
@@ -141,7 +142,7 @@ TEST_F(MenuTest, WalksThePagesAndTheStoryTextIsTheGames) {
     open(2);
     ASSERT_EQ(menu->page(), Page::Story);
     bool storyShown = false;
-    screen::walk(*menu, [&](fen::Node& n) {
+    test::walk(*menu, [&](fen::Node& n) {
         if (auto* l = dynamic_cast<fen::Label*>(&n)) storyShown |= l->getString() == Menu::getText_Story(2);
     });
     EXPECT_TRUE(storyShown);
@@ -236,8 +237,8 @@ TEST_F(MenuTest, PlayWithoutARegisteredGameKeepsTheMenuAndLogsOnce) {
     EXPECT_NE(button("PLAY"), nullptr);
 
     int modeSetCalls = 0;
-    GameManager::registerGame(1, {[&](int) { ++modeSetCalls; }, {}});
-    routes::add("AlienBaseball_Ingame", [] {
+    core::GameManager::registerGame(1, {[&](int) { ++modeSetCalls; }, {}});
+    core::routes::add("AlienBaseball_Ingame", [] {
         auto s = fen::Scene::create();
         s->setClassName("AlienBaseball_Ingame");
         return s;
@@ -248,7 +249,7 @@ TEST_F(MenuTest, PlayWithoutARegisteredGameKeepsTheMenuAndLogsOnce) {
     EXPECT_EQ(modeSetCalls, 0);  // game 1 takes no mode from the manager
     EXPECT_FALSE(gm->skipStory);
     EXPECT_FALSE(logged("effect Sounds/menu_button.mp3")) << "PLAY on the instructions is silent";
-    GameManager::registerGame(1, {});
+    core::GameManager::registerGame(1, {});
 }
 
 TEST_F(MenuTest, QuitYesLeavesSilentlyForTheGameSelection) {
@@ -282,3 +283,5 @@ TEST_F(MenuTest, PortraitGameUsesTheTurnedFrame) {
 }
 
 }  // namespace
+
+}  // namespace fen::hub

@@ -19,6 +19,7 @@
 
 #include "../profiles/screen_driver.h"
 
+namespace fen::hub {
 namespace {
 
 // Stands in for a mini-game: a sprite on a ten-second move, an interval callback that
@@ -52,18 +53,18 @@ class StandInGame : public fen::Layer {
 };
 
 struct PauseScreenTest : ::testing::TestWithParam<bool> {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     std::vector<std::string> events;
     std::shared_ptr<StandInGame> game;
 
     void SetUp() override {
         fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
         gm->reset();
-        routes::clear();
+        core::routes::clear();
         fen::Director::instance().reset();
         for (const char* name : {"Menu", "ResultScreen"}) {
             const std::string n = name;
-            routes::add(n, [n] {
+            core::routes::add(n, [n] {
                 auto s = fen::Scene::create();
                 s->setClassName(n);
                 return s;
@@ -86,13 +87,13 @@ struct PauseScreenTest : ::testing::TestWithParam<bool> {
         game.reset();
         fen::setHostEventSink(nullptr);
         fen::Director::instance().reset();
-        routes::clear();
+        core::routes::clear();
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) screen::frame();
+        for (int i = 0; i < n; ++i) test::frame();
     }
-    void tap(fen::Vec2 p) { screen::tap(p); }
+    void tap(fen::Vec2 p) { test::tap(p); }
     // RESUME and EXIT on the screen; the portrait frame shows layer (x, y) at (1024 - y, x).
     fen::Vec2 onScreen(fen::Vec2 layer) const {
         return GetParam() ? fen::Vec2{1024 - layer.y, layer.x} : layer;
@@ -100,7 +101,7 @@ struct PauseScreenTest : ::testing::TestWithParam<bool> {
     fen::Vec2 resumeAt() const { return onScreen(centre() + fen::Vec2{0, 30}); }
     fen::Vec2 exitAt() const { return onScreen(centre() + fen::Vec2{0, -70}); }
     fen::Vec2 centre() const { return GetParam() ? fen::Vec2{300, 512} : fen::Vec2{512, 300}; }
-    std::string running() const { return screen::runningClass(); }
+    std::string running() const { return test::runningClass(); }
     bool logged(const std::string& line) const {
         return std::find(events.begin(), events.end(), line) != events.end();
     }
@@ -204,3 +205,5 @@ INSTANTIATE_TEST_SUITE_P(Frames, PauseScreenTest, ::testing::Values(false, true)
                          [](const auto& frame) { return frame.param ? "Portrait" : "Landscape"; });
 
 }  // namespace
+
+}  // namespace fen::hub

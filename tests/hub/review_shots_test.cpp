@@ -23,11 +23,12 @@
 #include "platform/scene/director.h"
 #include "platform/store/settings_store.h"
 
+namespace fen::hub {
 namespace {
 
 struct Review : ::testing::Test {
     fen::SettingsStore store;
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     std::unique_ptr<fen::Surface> surface;
     std::filesystem::path dir;
 
@@ -41,17 +42,17 @@ struct Review : ::testing::Test {
         ASSERT_TRUE(surface);
         surface->makeCurrent();
         store.openInMemory();
-        progress::useStore(&store);
+        core::keys::useStore(&store);
         gm->reset();
-        routes::clear();
+        core::routes::clear();
         fen::Director::instance().reset();
-        registerHubScenes();
+        registerScenes();
     }
     void TearDown() override {
         fen::Director::instance().reset();
         fen::TextureCache::shared().removeAll();
-        routes::clear();
-        progress::useStore(nullptr);
+        core::routes::clear();
+        core::keys::useStore(nullptr);
         surface.reset();
     }
     void frames(int n) {
@@ -71,7 +72,7 @@ struct Review : ::testing::Test {
         gm->setGroupArr(group);
         gm->setGameID(game);
         gm->exitedFromGame = exited;
-        fen::Director::instance().runWithScene(Menu::scene());
+        fen::Director::instance().runWithScene(fen::sceneWith<Menu>());
         frames(2);
         return std::static_pointer_cast<Menu>(fen::Director::instance().runningScene()->children().front());
     }
@@ -80,7 +81,7 @@ struct Review : ::testing::Test {
 TEST_F(Review, DISABLED_MenuPages) {
     store.setString("userName_1_2", "Ana");
     store.setString("userName_2_2", "Benjamin");
-    for (int s : {40, 70, 70, 10}) progress::appendGameAttempt(2, 1, s, s == 70 ? 2 : 1);
+    for (int s : {40, 70, 70, 10}) core::keys::appendGameAttempt(2, 1, s, s == 70 ? 2 : 1);
     struct Shown {
         int group, game;
         const char* name;
@@ -135,3 +136,5 @@ TEST_F(Review, DISABLED_PauseOverGames) {
 }
 
 }  // namespace
+
+}  // namespace fen::hub

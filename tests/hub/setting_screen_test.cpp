@@ -19,6 +19,7 @@
 
 #include "../profiles/screen_driver.h"
 
+namespace fen::hub {
 namespace {
 
 TEST(SettingsKnob, TheShareOfTheTrackIsTheVolume) {
@@ -33,16 +34,16 @@ TEST(SettingsKnob, TheShareOfTheTrackIsTheVolume) {
 }
 
 struct SettingScreenTest : ::testing::Test {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     std::vector<std::string> events;
 
     void SetUp() override {
         fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
         gm->reset();
-        routes::clear();
+        core::routes::clear();
         fen::Director::instance().reset();
-        registerHubScenes();
-        routes::add("MainRoom", [] {
+        registerScenes();
+        core::routes::add("MainRoom", [] {
             auto s = fen::Scene::create();
             s->setClassName("MainRoom");
             return s;
@@ -57,10 +58,10 @@ struct SettingScreenTest : ::testing::Test {
     void TearDown() override {
         fen::setHostEventSink(nullptr);
         fen::Director::instance().reset();
-        routes::clear();
+        core::routes::clear();
     }
     void enter() {
-        fen::Director::instance().runWithScene(SettingScreen::scene());
+        fen::Director::instance().runWithScene(fen::sceneWith<SettingScreen>());
         frame();
         events.clear();
     }
@@ -68,11 +69,11 @@ struct SettingScreenTest : ::testing::Test {
         return static_cast<SettingScreen*>(
             fen::Director::instance().runningScene()->children().front().get());
     }
-    std::string running() const { return screen::runningClass(); }
-    void frame() { screen::frame(); }
+    std::string running() const { return test::runningClass(); }
+    void frame() { test::frame(); }
     void tap(fen::Vec2 p) {
         events.clear();
-        screen::tap(p);
+        test::tap(p);
     }
     void drag(fen::Vec2 from, std::vector<float> xs) {
         auto& d = fen::Director::instance();
@@ -187,3 +188,5 @@ TEST_F(SettingScreenTest, CreditsScrollEndlesslyAndBothButtonsReturn) {
 }
 
 }  // namespace
+
+}  // namespace fen::hub

@@ -18,6 +18,7 @@
 #include "platform/store/settings_store.h"
 #include "core/progress_keys.h"
 
+namespace fen::hub {
 namespace {
 
 const std::string kSound = "effect Sounds/menu_button.mp3";
@@ -55,21 +56,21 @@ TEST(Tutorials, EachGroupOffersItsVideos) {
 
 struct TvScreens : ::testing::Test {
     fen::SettingsStore store;
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     std::vector<std::string> events;
 
     void SetUp() override {
         fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
         store.openInMemory();
-        progress::useStore(&store);
+        core::keys::useStore(&store);
         gm->reset();
-        routes::clear();
+        core::routes::clear();
         fen::Director::instance().reset();
-        registerHubScenes();
+        registerScenes();
         // The game menu and the test screen live elsewhere; empty scenes stand in for them.
         for (const char* name : {"Menu", "PreTest", "MainRoom"}) {
             const std::string n = name;
-            routes::add(n, [n] {
+            core::routes::add(n, [n] {
                 auto s = fen::Scene::create();
                 s->setClassName(n);
                 return s;
@@ -84,8 +85,8 @@ struct TvScreens : ::testing::Test {
     void TearDown() override {
         fen::setHostEventSink(nullptr);
         fen::Director::instance().reset();
-        routes::clear();
-        progress::useStore(nullptr);
+        core::routes::clear();
+        core::keys::useStore(nullptr);
     }
 
     void medals(int a, int b, int c) {
@@ -96,10 +97,10 @@ struct TvScreens : ::testing::Test {
                              m[i]);
     }
     TVScreen* open(const char* route = "TVScreen") {
-        fen::Director::instance().runWithScene(routes::make(route));
-        screen::frame();
+        fen::Director::instance().runWithScene(core::routes::make(route));
+        test::frame();
         events.clear();
-        return dynamic_cast<TVScreen*>(screen::running().children().front().get());
+        return dynamic_cast<TVScreen*>(test::running().children().front().get());
     }
     // Pictures drawn on a button, by path.
     static std::vector<std::string> picturesOn(fen::Node* button) {
@@ -129,11 +130,11 @@ TEST_F(TvScreens, ANewProfileHasOnlyTheFirstGameOpen) {
     }
     EXPECT_TRUE(has(picturesOn(tv->postTestButton()), kLock));
     // A locked game and the locked post-test answer with nothing at all.
-    screen::tap(kSlot[1]);
-    screen::tap(kSlot[2]);
-    screen::tap(kPostTestAt);
+    test::tap(kSlot[1]);
+    test::tap(kSlot[2]);
+    test::tap(kPostTestAt);
     EXPECT_TRUE(events.empty());
-    EXPECT_EQ(screen::runningClass(), "TVScreen");
+    EXPECT_EQ(test::runningClass(), "TVScreen");
 }
 
 TEST_F(TvScreens, MedalsShowAndOpenTheNextGames) {
@@ -158,55 +159,61 @@ TEST_F(TvScreens, MedalsShowAndOpenTheNextGames) {
         }
         EXPECT_EQ(locks, c.locks) << c.medals[0] << c.medals[1] << c.medals[2];
         EXPECT_EQ(has(picturesOn(tv->postTestButton()), kLock), !c.postTest);
-        EXPECT_EQ(!screen::buttons(kPostTest).empty(), c.postTest);
+        EXPECT_EQ(!test::buttons(kPostTest).empty(), c.postTest);
     }
     // All gold: the post-test opens as a post-test.
-    screen::tap(kPostTestAt);
+    test::tap(kPostTestAt);
     EXPECT_EQ(events, std::vector<std::string>{kSound});
     EXPECT_EQ(gm->testType, 2);
-    EXPECT_EQ(screen::runningClass(), "PreTest");
+    EXPECT_EQ(test::runningClass(), "PreTest");
 }
 
 TEST_F(TvScreens, AnOpenGameSendsItsSlotNumberAndOpensTheGameMenu) {
     medals(2, 0, 0);
     gm->exitedFromGame = true;
     open();
-    screen::tap(kSlot[1]);
+    test::tap(kSlot[1]);
     EXPECT_EQ(events, (std::vector<std::string>{kSound, "analytics GAME_OPEN_2"}));
     EXPECT_EQ(gm->gameSlot, 2);
     EXPECT_EQ(gm->gameId, 2);  // group 4's second game
     EXPECT_FALSE(gm->exitedFromGame);
-    EXPECT_EQ(screen::runningClass(), "Menu");
+    EXPECT_EQ(test::runningClass(), "Menu");
 }
 
+// A game menu that is not registered is a programmer's mistake: a debug build stops on it,
+// a release build stays on the TV.
 TEST_F(TvScreens, WithoutAGameMenuTheTvStays) {
-    routes::clear();
-    routes::add("TVScreen", [] { return TVScreen::scene(); });
+    core::routes::clear();
+    core::routes::add<TVScreen>();
     open();
-    screen::tap(kSlot[0]);
-    EXPECT_EQ(screen::runningClass(), "TVScreen");
+#ifdef NDEBUG
+    test::tap(kSlot[0]);
+    EXPECT_EQ(test::runningClass(), "TVScreen");
+#else
+    EXPECT_DEATH(test::tap(kSlot[0]), "ROUTES: \\[Menu\\] not registered");
+#endif
 }
 
 TEST_F(TvScreens, TheMenuMusicStartsOnlyWhenItIsNotPlaying) {
     gm->menuMusicOn = false;
-    fen::Director::instance().runWithScene(routes::make("TVScreen"));
+    fen::Director::instance().runWithScene(core::routes::make("TVScreen"));
     EXPECT_EQ(std::count(events.begin(), events.end(), "music Sounds/Menu_Bg.mp3"), 1);
     EXPECT_TRUE(gm->menuMusicOn);
     events.clear();
     open();
-    fen::Director::instance().runWithScene(routes::make("TVScreen"));
+    fen::Director::instance().runWithScene(core::routes::make("TVScreen"));
     EXPECT_EQ(std::count(events.begin(), events.end(), "music Sounds/Menu_Bg.mp3"), 0);
 }
 
 TEST_F(TvScreens, BackGoesToTheRoomOrToTheGroupSelection) {
     open();
-    screen::tap({289, 163});
+    test::tap({289, 163});
     EXPECT_EQ(events, std::vector<std::string>{kSound});
-    EXPECT_EQ(screen::runningClass(), "MainRoom");
+    EXPECT_EQ(test::runningClass(), "MainRoom");
     gm->groupSelectOn = true;
     open();
-    screen::tap({289, 163});
-    EXPECT_EQ(screen::runningClass(), "Select_TV");
+    test::tap({289, 163});
+    EXPECT_EQ(test::runningClass(), "Select_TV");
 }
 
 TEST_F(TvScreens, TheTutorialListPlaysTheGroupsVideos) {
@@ -224,25 +231,25 @@ TEST_F(TvScreens, TheTutorialListPlaysTheGroupsVideos) {
     for (const Case& c : cases) {
         gm->setGroupArr(c.group);
         open();
-        screen::tap({511, 163});
+        test::tap({511, 163});
         EXPECT_EQ(events, (std::vector<std::string>{kSound, "analytics TUTORIAL_BTN_CLICKED"}));
-        EXPECT_EQ(screen::runningClass(), "TuitScreen");
-        const auto bars = screen::buttons("Room_Assets/Tv_Assets/New/TuitTextBGs.png");
+        EXPECT_EQ(test::runningClass(), "TuitScreen");
+        const auto bars = test::buttons("Room_Assets/Tv_Assets/New/TuitTextBGs.png");
         ASSERT_EQ(bars.size(), c.titles.size()) << c.group;
         for (size_t i = 0; i < c.titles.size(); ++i) {
-            EXPECT_EQ(screen::labelOnButtonAt(kSlot[i]), c.titles[i]);
+            EXPECT_EQ(test::labelOnButtonAt(kSlot[i]), c.titles[i]);
             events.clear();
-            screen::tap(kSlot[i]);
+            test::tap(kSlot[i]);
             EXPECT_EQ(events, (std::vector<std::string>{kSound, c.videos[i]}));
         }
         // Where group 1 has no third tutorial, nothing answers.
         events.clear();
         if (c.titles.size() == 2) {
-            screen::tap(kSlot[2]);
+            test::tap(kSlot[2]);
             EXPECT_TRUE(events.empty());
         }
-        EXPECT_TRUE(screen::press("Room_Assets/Tv_Assets/New/btn_BigBack_up.png"));
-        EXPECT_EQ(screen::runningClass(), "TVScreen");
+        EXPECT_TRUE(test::press("Room_Assets/Tv_Assets/New/btn_BigBack_up.png"));
+        EXPECT_EQ(test::runningClass(), "TVScreen");
     }
 }
 
@@ -251,19 +258,21 @@ TEST_F(TvScreens, TheGroupSelectionSetsTheGroupSilently) {
     gm->groupSelectOn = true;
     gm->menuMusicOn = true;
     open("Select_TV");
-    EXPECT_EQ(screen::runningClass(), "Select_TV");
-    EXPECT_EQ(screen::labelOnButtonAt({512, 168}), "Back");
-    ASSERT_TRUE(screen::press("Room_Assets/Tv_Assets/tv_minus_icon.png"));
+    EXPECT_EQ(test::runningClass(), "Select_TV");
+    EXPECT_EQ(test::labelOnButtonAt({512, 168}), "Back");
+    ASSERT_TRUE(test::press("Room_Assets/Tv_Assets/tv_minus_icon.png"));
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(gm->groupId, 2);
     EXPECT_EQ(gm->groupGames[0], 1);
     EXPECT_EQ(gm->groupGames[2], 6);
-    EXPECT_EQ(screen::runningClass(), "TVScreen");
-    EXPECT_TRUE(screen::showsPicture("Room_Assets/Tv_Assets/New/Title_Grp_2.png"));
+    EXPECT_EQ(test::runningClass(), "TVScreen");
+    EXPECT_TRUE(test::showsPicture("Room_Assets/Tv_Assets/New/Title_Grp_2.png"));
     open("Select_TV");
-    ASSERT_TRUE(screen::press("Room_Assets/Tv_Assets/tv_ButtonState1.png"));
+    ASSERT_TRUE(test::press("Room_Assets/Tv_Assets/tv_ButtonState1.png"));
     EXPECT_TRUE(events.empty());
-    EXPECT_EQ(screen::runningClass(), "MainRoom");
+    EXPECT_EQ(test::runningClass(), "MainRoom");
 }
 
 }  // namespace
+
+}  // namespace fen::hub

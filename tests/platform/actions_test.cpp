@@ -13,8 +13,7 @@
 #include "platform/scene/director.h"
 #include "platform/scene/node.h"
 
-using namespace fen;
-
+namespace fen {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -550,3 +549,5 @@ TEST_F(ActionsTest, LongActionsEndOnTheFrameTheirDurationNames) {
     EXPECT_EQ(at.front(), 1200);
     EXPECT_EQ(at.back(), 216000);
 }
+
+}  // namespace fen

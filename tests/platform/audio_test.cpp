@@ -14,6 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/resource/files.h"
 
+namespace fen {
 namespace {
 
 namespace fs = std::filesystem;
@@ -147,3 +148,4 @@ TEST_F(AudioTest, MissingOrEscapingSoundIsLoggedOnceAndStillReported) {
 }
 
 }  // namespace
+}  // namespace fen

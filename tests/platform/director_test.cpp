@@ -9,8 +9,7 @@
 #include "platform/scene/director.h"
 #include "platform/scene/node.h"
 
-using namespace fen;
-
+namespace fen {
 namespace {
 
 // Moves its target's x from 0 to 100 over its duration.
@@ -128,4 +127,40 @@ TEST_F(DirectorTest, PlainReplacementDuringAFadeLeavesTouchesOn) {
     EXPECT_EQ(layer->touches, 1);
 }
 
+// What a screen asks for as it is left runs once the director has let that screen go, paused
+// or not; what the work asks for in turn waits a frame.
+TEST_F(DirectorTest, AfterFrameWorkRunsOnceTheLeftSceneIsGone) {
+    struct Leaving : Layer {
+        std::vector<std::string>* log = nullptr;
+        std::weak_ptr<Node>* gone = nullptr;
+        void onExit() override {
+            Layer::onExit();
+            Director::instance().runAfterFrame([log = log, gone = gone] {
+                log->push_back(gone->expired() ? "after, scene gone" : "after, scene alive");
+                Director::instance().runAfterFrame([log] { log->push_back("asked by the work"); });
+            });
+        }
+    };
+    std::vector<std::string> log;
+    std::weak_ptr<Node> gone;
+    {
+        auto first = Scene::create();
+        auto layer = Node::make<Leaving>();
+        layer->log = &log;
+        layer->gone = &gone;
+        first->addChild(layer);
+        gone = first;
+        d.runWithScene(first);
+    }
+    d.replaceScene(Scene::create());
+    d.pause();
+    frames(1);
+    EXPECT_EQ(log, std::vector<std::string>{"after, scene gone"});
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"after, scene gone", "asked by the work"}));
+    frames(3);
+    EXPECT_EQ(log.size(), 2u);
+}
+
 }  // namespace
+}  // namespace fen

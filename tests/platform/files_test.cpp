@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+namespace fen {
 namespace {
 
 namespace fs = std::filesystem;
@@ -67,3 +68,4 @@ TEST_F(FilesTest, RefusesPathsThatLeaveTheFolder) {
 }
 
 }  // namespace
+}  // namespace fen

@@ -12,8 +12,7 @@
 #include "platform/scene/node.h"
 #include "platform/ui/menu_item_sprite.h"
 
-using namespace fen;
-
+namespace fen {
 namespace {
 
 // A game layer below the menus that records what reaches it.
@@ -244,3 +243,4 @@ TEST_F(MenuTest, InspectReportsButtonsForTheHost) {
 }
 
 }  // namespace
+}  // namespace fen

@@ -6,8 +6,7 @@
 #include "platform/scene/director.h"
 #include "platform/scene/node.h"
 
-using namespace fen;
-
+namespace fen {
 namespace {
 
 void expectNear(Vec2 a, Vec2 b) {
@@ -130,3 +129,4 @@ TEST(NodeDraw, ChildrenDrawInZOrderAroundTheParent) {
 }
 
 }  // namespace
+}  // namespace fen

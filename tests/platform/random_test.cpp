@@ -7,6 +7,7 @@
 
 #include "platform/base/clock.h"
 
+namespace fen {
 namespace {
 
 // Seeded runs must draw what the C library draws, whatever the platform.
@@ -44,3 +45,4 @@ TEST(Clock, FixedClockMovesOnlyWithTheFrameTime) {
 }
 
 }  // namespace
+}  // namespace fen

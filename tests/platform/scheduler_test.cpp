@@ -5,8 +5,7 @@
 #include "platform/scene/director.h"
 #include "platform/scene/node.h"
 
-using namespace fen;
-
+namespace fen {
 namespace {
 
 struct SchedulerTest : ::testing::Test {
@@ -119,3 +118,4 @@ TEST_F(SchedulerTest, NodeOutsideTheRunningSceneWaitsAndCleanupDropsCallbacks) {
 }
 
 }  // namespace
+}  // namespace fen

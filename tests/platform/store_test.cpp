@@ -13,6 +13,7 @@
 #include "platform/resource/files.h"
 #include "platform/store/settings_store.h"
 
+namespace fen {
 namespace {
 
 namespace fs = std::filesystem;
@@ -242,3 +243,4 @@ TEST_F(StoreTest, UnusableFolderFallsBackToMemory) {
 }
 
 }  // namespace
+}  // namespace fen

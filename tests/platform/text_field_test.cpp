@@ -11,8 +11,7 @@
 #include "platform/text/label.h"
 #include "platform/ui/utf8.h"
 
-using namespace fen;
-
+namespace fen {
 namespace {
 
 struct TextFieldTest : ::testing::Test {
@@ -212,3 +211,4 @@ TEST_F(TextFieldTest, TheLabelShowsPlaceholderAndTypedTextWithoutADraw) {
 }
 
 }  // namespace
+}  // namespace fen

@@ -6,8 +6,7 @@
 #include "platform/scene/director.h"
 #include "platform/scene/node.h"
 
-using namespace fen;
-
+namespace fen {
 namespace {
 
 struct Probe : Layer {
@@ -87,3 +86,4 @@ TEST_F(TouchTest, HandlersFollowTheNodeInAndOutOfTheScene) {
 }
 
 }  // namespace
+}  // namespace fen

@@ -15,44 +15,34 @@
 #include "platform/store/settings_store.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu_item.h"
-#include "profiles/avatar_figure.h"
-#include "profiles/avatar_scenes.h"
+#include "shared/avatar_figure.h"
 #include "profiles/charcter_select.h"
 #include "profiles/custom_screen.h"
 #include "profiles/load_profile.h"
 #include "profiles/profile_scenes.h"
 
-using avatar::Piece;
-
+namespace fen::profiles {
 namespace {
+
+using shared::avatar::Piece;
 
 constexpr float kFrame = 1.0f / 60;
 const std::string kSound = "effect Sounds/menu_button.mp3";
 
-// A stand-in for a scene another folder owns: it only carries the class name.
-routes::Factory stub(const std::string& name) {
-    return [name] {
-        auto s = fen::Scene::create();
-        s->setClassName(name);
-        return s;
-    };
-}
-
 struct AvatarTest : ::testing::Test {
     fen::SettingsStore store;
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     std::vector<std::string> events;
 
     void SetUp() override {
         fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
         store.openInMemory();
-        progress::useStore(&store);
+        core::keys::useStore(&store);
         gm->reset();
-        routes::clear();
+        core::routes::clear();
         fen::Director::instance().reset();
-        registerProfileScenes();
-        registerAvatarScenes();
-        routes::add("MainRoom", stub("MainRoom"));
+        registerScenes();
+        core::routes::addPlaceholder("MainRoom");
         fen::setHostEventSink([this](std::string_view kind, std::string_view arg) {
             events.push_back(std::string(kind) + " " + std::string(arg));
         });
@@ -60,8 +50,8 @@ struct AvatarTest : ::testing::Test {
     void TearDown() override {
         fen::setHostEventSink(nullptr);
         fen::Director::instance().reset();
-        routes::clear();
-        progress::useStore(nullptr);
+        core::routes::clear();
+        core::keys::useStore(nullptr);
     }
 
     // A profile as the name entry leaves it: current, live, outfit loaded.
@@ -74,7 +64,7 @@ struct AvatarTest : ::testing::Test {
     }
     template <class Layer>
     std::shared_ptr<Layer> open() {
-        auto scene = Layer::scene();
+        auto scene = fen::sceneWith<Layer>();
         fen::Director::instance().runWithScene(scene);
         tick();
         return std::static_pointer_cast<Layer>(scene->children().front());
@@ -105,7 +95,7 @@ struct AvatarTest : ::testing::Test {
 };
 
 std::vector<std::string> outfitKeys(int user, int playerChar) {
-    const char* who = playerChar == avatar::kGirl ? "girl" : "boy";
+    const char* who = playerChar == shared::avatar::kGirl ? "girl" : "boy";
     std::vector<std::string> keys;
     for (const char* piece : {"bot", "shoe", "top"})
         keys.push_back("u" + std::to_string(user) + "_cur_" + who + "_" + piece);
@@ -115,7 +105,7 @@ std::vector<std::string> outfitKeys(int user, int playerChar) {
 // --- character choice ----------------------------------------------------------------
 
 TEST_F(AvatarTest, ANewProfileHasNoBackButtonOnTheScreen) {
-    newProfile(1, avatar::kBoy);
+    newProfile(1, shared::avatar::kBoy);
     gm->isNewProfile = true;
     open<CharcterSelect>();
     tap({692.95f, 432});
@@ -125,7 +115,7 @@ TEST_F(AvatarTest, ANewProfileHasNoBackButtonOnTheScreen) {
 }
 
 TEST_F(AvatarTest, AProfileInterruptedBeforeTheRoomComesBackToTheChoiceWithBack) {
-    newProfile(1, avatar::kBoy);  // created, then the program was closed during the choice
+    newProfile(1, shared::avatar::kBoy);  // created, then the program was closed during the choice
     gm->isNewProfile = false;
     auto load = open<LoadProfile>();
     load->loadProfile_cont();
@@ -143,11 +133,11 @@ TEST_F(AvatarTest, ChoosingACharacterStoresItShowsLoadingAndOpensTheWardrobeLate
         fen::Vec2 button;
         int playerChar;
         const char* background;
-    } cases[] = {{{432, 280}, avatar::kBoy, "Room_Assets/Bgs/Customization_Boy.png"},
-                 {{592, 280}, avatar::kGirl, "Room_Assets/Bgs/Customization_Girl.png"}};
+    } cases[] = {{{432, 280}, shared::avatar::kBoy, "Room_Assets/Bgs/Customization_Boy.png"},
+                 {{592, 280}, shared::avatar::kGirl, "Room_Assets/Bgs/Customization_Girl.png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.playerChar);
-        newProfile(2, c.playerChar == avatar::kBoy ? avatar::kGirl : avatar::kBoy);
+        newProfile(2, c.playerChar == shared::avatar::kBoy ? shared::avatar::kGirl : shared::avatar::kBoy);
         gm->isNewProfile = true;
         events.clear();
         auto layer = open<CharcterSelect>();
@@ -181,7 +171,7 @@ TEST_F(AvatarTest, ChoosingACharacterStoresItShowsLoadingAndOpensTheWardrobeLate
 // --- wardrobe buttons ----------------------------------------------------------------
 
 TEST_F(AvatarTest, ConfirmStoresOnlyTheCurrentCharactersThreeKeys) {
-    for (int playerChar : {avatar::kBoy, avatar::kGirl}) {
+    for (int playerChar : {shared::avatar::kBoy, shared::avatar::kGirl}) {
         SCOPED_TRACE(playerChar);
         store.openInMemory();
         newProfile(3, playerChar);
@@ -197,21 +187,21 @@ TEST_F(AvatarTest, ConfirmStoresOnlyTheCurrentCharactersThreeKeys) {
         keys.insert(keys.begin(), {"noOfusers_4"});
         keys.insert(keys.end(), {"userLive_3_4", "userName_3_4"});
         EXPECT_EQ(storeKeys(), keys);
-        const char* who = playerChar == avatar::kGirl ? "girl" : "boy";
+        const char* who = playerChar == shared::avatar::kGirl ? "girl" : "boy";
         EXPECT_EQ(store.getInteger(std::string("u3_cur_") + who + "_top"), 4);
         EXPECT_EQ(store.getInteger(std::string("u3_cur_") + who + "_bot"), 3);
         EXPECT_EQ(store.getInteger(std::string("u3_cur_") + who + "_shoe"), 1);
-        EXPECT_EQ(avatar::confirmedOutfit(playerChar), (avatar::Outfit{4, 3, 1}));
+        EXPECT_EQ(shared::avatar::confirmedOutfit(playerChar), (shared::avatar::Outfit{4, 3, 1}));
         // The other character's outfit is still the default in the manager too.
-        const int other = playerChar == avatar::kBoy ? avatar::kGirl : avatar::kBoy;
-        EXPECT_EQ(avatar::confirmedOutfit(other),
-                  other == avatar::kBoy ? (avatar::Outfit{2, 8, 5}) : (avatar::Outfit{1, 6, 2}));
+        const int other = playerChar == shared::avatar::kBoy ? shared::avatar::kGirl : shared::avatar::kBoy;
+        EXPECT_EQ(shared::avatar::confirmedOutfit(other),
+                  other == shared::avatar::kBoy ? (shared::avatar::Outfit{2, 8, 5}) : (shared::avatar::Outfit{1, 6, 2}));
         EXPECT_EQ(fen::Director::instance().touchDispatcher().size(), 0u);
     }
 }
 
 TEST_F(AvatarTest, BackLeavesTheDefaultOutfitAndStoresNothing) {
-    newProfile(1, avatar::kBoy);
+    newProfile(1, shared::avatar::kBoy);
     auto screen = open<CustomScreen>();
     screen->assignCloth_bot(3);
     const auto keysBefore = storeKeys();
@@ -220,31 +210,31 @@ TEST_F(AvatarTest, BackLeavesTheDefaultOutfitAndStoresNothing) {
     EXPECT_EQ(running(), "MainRoom");
     EXPECT_EQ(sounds(), 1);
     EXPECT_EQ(storeKeys(), keysBefore);
-    EXPECT_EQ(avatar::confirmedOutfit(avatar::kBoy), (avatar::Outfit{2, 8, 5}));
+    EXPECT_EQ(shared::avatar::confirmedOutfit(shared::avatar::kBoy), (shared::avatar::Outfit{2, 8, 5}));
 }
 
 TEST_F(AvatarTest, ResetPutsBackTheConfirmedOutfitAndChangesNothingBeforeAChange) {
-    newProfile(1, avatar::kBoy);
+    newProfile(1, shared::avatar::kBoy);
     gm->boyBot = 6;  // confirmed on an earlier visit
     auto screen = open<CustomScreen>();
     const std::string wornBot = screen->worn(Piece::Bot)->picture();
-    EXPECT_EQ(wornBot, avatar::wornPicture(avatar::kBoy, Piece::Bot, 6));
+    EXPECT_EQ(wornBot, shared::avatar::wornPicture(shared::avatar::kBoy, Piece::Bot, 6));
 
     tap({65.5f, 429});
     EXPECT_EQ(screen->worn(Piece::Bot)->picture(), wornBot);
-    EXPECT_EQ(screen->workingOutfit(), (avatar::Outfit{2, 6, 5}));
+    EXPECT_EQ(screen->workingOutfit(), (shared::avatar::Outfit{2, 6, 5}));
 
     screen->assignCloth_bot(3);
     EXPECT_EQ(screen->worn(Piece::Bot)->picture(),
-              avatar::wornPicture(avatar::kBoy, Piece::Bot, 3));
+              shared::avatar::wornPicture(shared::avatar::kBoy, Piece::Bot, 3));
     tap({65.5f, 429});
     EXPECT_EQ(screen->worn(Piece::Bot)->picture(), wornBot);
-    EXPECT_EQ(screen->workingOutfit(), (avatar::Outfit{2, 6, 5}));
+    EXPECT_EQ(screen->workingOutfit(), (shared::avatar::Outfit{2, 6, 5}));
     EXPECT_EQ(sounds(), 2);
 }
 
 TEST_F(AvatarTest, EachKindOfPieceIsWornOnceAtItsPlace) {
-    newProfile(1, avatar::kGirl);
+    newProfile(1, shared::avatar::kGirl);
     auto screen = open<CustomScreen>();
     auto layer = fen::Director::instance().runningScene()->children().front();
     screen->assignCloth_top(2);
@@ -255,7 +245,7 @@ TEST_F(AvatarTest, EachKindOfPieceIsWornOnceAtItsPlace) {
             tops += s->picture().find("Custom_Body_Parts/Custom_top_") != std::string::npos;
     EXPECT_EQ(tops, 1);
     EXPECT_EQ(screen->worn(Piece::Top)->picture(),
-              avatar::wornPicture(avatar::kGirl, Piece::Top, 5));
+              shared::avatar::wornPicture(shared::avatar::kGirl, Piece::Top, 5));
     EXPECT_EQ(screen->worn(Piece::Top)->position(), (fen::Vec2{240, 360}));
     EXPECT_EQ(screen->worn(Piece::Top)->zOrder(), 4);
 }
@@ -263,14 +253,14 @@ TEST_F(AvatarTest, EachKindOfPieceIsWornOnceAtItsPlace) {
 // --- boards --------------------------------------------------------------------------
 
 TEST_F(AvatarTest, BoardsSlideInFromTheRightToTheirSteps) {
-    for (int playerChar : {avatar::kBoy, avatar::kGirl}) {
+    for (int playerChar : {shared::avatar::kBoy, shared::avatar::kGirl}) {
         SCOPED_TRACE(playerChar);
-        const bool girl = playerChar == avatar::kGirl;
+        const bool girl = playerChar == shared::avatar::kGirl;
         newProfile(1, playerChar);
         auto screen = open<CustomScreen>();
         for (Piece row : {Piece::Top, Piece::Bot, Piece::Shoe}) {
             const auto& items = screen->boardItems(row);
-            ASSERT_EQ(static_cast<int>(items.size()), avatar::itemCount(playerChar, row));
+            ASSERT_EQ(static_cast<int>(items.size()), shared::avatar::itemCount(playerChar, row));
         }
         // A frame in, the rows still lie off to the right, spaced as they start.
         const auto& tops = screen->boardItems(Piece::Top);
@@ -302,7 +292,7 @@ TEST_F(AvatarTest, BoardsSlideInFromTheRightToTheirSteps) {
 }
 
 TEST_F(AvatarTest, TheTopsArriveOneAfterAnother) {
-    newProfile(1, avatar::kBoy);
+    newProfile(1, shared::avatar::kBoy);
     auto screen = open<CustomScreen>();
     const auto& tops = screen->boardItems(Piece::Top);
     const float target2 = 42 + 2 * (tops[2]->contentSize().width - 30);
@@ -314,7 +304,7 @@ TEST_F(AvatarTest, TheTopsArriveOneAfterAnother) {
 }
 
 TEST_F(AvatarTest, TappingTheLastShoeWhileItSlidesDressesThatShoe) {
-    newProfile(1, avatar::kBoy);
+    newProfile(1, shared::avatar::kBoy);
     auto screen = open<CustomScreen>();
     tick(0.3f);
     const fen::Vec2 shoe = onScreen(*screen, Piece::Shoe, 4);
@@ -324,7 +314,7 @@ TEST_F(AvatarTest, TappingTheLastShoeWhileItSlidesDressesThatShoe) {
     events.clear();
     tap(shoe);
     EXPECT_EQ(screen->worn(Piece::Shoe)->picture(),
-              avatar::wornPicture(avatar::kBoy, Piece::Shoe, 5 - 0));
+              shared::avatar::wornPicture(shared::avatar::kBoy, Piece::Shoe, 5 - 0));
     EXPECT_EQ(screen->workingOutfit().shoe, 5);
     // Shoe 5 was already worn; tapping shoe 1 shows the change.
     tick(1.0f);
@@ -334,7 +324,7 @@ TEST_F(AvatarTest, TappingTheLastShoeWhileItSlidesDressesThatShoe) {
 }
 
 TEST_F(AvatarTest, WhereItemsOverlapTheLaterOneWinsAndEachRowDecidesOnItsOwn) {
-    newProfile(1, avatar::kBoy);
+    newProfile(1, shared::avatar::kBoy);
     auto screen = open<CustomScreen>();
     tick(3.0f);
     // Search the screen for a point on two neighbouring tops, and for one on a top and a bottom.
@@ -370,7 +360,7 @@ TEST_F(AvatarTest, WhereItemsOverlapTheLaterOneWinsAndEachRowDecidesOnItsOwn) {
 }
 
 TEST_F(AvatarTest, AMissedTapIsSilentButStillConsumed) {
-    newProfile(1, avatar::kBoy);
+    newProfile(1, shared::avatar::kBoy);
     auto screen = open<CustomScreen>();
     // A handler asked after the wardrobe must never see a touch.
     struct Below : fen::Layer {
@@ -381,7 +371,7 @@ TEST_F(AvatarTest, AMissedTapIsSilentButStillConsumed) {
     below->setTouchEnabled(true, 1, true);
     fen::Director::instance().runningScene()->addChild(below);
     tick(3.0f);
-    const avatar::Outfit before = screen->workingOutfit();
+    const shared::avatar::Outfit before = screen->workingOutfit();
     events.clear();
     tap({300, 580});
     tap({1000, 590});
@@ -391,7 +381,7 @@ TEST_F(AvatarTest, AMissedTapIsSilentButStillConsumed) {
 }
 
 TEST_F(AvatarTest, LeavingTheWardrobeDropsTheHeadSheet) {
-    newProfile(1, avatar::kGirl);
+    newProfile(1, shared::avatar::kGirl);
     open<CustomScreen>();
     ASSERT_NE(fen::SpriteFrameCache::shared().spriteFrameByName("girl_idle__24.png"), nullptr);
     tap({65.5f, 560});
@@ -401,3 +391,4 @@ TEST_F(AvatarTest, LeavingTheWardrobeDropsTheHeadSheet) {
 }
 
 }  // namespace
+}  // namespace fen::profiles

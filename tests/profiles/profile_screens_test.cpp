@@ -17,6 +17,7 @@
 #include "profiles/profile_select.h"
 #include "screen_driver.h"
 
+namespace fen::profiles {
 namespace {
 
 const char* const kCreate = "B-C_Login Art/Login_create.png";
@@ -31,19 +32,19 @@ const char* const kSlot = "B-C_Login Art/Login_user_holder.png";
 
 struct ProfileScreensTest : ::testing::Test {
     fen::SettingsStore store;
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     std::vector<std::string> hostLog;
 
     void SetUp() override {
         store.openInMemory();
-        progress::useStore(&store);
+        core::keys::useStore(&store);
         gm->reset();
-        routes::clear();
+        core::routes::clear();
         fen::Director::instance().reset();
-        registerProfileScenes();
+        registerScenes();
         // The character choice and the home room live elsewhere: stand-ins that carry the name.
         for (const char* name : {"CharcterSelect", "MainRoom"}) {
-            routes::add(name, [name] {
+            core::routes::add(name, [name] {
                 auto s = fen::Scene::create();
                 s->setClassName(name);
                 return s;
@@ -58,29 +59,29 @@ struct ProfileScreensTest : ::testing::Test {
         fen::setHostEventSink(nullptr);
         fen::bridge::setHostServices({});
         fen::Director::instance().reset();
-        routes::clear();
-        progress::useStore(nullptr);
+        core::routes::clear();
+        core::keys::useStore(nullptr);
     }
 
     void open(const char* route) {
-        fen::Director::instance().runWithScene(routes::make(route));
-        screen::frame();
+        fen::Director::instance().runWithScene(core::routes::make(route));
+        test::frame();
     }
     // Through the screens, as a player would: create, type, OK.
     void createProfile(const std::string& name) {
-        ASSERT_EQ(screen::runningClass(), "ProfileSelect");
-        ASSERT_TRUE(screen::press(kCreate));
-        ASSERT_EQ(screen::runningClass(), "CreateUser_New");
+        ASSERT_EQ(test::runningClass(), "ProfileSelect");
+        ASSERT_TRUE(test::press(kCreate));
+        ASSERT_EQ(test::runningClass(), "CreateUser_New");
         ASSERT_TRUE(fen::TextField::typeText(name));
-        ASSERT_TRUE(screen::press(kOk));
-        ASSERT_EQ(screen::runningClass(), "CharcterSelect");
-        fen::Director::instance().replaceScene(ProfileSelect::scene());
-        screen::frame();
+        ASSERT_TRUE(test::press(kOk));
+        ASSERT_EQ(test::runningClass(), "CharcterSelect");
+        fen::Director::instance().replaceScene(fen::sceneWith<ProfileSelect>());
+        test::frame();
     }
     std::vector<std::string> slotNames() {
         std::vector<std::string> names;
         for (fen::Vec2 p : ProfileSelect::kSlotPositions)
-            names.push_back(screen::labelOnButtonAt(p));
+            names.push_back(test::labelOnButtonAt(p));
         return names;
     }
     void storeProfiles(int count) {
@@ -97,9 +98,9 @@ struct ProfileScreensTest : ::testing::Test {
 
 TEST_F(ProfileScreensTest, FreshStoreOffersOnlyCloseAndCreateAndStartsTheMenuMusicOnce) {
     open("ProfileSelect");
-    EXPECT_TRUE(screen::buttons(kSlot).empty());
-    EXPECT_EQ(screen::buttons(kClose).size(), 1u);
-    EXPECT_EQ(screen::buttons(kCreate).size(), 1u);
+    EXPECT_TRUE(test::buttons(kSlot).empty());
+    EXPECT_EQ(test::buttons(kClose).size(), 1u);
+    EXPECT_EQ(test::buttons(kCreate).size(), 1u);
     EXPECT_TRUE(gm->menuMusicOn);
     open("ProfileSelect");  // a second visit keeps the music going instead of restarting it
     EXPECT_EQ(count("music Sounds/Menu_Bg.mp3"), 1);
@@ -123,20 +124,20 @@ TEST_F(ProfileScreensTest, CreatingThroughTheNameEntryMakesANewCurrentProfile) {
 TEST_F(ProfileScreensTest, OkSetsNewProfileBeforeTheCharacterChoiceOpens) {
     open("CreateUser_New");
     ASSERT_TRUE(fen::TextField::typeText("Ann"));
-    ASSERT_TRUE(screen::press(kOk));
-    EXPECT_EQ(screen::runningClass(), "CharcterSelect");
+    ASSERT_TRUE(test::press(kOk));
+    EXPECT_EQ(test::runningClass(), "CharcterSelect");
     EXPECT_TRUE(gm->isNewProfile);
 }
 
 TEST_F(ProfileScreensTest, EmptyNameAndBackStoreNothing) {
     open("ProfileSelect");
-    ASSERT_TRUE(screen::press(kCreate));
-    ASSERT_TRUE(screen::press(kOk));
-    EXPECT_EQ(screen::runningClass(), "CreateUser_New");
+    ASSERT_TRUE(test::press(kCreate));
+    ASSERT_TRUE(test::press(kOk));
+    EXPECT_EQ(test::runningClass(), "CreateUser_New");
     EXPECT_EQ(count("effect Sounds/menu_button.mp3"), 2);  // the press still sounds
     ASSERT_TRUE(fen::TextField::typeText("Ann"));
-    ASSERT_TRUE(screen::press(kBack));
-    EXPECT_EQ(screen::runningClass(), "ProfileSelect");
+    ASSERT_TRUE(test::press(kBack));
+    EXPECT_EQ(test::runningClass(), "ProfileSelect");
     EXPECT_FALSE(store.get("noOfusers_4").has_value());
     EXPECT_FALSE(store.get("userName_1_4").has_value());
 }
@@ -146,13 +147,13 @@ TEST_F(ProfileScreensTest, DeletingTheMiddleOfThreeMovesTheThirdUpAndIdsAreNotRe
     for (const char* name : {"Ann", "Ben", "Cy"}) createProfile(name);
     ASSERT_EQ(slotNames()[2], "Cy");
 
-    screen::tap(ProfileSelect::kSlotPositions[1]);
-    ASSERT_EQ(screen::runningClass(), "LoadProfile");
+    test::tap(ProfileSelect::kSlotPositions[1]);
+    ASSERT_EQ(test::runningClass(), "LoadProfile");
     EXPECT_EQ(gm->curUserId, 2);
-    ASSERT_TRUE(screen::press(kDelete));
-    ASSERT_EQ(screen::runningClass(), "DeleteWarn");
-    ASSERT_TRUE(screen::press(kYes));
-    ASSERT_EQ(screen::runningClass(), "ProfileSelect");
+    ASSERT_TRUE(test::press(kDelete));
+    ASSERT_EQ(test::runningClass(), "DeleteWarn");
+    ASSERT_TRUE(test::press(kYes));
+    ASSERT_EQ(test::runningClass(), "ProfileSelect");
 
     EXPECT_FALSE(store.getBool("userLive_2_4", true));
     EXPECT_EQ(store.getString("userName_2_4"), "Ben");  // kept, just no longer listed
@@ -164,17 +165,17 @@ TEST_F(ProfileScreensTest, DeletingTheMiddleOfThreeMovesTheThirdUpAndIdsAreNotRe
     EXPECT_EQ(gm->curUserId, 4);
     EXPECT_EQ(store.getString("userName_4_4"), "Dee");
     EXPECT_EQ(slotNames()[2], "Dee");
-    screen::tap(ProfileSelect::kSlotPositions[1]);  // slot 2 now opens user 3
+    test::tap(ProfileSelect::kSlotPositions[1]);  // slot 2 now opens user 3
     EXPECT_EQ(gm->curUserId, 3);
 }
 
 TEST_F(ProfileScreensTest, DeleteAnsweredNoKeepsTheProfile) {
     storeProfiles(2);
     open("ProfileSelect");
-    screen::tap(ProfileSelect::kSlotPositions[1]);
-    ASSERT_TRUE(screen::press(kDelete));
-    ASSERT_TRUE(screen::press(kNo));
-    EXPECT_EQ(screen::runningClass(), "ProfileSelect");
+    test::tap(ProfileSelect::kSlotPositions[1]);
+    ASSERT_TRUE(test::press(kDelete));
+    ASSERT_TRUE(test::press(kNo));
+    EXPECT_EQ(test::runningClass(), "ProfileSelect");
     EXPECT_EQ(slotNames()[1], "P2");
 }
 
@@ -187,8 +188,8 @@ TEST_F(ProfileScreensTest, TheCreateButtonGoesAtEightLiveProfiles) {
         SetUp();
         storeProfiles(c.live);
         open("ProfileSelect");
-        EXPECT_EQ(!screen::buttons(kCreate).empty(), c.create) << c.live;
-        EXPECT_EQ(screen::buttons(kSlot).size(), static_cast<size_t>(c.live)) << c.live;
+        EXPECT_EQ(!test::buttons(kCreate).empty(), c.create) << c.live;
+        EXPECT_EQ(test::buttons(kSlot).size(), static_cast<size_t>(c.live)) << c.live;
         EXPECT_EQ(slotNames()[static_cast<size_t>(c.live) - 1], "P" + std::to_string(c.live));
     }
 }
@@ -197,7 +198,7 @@ TEST_F(ProfileScreensTest, ALongNameStaysInsideItsSlot) {
     storeProfiles(2);
     store.setString("userName_2_4", "WWWWWWWWW");
     open("ProfileSelect");
-    const auto slots = screen::buttons(kSlot);
+    const auto slots = test::buttons(kSlot);
     ASSERT_EQ(slots.size(), 2u);
     for (fen::MenuItem* slot : slots) {
         const fen::Rect box = slot->worldBoundingBox();
@@ -221,7 +222,7 @@ TEST_F(ProfileScreensTest, OnlyLiveProfilesUpToTheStoredCountAreListed) {
     store.setBool("userLive_4_4", true);  // above "noOfusers_4": never shown
     store.setString("userName_4_4", "Ghost");
     open("ProfileSelect");
-    EXPECT_EQ(screen::buttons(kSlot).size(), 2u);
+    EXPECT_EQ(test::buttons(kSlot).size(), 2u);
     EXPECT_EQ(slotNames()[1], "P3");
 }
 
@@ -238,10 +239,10 @@ TEST_F(ProfileScreensTest, LoadResumesTheCharacterChoiceUntilTheHomeRoomWasEnter
         store.setInteger("u1_char_select", c.charSelect);
         gm->isNewProfile = true;  // left over from before the restart
         open("ProfileSelect");
-        screen::tap(ProfileSelect::kSlotPositions[0]);
-        ASSERT_EQ(screen::runningClass(), "LoadProfile");
-        ASSERT_TRUE(screen::press(kLoad));
-        EXPECT_EQ(screen::runningClass(), c.opens);
+        test::tap(ProfileSelect::kSlotPositions[0]);
+        ASSERT_EQ(test::runningClass(), "LoadProfile");
+        ASSERT_TRUE(test::press(kLoad));
+        EXPECT_EQ(test::runningClass(), c.opens);
         EXPECT_FALSE(gm->isNewProfile);  // so the character choice shows its Back button
         EXPECT_EQ(gm->curUserId, 1);
         EXPECT_EQ(gm->playerChar, c.charSelect == 1 ? 2 : 1);
@@ -265,33 +266,35 @@ TEST_F(ProfileScreensTest, LogoutAndQuitAnswers) {
         SetUp();
         storeProfiles(1);
         open("ProfileSelect");
-        screen::tap(ProfileSelect::kSlotPositions[0]);  // profile 1 is current
+        test::tap(ProfileSelect::kSlotPositions[0]);  // profile 1 is current
         if (c.fromHomeRoom) {
             gm->isLogout = true;  // what the home room's close button leaves
             open("LogoutWarn");
         } else {
             open("ProfileSelect");
-            ASSERT_TRUE(screen::press(kClose));
+            ASSERT_TRUE(test::press(kClose));
             EXPECT_FALSE(gm->isLogout);
         }
-        ASSERT_EQ(screen::runningClass(), "LogoutWarn");
-        EXPECT_TRUE(screen::showsPicture(c.title)) << c.title;
+        ASSERT_EQ(test::runningClass(), "LogoutWarn");
+        EXPECT_TRUE(test::showsPicture(c.title)) << c.title;
         // The message box sits in the middle of its panel.
         float panelX = 0, messageX = -1;
-        screen::walk(screen::running(), [&](fen::Node& n) {
+        test::walk(test::running(), [&](fen::Node& n) {
             fen::NodeInfo info;
             n.inspect(info);
             if (info.picture == "B-C_Login Art/Login_base2.png") panelX = n.worldBoundingBox().center().x;
             if (info.picture == "B-C_Login Art/Login_quitmatter.png") messageX = n.worldBoundingBox().center().x;
         });
         EXPECT_NEAR(messageX, panelX, 0.5) << c.title;
-        ASSERT_TRUE(screen::press(c.answer));
+        ASSERT_TRUE(test::press(c.answer));
         EXPECT_EQ(fen::Director::instance().hasEnded(), std::string(c.opens).empty()) << c.title;
         if (*c.opens) {
-            EXPECT_EQ(screen::runningClass(), c.opens) << c.title;
+            EXPECT_EQ(test::runningClass(), c.opens) << c.title;
         }
         EXPECT_EQ(gm->curUserId, 1) << c.title;  // the profile stays current
     }
 }
 
 }  // namespace
+
+}  // namespace fen::profiles

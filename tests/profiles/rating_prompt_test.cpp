@@ -21,25 +21,26 @@
 #include "profiles/wk_apprater.h"
 #include "screen_driver.h"
 
+namespace fen::profiles {
 namespace {
 
 using Store = std::map<std::string, fen::SettingsStore::Value>;
 
 struct RatingTest : ::testing::Test {
     fen::SettingsStore store;
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     std::vector<std::string> hostLog;
 
     void SetUp() override {
         // Real pictures and the real font, so that sizes are the ones players see.
         fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
         store.openInMemory();
-        progress::useStore(&store);
+        core::keys::useStore(&store);
         gm->reset();
-        routes::clear();
+        core::routes::clear();
         fen::Director::instance().reset();
-        registerProfileScenes();
-        routes::add("MainRoom", [] {
+        registerScenes();
+        core::routes::add("MainRoom", [] {
             auto s = fen::Scene::create();
             s->setClassName("MainRoom");
             return s;
@@ -52,8 +53,8 @@ struct RatingTest : ::testing::Test {
         fen::setHostEventSink(nullptr);
         fen::bridge::setHostServices({});
         fen::Director::instance().reset();
-        routes::clear();
-        progress::useStore(nullptr);
+        core::routes::clear();
+        core::keys::useStore(nullptr);
     }
 
     static void host(bool network, int versionCode) {
@@ -64,12 +65,12 @@ struct RatingTest : ::testing::Test {
     }
     void confirm(bool logout) {
         gm->isLogout = logout;
-        fen::Director::instance().runWithScene(routes::make("LogoutWarn"));
-        screen::frame();
+        fen::Director::instance().runWithScene(core::routes::make("LogoutWarn"));
+        test::frame();
     }
     WKApprater* prompt() {
         WKApprater* found = nullptr;
-        screen::walk(screen::running(), [&](fen::Node& n) {
+        test::walk(test::running(), [&](fen::Node& n) {
             if (auto* p = dynamic_cast<WKApprater*>(&n)) found = p;
         });
         return found;
@@ -178,7 +179,7 @@ TEST_F(RatingTest, OnlyALogOutWithANetworkOffersThePrompt) {
     for (const char* text : {"Rate Me", "Remind Me Later", "No Thanks",
                              "Enjoying Fennora?\nPlease rate it on the Play Store.\n"
                              "It would be greatly appreciated."})
-        EXPECT_TRUE(screen::showsText(text)) << text;
+        EXPECT_TRUE(test::showsText(text)) << text;
 }
 
 // Each caption stays inside its button, the longest one included.
@@ -194,8 +195,8 @@ TEST_F(RatingTest, EveryCaptionFitsItsButton) {
                    {"Remind Me Later", WKApprater::kRemindAt},
                    {"No Thanks", WKApprater::kNoThanksAt}};
     for (const auto& b : buttons) {
-        const fen::Rect button = screen::buttonAt(b.at)->worldBoundingBox();
-        const fen::Rect caption = screen::labelShowing(b.caption)->worldBoundingBox();
+        const fen::Rect button = test::buttonAt(b.at)->worldBoundingBox();
+        const fen::Rect caption = test::labelShowing(b.caption)->worldBoundingBox();
         EXPECT_GE(caption.minX(), button.minX() + 8) << b.caption;
         EXPECT_LE(caption.maxX(), button.maxX() - 8) << b.caption;
         EXPECT_GE(caption.minY(), button.minY()) << b.caption;
@@ -227,10 +228,10 @@ TEST_F(RatingTest, EachButtonStoresItsAnswerAndLeavesTheConfirmation) {
         ASSERT_NE(prompt(), nullptr);
         const Store before = snapshot();
         hostLog.clear();
-        screen::tap(c.at);
+        test::tap(c.at);
         EXPECT_EQ(prompt(), nullptr) << "the prompt closes";
-        EXPECT_EQ(screen::runningClass(), "LogoutWarn");
-        EXPECT_TRUE(screen::showsPicture("B-C_Login Art/Login_logout.png"));
+        EXPECT_EQ(test::runningClass(), "LogoutWarn");
+        EXPECT_TRUE(test::showsPicture("B-C_Login Art/Login_logout.png"));
         EXPECT_EQ(store.getBool("ratedcurrentversion"), c.rated);
         EXPECT_EQ(store.getBool("nothanks"), c.declined);
         EXPECT_FALSE(store.hasPending());
@@ -240,8 +241,8 @@ TEST_F(RatingTest, EachButtonStoresItsAnswerAndLeavesTheConfirmation) {
         EXPECT_EQ(url(), c.url);
         EXPECT_EQ(hostLog.front(), "effect Sounds/menu_button.mp3");
         // The confirmation answers again once the prompt is gone.
-        ASSERT_TRUE(screen::press("B-C_Login Art/Login_nobtn_.png"));
-        EXPECT_EQ(screen::runningClass(), "MainRoom");
+        ASSERT_TRUE(test::press("B-C_Login Art/Login_nobtn_.png"));
+        EXPECT_EQ(test::runningClass(), "MainRoom");
     }
 }
 
@@ -251,10 +252,12 @@ TEST_F(RatingTest, NothingUnderThePromptAnswers) {
     confirm(true);
     ASSERT_NE(prompt(), nullptr);
     for (const char* answer : {"B-C_Login Art/Login_yes.png", "B-C_Login Art/Login_nobtn_.png"})
-        EXPECT_TRUE(screen::press(answer));  // the finger lands on the prompt instead
-    screen::tap({100, 100});
-    EXPECT_EQ(screen::runningClass(), "LogoutWarn");
+        EXPECT_TRUE(test::press(answer));  // the finger lands on the prompt instead
+    test::tap({100, 100});
+    EXPECT_EQ(test::runningClass(), "LogoutWarn");
     EXPECT_NE(prompt(), nullptr);
 }
 
 }  // namespace
+
+}  // namespace fen::profiles

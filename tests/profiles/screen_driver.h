@@ -12,7 +12,7 @@
 
 // Drives the running scene the way the automation host does: find a visible, enabled
 // button by its picture and tap its centre, then let the frame apply any scene change.
-namespace screen {
+namespace fen::test {
 
 inline void walk(fen::Node& node, const std::function<void(fen::Node&)>& visit) {
     visit(node);
@@ -115,4 +115,4 @@ inline std::string labelOnButtonAt(fen::Vec2 where) {
     return text;
 }
 
-}  // namespace screen
+}  // namespace fen::test

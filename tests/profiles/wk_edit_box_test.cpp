@@ -8,6 +8,7 @@
 #include "platform/scene/node.h"
 #include "platform/ui/text_field.h"
 
+namespace fen::profiles {
 namespace {
 
 struct WKEditBoxTest : ::testing::Test {
@@ -93,3 +94,4 @@ TEST_F(WKEditBoxTest, TheTextControlIsCentredOnTheBox) {
 }
 
 }  // namespace
+}  // namespace fen::profiles

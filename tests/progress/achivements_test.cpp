@@ -5,6 +5,7 @@
 #include "progress/progress_scenes.h"
 #include "progress_fixture.h"
 
+namespace fen::progress {
 namespace {
 
 struct AchivementsScreen : ProgressFixture {
@@ -12,7 +13,7 @@ struct AchivementsScreen : ProgressFixture {
 
     void SetUp() override {
         ProgressFixture::SetUp();
-        registerProgressScenes();
+        registerScenes();
         gm->setUserId(3);
     }
     void TearDown() override {
@@ -20,7 +21,7 @@ struct AchivementsScreen : ProgressFixture {
         ProgressFixture::TearDown();
     }
     void open() {
-        auto scene = Achivements::scene();
+        auto scene = fen::sceneWith<Achivements>();
         run(scene);
         screen = std::static_pointer_cast<Achivements>(scene->children().front());
     }
@@ -104,3 +105,5 @@ TEST_F(AchivementsScreen, IconsSlideInFromTheRightIntoTwoRows) {
 }
 
 }  // namespace
+
+}  // namespace fen::progress

@@ -4,6 +4,7 @@
 
 #include "progress_fixture.h"
 
+namespace fen::progress {
 namespace {
 
 medals::Round round(int slot, int correct, int others, int score = 0, int result = 1) {
@@ -121,3 +122,5 @@ TEST_F(MedalAward, FlawlessIsStoredWithTheMedalAndStaysSet) {
 }
 
 }  // namespace
+
+}  // namespace fen::progress

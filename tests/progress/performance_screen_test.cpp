@@ -6,6 +6,7 @@
 #include "round_fixture.h"
 #include "screen_text.h"
 
+namespace fen::progress {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -15,24 +16,24 @@ struct PerformanceScreenTest : RoundFixture {
 
     void TearDown() override {
         screen.reset();
-        reporting::setScoreReportSink(nullptr);
+        core::reporting::setScoreReportSink(nullptr);
         RoundFixture::TearDown();
     }
     void open() {
-        auto scene = PerformanceScreen::scene();
+        auto scene = fen::sceneWith<PerformanceScreen>();
         run(scene);
         screen = std::static_pointer_cast<PerformanceScreen>(scene->children().front());
     }
     // The report card is turned into portrait: layout (x, y) shows at screen (1024 - y, x).
-    static std::vector<screen_text::Shown> rowAt(float layoutY) {
-        std::vector<screen_text::Shown> found;
-        for (auto& s : screen_text::labels())
+    static std::vector<test::screen_text::Shown> rowAt(float layoutY) {
+        std::vector<test::screen_text::Shown> found;
+        for (auto& s : test::screen_text::labels())
             if (std::abs(s.centre.x - (1024 - layoutY)) < 1) found.push_back(s);
         std::sort(found.begin(), found.end(),
                   [](const auto& a, const auto& b) { return a.centre.y < b.centre.y; });
         return found;
     }
-    static Strings texts(const std::vector<screen_text::Shown>& shown) {
+    static Strings texts(const std::vector<test::screen_text::Shown>& shown) {
         Strings out;
         for (auto& s : shown) out.push_back(s.text);
         return out;
@@ -91,8 +92,8 @@ TEST_F(PerformanceScreenTest, ALostRoundStoresNoMedalButStillCountsAsAnAttempt) 
 }
 
 TEST_F(PerformanceScreenTest, TheScoreReportGoesOutOnlyInDashboardModeWithTheAwardedGrade) {
-    std::vector<reporting::ScoreReport> sent;
-    reporting::setScoreReportSink([&](const reporting::ScoreReport& r) { sent.push_back(r); });
+    std::vector<core::reporting::ScoreReport> sent;
+    core::reporting::setScoreReportSink([&](const core::reporting::ScoreReport& r) { sent.push_back(r); });
     answer(16, 4);
     finish(1, 1, 730);
     open();
@@ -107,7 +108,7 @@ TEST_F(PerformanceScreenTest, TheScoreReportGoesOutOnlyInDashboardModeWithTheAwa
     EXPECT_EQ(sent[0].student, 77);
     EXPECT_EQ(sent[0].score, 730);
     EXPECT_EQ(sent[0].medal, 3);
-    EXPECT_EQ(sent[0].type, reporting::kGameRound);
+    EXPECT_EQ(sent[0].type, core::reporting::kGameRound);
     open();  // gold again: nothing new awarded
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].medal, 0);
@@ -136,3 +137,5 @@ TEST_F(PerformanceScreenTest, PlayAgainStartsTheSameGameAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace fen::progress

@@ -19,12 +19,14 @@
 #include "platform/scene/node.h"
 #include "platform/store/settings_store.h"
 
+namespace fen::progress {
+
 // A fresh store, game manager and director for each test, with the host's events caught
 // and the screens the progress screens lead to standing in as empty named scenes.
 // With FENNORA_TEST_SHOTS=DIR set, `shot(NAME)` writes what the screen shows to DIR/NAME.png.
 struct ProgressFixture : ::testing::Test {
     fen::SettingsStore store;
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     std::vector<std::string> events;
     std::unique_ptr<fen::Surface> surface;
 
@@ -36,9 +38,9 @@ struct ProgressFixture : ::testing::Test {
         }
         fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
         store.openInMemory();
-        progress::useStore(&store);
+        core::keys::useStore(&store);
         gm->reset();
-        routes::clear();
+        core::routes::clear();
         fen::Director::instance().reset();
         for (const char* name : {"MainRoom", "Menu", "TVScreen"}) standIn(name);
         fen::setHostEventSink([this](std::string_view kind, std::string_view arg) {
@@ -48,8 +50,8 @@ struct ProgressFixture : ::testing::Test {
     void TearDown() override {
         fen::setHostEventSink(nullptr);
         fen::Director::instance().reset();
-        routes::clear();
-        progress::useStore(nullptr);
+        core::routes::clear();
+        core::keys::useStore(nullptr);
         if (surface) {
             fen::TextureCache::shared().removeAll();
             surface.reset();
@@ -63,7 +65,7 @@ struct ProgressFixture : ::testing::Test {
     }
 
     static void standIn(const std::string& name) {
-        routes::add(name, [name] {
+        core::routes::add(name, [name] {
             auto s = fen::Scene::create();
             s->setClassName(name);
             return s;
@@ -90,3 +92,5 @@ struct ProgressFixture : ::testing::Test {
         return false;
     }
 };
+
+}  // namespace fen::progress

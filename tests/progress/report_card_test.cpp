@@ -7,6 +7,7 @@
 
 #include "platform/base/log.h"
 
+namespace fen::progress {
 namespace {
 
 struct ReportCardTest : ::testing::Test {
@@ -88,3 +89,5 @@ TEST_F(ReportCardTest, DropsThe201stRecordWithOneLogLineARound) {
     EXPECT_EQ(card->getTotalRecord(), 200);
     card->maxRecords = 200;
 }
+
+}  // namespace fen::progress

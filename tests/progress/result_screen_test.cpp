@@ -5,6 +5,7 @@
 #include "round_fixture.h"
 #include "screen_text.h"
 
+namespace fen::progress {
 namespace {
 
 struct ResultScreenTest : RoundFixture {
@@ -15,7 +16,7 @@ struct ResultScreenTest : RoundFixture {
         RoundFixture::TearDown();
     }
     void open() {
-        auto scene = ResultScreen::scene();
+        auto scene = fen::sceneWith<ResultScreen>();
         run(scene);
         screen = std::static_pointer_cast<ResultScreen>(scene->children().front());
     }
@@ -53,8 +54,8 @@ TEST_F(ResultScreenTest, TitleSentenceMedalLineAndEventFollowTheOutcome) {
         store.setInteger("u2_medal_4_" + std::to_string(c.gameId), c.stored);
         events.clear();
         open();
-        EXPECT_TRUE(screen_text::shows(c.title));
-        EXPECT_TRUE(screen_text::shows(c.text));
+        EXPECT_TRUE(test::screen_text::shows(c.title));
+        EXPECT_TRUE(test::screen_text::shows(c.text));
         EXPECT_TRUE(sawEvent(std::string("analytics ") + c.event));
         // The result screen only words the medal; the report card stores it.
         EXPECT_EQ(store.getInteger("u2_medal_4_" + std::to_string(c.gameId)), c.stored);
@@ -113,3 +114,5 @@ TEST_F(ResultScreenTest, NextOpensTheReportCardOnceWhenPressedTwiceInAFrame) {
 }
 
 }  // namespace
+
+}  // namespace fen::progress

@@ -4,11 +4,13 @@
 #include "progress/report_card_data.h"
 #include "progress_fixture.h"
 
+namespace fen::progress {
+
 // A round just handed over: the current game, its slot and result, and a report card.
 struct RoundFixture : ProgressFixture {
     void SetUp() override {
         ProgressFixture::SetUp();
-        registerProgressScenes();
+        registerScenes();
         gm->setUserId(2);
         ReportCardData::getInstance()->Init();
     }
@@ -30,3 +32,5 @@ struct RoundFixture : ProgressFixture {
         for (int i = 0; i < timedOut; ++i) card->addData("0.9 ÷ 3", "0.3", "", ReportCardData::RESULT_TIMEOUT);
     }
 };
+
+}  // namespace fen::progress

@@ -12,12 +12,15 @@
 #include "round_fixture.h"
 #include "screen_text.h"
 
+namespace fen::progress {
 namespace {
+
+using games::test_game::FrameTestGame;
 
 struct RoundTrip : RoundFixture {
     void SetUp() override {
         RoundFixture::SetUp();
-        registerHubScenes();
+        hub::registerScenes();
         FrameTestGame::registerAs(5);
         FrameTestGame::questionsPerRound = 20;
         gm->setUserId(1);
@@ -29,7 +32,7 @@ struct RoundTrip : RoundFixture {
     static FrameTestGame* game() { return dynamic_cast<FrameTestGame*>(games::GameFrame::running()); }
     // Taps the visible label's centre: a button's caption, or the text on it.
     static bool tapCaption(const std::string& caption) {
-        for (auto& s : screen_text::labels())
+        for (auto& s : test::screen_text::labels())
             if (s.text == caption) {
                 tap(s.centre);
                 return true;
@@ -38,7 +41,7 @@ struct RoundTrip : RoundFixture {
     }
     // The TV's game bars, slot 1 (top) first.
     static std::vector<fen::MenuItem*> gameBars() {
-        auto found = screen::buttons("Room_Assets/Tv_Assets/New/DisplayLine.png");
+        auto found = test::buttons("Room_Assets/Tv_Assets/New/DisplayLine.png");
         std::sort(found.begin(), found.end(), [](auto* a, auto* b) {
             return a->worldBoundingBox().center().y > b->worldBoundingBox().center().y;
         });
@@ -62,8 +65,8 @@ TEST_F(RoundTrip, AWonRoundEarnsGoldThatTheTvShowsAndOpensTheNextGame) {
         wait(FrameTestGame::kFeedbackSeconds + 0.1f);
     }
     ASSERT_EQ(running(), "ResultScreen");
-    EXPECT_TRUE(screen_text::shows("YOU WIN"));
-    EXPECT_TRUE(screen_text::shows("You have staged an amazing escape!\n You have achieved Gold medal."));
+    EXPECT_TRUE(test::screen_text::shows("YOU WIN"));
+    EXPECT_TRUE(test::screen_text::shows("You have staged an amazing escape!\n You have achieved Gold medal."));
     EXPECT_EQ(store.getInteger("u1_medal_4_5"), 0);  // not stored yet
 
     ASSERT_TRUE(tapCaption("NEXT"));
@@ -75,14 +78,14 @@ TEST_F(RoundTrip, AWonRoundEarnsGoldThatTheTvShowsAndOpensTheNextGame) {
 
     tap({1024 - 870, 523});  // close
     ASSERT_EQ(running(), "Menu");
-    EXPECT_TRUE(screen_text::shows("PLAY"));
-    EXPECT_TRUE(screen_text::shows("EXIT"));
-    EXPECT_FALSE(screen_text::shows("STORY"));
+    EXPECT_TRUE(test::screen_text::shows("PLAY"));
+    EXPECT_TRUE(test::screen_text::shows("EXIT"));
+    EXPECT_FALSE(test::screen_text::shows("STORY"));
 
     ASSERT_TRUE(tapCaption("EXIT"));
     ASSERT_TRUE(tapCaption("YES"));
     ASSERT_EQ(running(), "TVScreen");
-    EXPECT_TRUE(screen::showsPicture("Room_Assets/Tv_Assets/tv_medal_3.png"));
+    EXPECT_TRUE(test::showsPicture("Room_Assets/Tv_Assets/tv_medal_3.png"));
     auto bars = gameBars();
     ASSERT_EQ(bars.size(), 3u);
     tap(bars[1]->worldBoundingBox().center());
@@ -92,3 +95,5 @@ TEST_F(RoundTrip, AWonRoundEarnsGoldThatTheTvShowsAndOpensTheNextGame) {
 }
 
 }  // namespace
+
+}  // namespace fen::progress

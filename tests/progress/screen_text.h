@@ -14,7 +14,7 @@
 
 // Reads what the running scene shows the way a child would: the visible labels, found by
 // where their centres land on the screen.
-namespace screen_text {
+namespace fen::test::screen_text {
 
 struct Shown {
     std::string text;
@@ -24,7 +24,7 @@ struct Shown {
 
 inline std::vector<Shown> labels() {
     std::vector<Shown> out;
-    screen::walk(screen::running(), [&](fen::Node& n) {
+    test::walk(test::running(), [&](fen::Node& n) {
         auto* label = dynamic_cast<fen::Label*>(&n);
         if (!label || !label->isVisibleInTree()) return;
         out.push_back({label->getString(), label->worldBoundingBox().center(), label->color()});
@@ -49,4 +49,4 @@ inline bool shows(const std::string& text) {
     return false;
 }
 
-}  // namespace screen_text
+}  // namespace fen::test::screen_text

@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace fennora::test {
+namespace fen::test {
 
 namespace {
 
@@ -102,22 +102,28 @@ std::vector<NamedPath> resourceLiteralsBelow(const fs::path& srcRoot) {
     return out;
 }
 
-Registry readRegistry(const fs::path& file) {
+Registry readRegistry(const fs::path& folder) {
     Registry reg;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        if (line.rfind("frame ", 0) == 0) {
-            const std::size_t space = line.find(' ', 6);
-            if (space == std::string::npos) continue;
-            reg.frames.emplace_back(line.substr(space + 1), line.substr(6, space - 6));
-        } else {
-            reg.files.push_back(line);
+    std::set<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".txt") files.insert(entry.path());
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line[0] == '#') continue;
+            if (line.rfind("frame ", 0) == 0) {
+                const std::size_t space = line.find(' ', 6);
+                if (space == std::string::npos) continue;
+                reg.frames.emplace_back(line.substr(space + 1), line.substr(6, space - 6));
+            } else {
+                reg.files.push_back(line);
+            }
         }
     }
     return reg;
 }
 
-}  // namespace fennora::test
+}  // namespace fen::test

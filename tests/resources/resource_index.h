@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace fennora::test {
+namespace fen::test {
 
 // Relative paths ('/' separated) of every file below root.
 std::set<std::string> filesBelow(const std::filesystem::path& root);
@@ -28,6 +28,7 @@ struct Registry {
     std::vector<std::pair<std::string, std::string>> frames;  // (sheet path, frame name)
 };
 
-Registry readRegistry(const std::filesystem::path& file);
+// Every .txt file of the art registry folder (one per group of screens), together.
+Registry readRegistry(const std::filesystem::path& folder);
 
-}  // namespace fennora::test
+}  // namespace fen::test

@@ -6,12 +6,13 @@
 
 #include "resource_index.h"
 
+namespace fen::test {
 namespace {
 
-using fennora::test::filesBelow;
-using fennora::test::readRegistry;
-using fennora::test::resourceLiterals;
-using fennora::test::resourceLiteralsBelow;
+using fen::test::filesBelow;
+using fen::test::readRegistry;
+using fen::test::resourceLiterals;
+using fen::test::resourceLiteralsBelow;
 
 const std::filesystem::path kResources = FENNORA_TEST_RESOURCE_DIR;
 const std::filesystem::path kSources = FENNORA_SOURCE_DIR;
@@ -30,7 +31,7 @@ TEST(ResourcePaths, EveryPathTheCodeNamesExists) {
 
 TEST(ResourcePaths, EveryRegisteredPictureExists) {
     const auto existing = filesBelow(kResources);
-    const auto registry = readRegistry(kSources / "assets/art/registry.txt");
+    const auto registry = readRegistry(kSources / "assets/art/registry");
     ASSERT_GT(registry.files.size(), 100u) << "the art registry is missing or nearly empty";
     std::string missing;
     for (const auto& path : registry.files)
@@ -57,3 +58,4 @@ TEST(ResourcePaths, ScannerFindsLiteralsNotComments) {
 }
 
 }  // namespace
+}  // namespace fen::test

@@ -7,7 +7,7 @@
 
 namespace fs = std::filesystem;
 
-namespace fennora::test {
+namespace fen::test {
 
 std::optional<std::pair<int, int>> pngSize(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -72,4 +72,4 @@ SheetReport checkSheet(const fs::path& sheetFile) {
     return report;
 }
 
-}  // namespace fennora::test
+}  // namespace fen::test

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace fennora::test {
+namespace fen::test {
 
 struct SheetFrame {
     std::string name;
@@ -25,4 +25,4 @@ std::optional<std::pair<int, int>> pngSize(const std::filesystem::path& file);
 
 SheetReport checkSheet(const std::filesystem::path& sheetFile);
 
-}  // namespace fennora::test
+}  // namespace fen::test

@@ -10,12 +10,13 @@
 #include "resource_index.h"
 #include "sheet_check.h"
 
+namespace fen::test {
 namespace {
 
 namespace fs = std::filesystem;
-using fennora::test::checkSheet;
-using fennora::test::filesBelow;
-using fennora::test::readRegistry;
+using fen::test::checkSheet;
+using fen::test::filesBelow;
+using fen::test::readRegistry;
 
 const fs::path kResources = FENNORA_TEST_RESOURCE_DIR;
 const fs::path kSources = FENNORA_SOURCE_DIR;
@@ -42,7 +43,7 @@ TEST(SheetFrames, EverySheetIsSoundAndFrameNamesAreUnique) {
 }
 
 TEST(SheetFrames, RegisteredFramesAreInTheirSheets) {
-    const auto registry = readRegistry(kSources / "assets/art/registry.txt");
+    const auto registry = readRegistry(kSources / "assets/art/registry");
     ASSERT_FALSE(registry.frames.empty());
     std::map<std::string, std::set<std::string>> frames;
     for (const auto& [sheet, name] : registry.frames) {
@@ -75,3 +76,4 @@ TEST(SheetFrames, CheckerReportsFramesOutsideAndMissingTextures) {
 }
 
 }  // namespace
+}  // namespace fen::test

@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
+namespace fen::test {
 namespace {
 
 constexpr int kRate = 44100;
@@ -64,20 +67,27 @@ int peak(const std::vector<int16_t>& s) {
 }
 
 struct NamedSound {
-  const char* path;
+  std::string path;
   bool music;
 };
 
-// The sounds the hub screens name; each game adds its own lines here.
-const NamedSound kNamed[] = {
-    {"Sounds/menu_button.mp3", false},
-    {"Sounds/Menu_Bg.mp3", true},
-    {"Sounds/Unlocking_Door/UD_bg.mp3", true},
-    {"Sounds/Unlocking_Door/UD_button.mp3", false},
-    {"Sounds/Unlocking_Door/UD_scan.mp3", false},
-    {"Sounds/Unlocking_Door/UD_correct.mp3", false},
-    {"Sounds/Unlocking_Door/UD_wrong.mp3", false},
-};
+// Every sound of every folder's table in assets/sounds/recipes (path, effect or music, recipe).
+std::vector<NamedSound> namedSounds() {
+  std::vector<NamedSound> out;
+  const fs::path root = fs::path(FENNORA_SOURCE_DIR) / "assets/sounds/recipes";
+  for (const auto& folder : fs::directory_iterator(root)) {
+    std::ifstream table(folder.path() / "table.txt");
+    std::string line;
+    while (std::getline(table, line)) {
+      std::istringstream fields(line.substr(0, line.find('#')));
+      std::string path, kind;
+      if (fields >> path >> kind) out.push_back({path, kind == "music"});
+    }
+  }
+  return out;
+}
+
+const std::vector<NamedSound> kNamed = namedSounds();
 
 TEST_F(SoundFiles, EveryFileInTheSoundFolderDecodesToAudibleSound) {
   const fs::path dir = resource("Sounds");
@@ -92,7 +102,8 @@ TEST_F(SoundFiles, EveryFileInTheSoundFolderDecodesToAudibleSound) {
     // A tenth of full scale: real content, not a silent placeholder.
     EXPECT_GT(std::max(peak(d.left), peak(d.right)), 3276) << entry.path();
   }
-  EXPECT_GE(files, static_cast<int>(std::size(kNamed)));
+  ASSERT_GE(kNamed.size(), 2u) << "the sound tables are missing";
+  EXPECT_GE(files, static_cast<int>(kNamed.size()));
 }
 
 TEST_F(SoundFiles, NamedEffectsAreShortAndStartAndEndInSilence) {
@@ -137,3 +148,4 @@ TEST_F(SoundFiles, MusicLastsHalfAMinuteAndLoopsWithoutAStep) {
 }
 
 }  // namespace
+}  // namespace fen::test

@@ -3,6 +3,7 @@ import glob
 import os
 import struct
 import subprocess
+import urllib.parse
 
 from .style import esc, FONT_FAMILY
 
@@ -54,7 +55,7 @@ def write(out, paths, changed):
             tx, ty = x + (THUMB_W - tw) / 2, y + (THUMB_H - th) / 2
             parts.append('<rect x="%d" y="%d" width="%d" height="%d" fill="url(#chk)" stroke="#c9c5e0"/>' % (
                 x, y, THUMB_W, THUMB_H))
-            href = esc(os.path.join(rel, path).replace(" ", "%20"))
+            href = esc(urllib.parse.quote(os.path.join(rel, path)))
             parts.append('<image x="%.1f" y="%.1f" width="%.1f" height="%.1f" xlink:href="%s" '
                          'preserveAspectRatio="none"/>' % (tx, ty, tw, th, href))
             for k, line in enumerate(_label(path) + ["%d × %d" % (pw, ph)]):

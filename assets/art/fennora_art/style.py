@@ -6,6 +6,7 @@ font's own advance widths so nothing is clipped.
 """
 import math
 import random
+import xml.sax.saxutils
 
 from . import emoji
 from .font_metrics import FontMetrics
@@ -74,7 +75,7 @@ def shade(colour, factor):
 
 
 def esc(text):
-    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+    return xml.sax.saxutils.escape(text)
 
 
 class Canvas:

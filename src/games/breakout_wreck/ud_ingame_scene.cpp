@@ -6,6 +6,7 @@
 #include "platform/render/sprite.h"
 #include "platform/text/label.h"
 
+namespace fen::games::breakout_wreck {
 int UDIngameScene::_currentGameMode = ud::kModeDivision;
 int UDIngameScene::UD_totalQuestions = 0;
 bool UDIngameScene::UD_isGameOver = false;
@@ -51,10 +52,6 @@ std::shared_ptr<UDIngameScene> UDIngameScene::create() {
     layer->init();
     return layer;
 }
-
-std::shared_ptr<fen::Scene> UDIngameScene::scene() { return games::sceneWith(create()); }
-
-void UDIngameScene::registerScene() { games::registerGame<UDIngameScene>(5); }
 
 void UDIngameScene::init() {
     beginRound();
@@ -252,3 +249,5 @@ void UDIngameScene::removeAll() {
     // and bars go with the layer so their textures can be released.
     round_.reset();
 }
+
+}  // namespace fen::games::breakout_wreck

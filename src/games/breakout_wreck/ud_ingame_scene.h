@@ -12,6 +12,7 @@ class Scene;
 class Sprite;
 }  // namespace fen
 
+namespace fen::games::breakout_wreck {
 // Ririzuro Zozaz (game 5): locked in a wrecked ship, the player opens its exit by answering
 // twenty divisions in a row, dialling each quotient into four wheels and holding the hand
 // scanner to confirm it. The rules live in UDRound; this layer draws them.
@@ -31,9 +32,6 @@ class UDIngameScene : public games::GameFrame {
 
     UDIngameScene();
     static std::shared_ptr<UDIngameScene> create();
-    static std::shared_ptr<fen::Scene> scene();
-    // Makes the game reachable for the game manager's showGame and pauseGame.
-    static void registerScene();
 
     // The pause button's handler.
     void menuPauseCallback();
@@ -91,3 +89,5 @@ class UDIngameScene : public games::GameFrame {
     std::shared_ptr<fen::Sprite> timeBar_, timeBarFrame_;
     std::shared_ptr<fen::Sprite> healthBar_, healthBarFrame_;
 };
+
+}  // namespace fen::games::breakout_wreck

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-namespace ud {
+namespace fen::games::breakout_wreck::ud {
 
 namespace {
 
@@ -104,4 +104,4 @@ bool isRightAnswer(const UDQuestion& question, const std::string& given) {
     return readNumber(given) == question.answerValue();
 }
 
-}  // namespace ud
+}  // namespace fen::games::breakout_wreck::ud

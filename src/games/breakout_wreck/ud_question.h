@@ -10,7 +10,7 @@
 // One question of Ririzuro Zozaz and the arithmetic behind it. The numbers are kept as
 // whole numbers (q, dec, divisor) as well as the floats the screen formats, so that
 // judging and the texts never depend on binary rounding.
-namespace ud {
+namespace fen::games::breakout_wreck::ud {
 
 // Question modes: 2 is the division round every group plays; 0, the sum of two whole
 // numbers, is kept because the mode field may still be set to it.
@@ -69,4 +69,4 @@ games::Decimal readNumber(const std::string& text);
 // Right when the text reads as exactly the question's answer.
 bool isRightAnswer(const UDQuestion& question, const std::string& given);
 
-}  // namespace ud
+}  // namespace fen::games::breakout_wreck::ud

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace ud {
+namespace fen::games::breakout_wreck::ud {
 
 const std::array<fen::Vec2, kQuestionsPerRound> kProgressPoints = {{
     {51.5f, 176}, {50.5f, 255}, {50.5f, 334}, {50.5f, 412}, {50.5f, 490},
@@ -247,4 +247,4 @@ void UDRound::handOff(bool won) {
     events_.won = won;
 }
 
-}  // namespace ud
+}  // namespace fen::games::breakout_wreck::ud

@@ -10,7 +10,7 @@
 // The rules of one round of Ririzuro Zozaz, with no runtime: the scene feeds it touches,
 // frames and timer ticks, reads back where every lamp, bar and label stands, and carries
 // out what it asks for (sounds, report-card records, the one result hand-off).
-namespace ud {
+namespace fen::games::breakout_wreck::ud {
 
 constexpr int kQuestionsPerRound = 20;
 constexpr int kSpecialEvery = 5;
@@ -167,4 +167,4 @@ class UDRound {
     std::vector<UDRecord> records_;
 };
 
-}  // namespace ud
+}  // namespace fen::games::breakout_wreck::ud

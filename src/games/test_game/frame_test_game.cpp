@@ -13,6 +13,7 @@
 #include "platform/ui/menu_item_image.h"
 #include "progress/report_card_data.h"
 
+namespace fen::games::test_game {
 using games::Decimal;
 
 int FrameTestGame::questionsPerRound = 20;
@@ -31,7 +32,7 @@ constexpr float kMeterScale = 460.0f / 760.0f;
 games::FrameSetup setupFor() {
     games::FrameSetup s;
     s.className = FrameTestGame::kClassName;
-    const int id = GameManager::sharedGameManager()->gameId;
+    const int id = core::GameManager::sharedGameManager()->gameId;
     s.gameId = id >= 1 && id <= 8 ? id : 5;
     s.music = FrameTestGame::kMusic;
     return s;
@@ -47,14 +48,12 @@ std::shared_ptr<FrameTestGame> FrameTestGame::create() {
     return layer;
 }
 
-std::shared_ptr<fen::Scene> FrameTestGame::scene() { return games::sceneWith(create()); }
-
 void FrameTestGame::registerRoute() {
-    routes::add(kClassName, [] { return scene(); });
+    core::routes::add<FrameTestGame>();
 }
 
 void FrameTestGame::registerAs(int id) {
-    games::registerGame(id, GameManager::sharedGameManager()->getSceneClass(id), [] { return scene(); },
+    games::registerGame(id, core::GameManager::sharedGameManager()->getSceneClass(id), [] { return sceneWith<FrameTestGame>(); },
                         nullptr);
 }
 
@@ -69,7 +68,7 @@ void FrameTestGame::init() {
 }
 
 void FrameTestGame::plotScreen() {
-    const char* backdrop = GameManager::sharedGameManager()->getBgPath();
+    const char* backdrop = core::GameManager::sharedGameManager()->getBgPath();
     background_ = fen::Sprite::create(*backdrop ? backdrop : "Unlocking_Doors/UD_background.png");
     background_->setPosition(512, 300);
     addChild(background_, 0);
@@ -154,7 +153,7 @@ void FrameTestGame::increaseMeter(float) {
     if (!isAsking()) return;
     const bool full = meter_.step();
     meterFill_->setScaleX(meter_.level() * kMeterScale);
-    if (full) settle(ReportCardData::kNoAnswer, ReportCardData::RESULT_TIMEOUT);
+    if (full) settle(progress::ReportCardData::kNoAnswer, progress::ReportCardData::RESULT_TIMEOUT);
 }
 
 void FrameTestGame::optionClicked(int option) {
@@ -209,3 +208,5 @@ void FrameTestGame::removeAll() {
     for (auto& b : optionButtons_) b.reset();
     for (auto& l : optionLabels_) l.reset();
 }
+
+}  // namespace fen::games::test_game

@@ -16,6 +16,7 @@ class Scene;
 class Sprite;
 }  // namespace fen
 
+namespace fen::games::test_game {
 // A small quiz on the shared frame, for tests and benchmarks: it never ships. Each of
 // `questionsPerRound` questions adds two decimals ("%.2f + %.2f") and offers four answers
 // under the time meter of games 1 and 2; a full meter is a time-out (result 2). The round
@@ -34,7 +35,6 @@ class FrameTestGame : public games::GameFrame {
 
     FrameTestGame();
     static std::shared_ptr<FrameTestGame> create();
-    static std::shared_ptr<fen::Scene> scene();
     // Makes the game reachable as route "FrameTestGame".
     static void registerRoute();
     // Puts it in the place of game `id`: the manager's showGame and pauseGame reach it.
@@ -82,3 +82,5 @@ class FrameTestGame : public games::GameFrame {
     std::shared_ptr<fen::MenuItem> optionButtons_[4];
     std::shared_ptr<fen::Label> optionLabels_[4];
 };
+
+}  // namespace fen::games::test_game

@@ -108,14 +108,20 @@ void Director::addFrameStartHook(std::function<void()> hook, bool lasting) {
     frameStartHooks_.push_back({std::move(hook), lasting});
 }
 
+void Director::runAfterFrame(std::function<void()> fn) { afterFrame_.push_back(std::move(fn)); }
+
 void Director::tick(float dt) {
     ++frames_;
     if (next_) setNextScene();
     for (auto& h : frameStartHooks_) h.run();
-    if (paused_) return;
-    if (transition_.active) advanceTransition(dt);
-    scheduler_.tick(dt);
-    actions_.tick(dt);
+    if (!paused_) {
+        if (transition_.active) advanceTransition(dt);
+        scheduler_.tick(dt);
+        actions_.tick(dt);
+    }
+    std::vector<std::function<void()>> due;
+    due.swap(afterFrame_);
+    for (auto& fn : due) fn();
 }
 
 void Director::draw(RenderContext& ctx) {
@@ -162,6 +168,7 @@ void Director::reset() {
     scheduler_.unscheduleAll();
     actions_.removeAll();
     std::erase_if(frameStartHooks_, [](const FrameStartHook& h) { return !h.lasting; });
+    afterFrame_.clear();
 }
 
 }  // namespace fen

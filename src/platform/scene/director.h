@@ -59,6 +59,10 @@ public:
     // Called at the start of each frame before callbacks (network responses, etc.).
     // A lasting hook belongs to a process-wide service and outlives `reset`.
     void addFrameStartHook(std::function<void()> hook, bool lasting = false);
+    // Runs `fn` once, at the end of the current frame (or of the next one, when asked between
+    // frames), after a pending scene change has let the old scene go; also while paused.
+    // What `fn` asks for in turn waits for the frame after.
+    void runAfterFrame(std::function<void()> fn);
 
     // One frame: pending scene change, frame-start hooks, then (unless paused)
     // callbacks and actions advanced by dt.
@@ -112,6 +116,7 @@ private:
         bool lasting;
     };
     std::vector<FrameStartHook> frameStartHooks_;
+    std::vector<std::function<void()>> afterFrame_;
 };
 
 }  // namespace fen

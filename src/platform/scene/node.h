@@ -231,6 +231,19 @@ public:
     }
 };
 
+using ScenePtr = std::shared_ptr<Scene>;
+
+// How every screen becomes a scene: a new scene holding one new layer of class T, made by
+// T::create(), and carrying the screen's class name T::kClassName (the one place a screen
+// states it).
+template <class T>
+ScenePtr sceneWith() {
+    auto scene = Scene::create();
+    scene->setClassName(T::kClassName);
+    scene->addChild(T::create());
+    return scene;
+}
+
 // A full-screen layer; can receive touches as a targeted handler.
 class Layer : public Node {
 public:

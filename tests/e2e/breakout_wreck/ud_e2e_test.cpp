@@ -11,10 +11,11 @@
 // Ririzuro Zozaz in the real program: automatic players that read `state`, dial the wheels
 // with real touches and hold the scanner, through the TV, the game menu and the result and
 // performance screens; and a script that plays, pauses, resumes and leaves by touch.
+namespace fen::test {
 namespace {
 
-using e2e::ProgramRunner;
-using e2e::readText;
+using test::ProgramRunner;
+using test::readText;
 
 constexpr int kScanHold = 76;
 
@@ -60,7 +61,7 @@ GameState parseState(const std::string& json) {
 
 int wheelValue(const std::string& caption) { return caption == "." ? 10 : std::stoi(caption); }
 
-class UDEndToEnd : public e2e::ProgramTest {
+class UDEndToEnd : public test::ProgramTest {
   protected:
     UDEndToEnd() : ProgramTest("fennora-ud-") {}
 
@@ -263,3 +264,4 @@ TEST_F(UDEndToEnd, FromTheTvAFewQuestionsByTouchThenPauseResumeAndExitToTheMenu)
 }
 
 }  // namespace
+}  // namespace fen::test

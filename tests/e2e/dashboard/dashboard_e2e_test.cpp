@@ -8,15 +8,16 @@
 #include "test_service.h"
 
 // Dashboard mode in the real program, pointed with --dashboard at the local service.
+namespace fen::test {
 namespace {
 
 namespace fs = std::filesystem;
-using e2e::readText;
-using fen::testing::requestQuery;
-using fen::testing::TestService;
+using test::readText;
+using fen::test::requestQuery;
+using fen::test::TestService;
 using Answer = TestService::Answer;
 
-class DashboardEndToEnd : public e2e::ProgramTest {
+class DashboardEndToEnd : public test::ProgramTest {
   protected:
     DashboardEndToEnd() : ProgramTest("fennora-dashboard-") {}
     void SetUp() override {
@@ -86,7 +87,7 @@ TEST_F(DashboardEndToEnd, AReportMadeWhileTheServiceIsDownArrivesAtTheNextStartO
         auto args = baseArgs();
         for (const char* a : {"--dashboard", "", "--script", "-"}) args.push_back(a);
         args[args.size() - 3] = service.baseUrl();
-        e2e::ProgramRunner program(dir, args);
+        test::ProgramRunner program(dir, args);
         std::istringstream first(script.substr(0, at + cut.size()));
         for (std::string line; std::getline(first, line);) program.send(line);
         program.send("store -");
@@ -115,3 +116,5 @@ TEST_F(DashboardEndToEnd, AReportMadeWhileTheServiceIsDownArrivesAtTheNextStartO
 }
 
 }  // namespace
+
+}  // namespace fen::test

@@ -9,9 +9,10 @@
 // The real program, conversed with over standard input the way a test driver or a helper
 // program plays a game: it reads the game's own state (`state -`), taps what the state
 // says, and reads again.
+namespace fen::test {
 namespace {
 
-using e2e::ProgramRunner;
+using test::ProgramRunner;
 
 // A live boy whose pre-test is taken; group 4's first game is Ririzuro Zozaz.
 const char* const kToGameMenu[] = {
@@ -22,7 +23,7 @@ const char* const kToGameMenu[] = {
     "frames 2", "tap 509 386", "frames 2"};
 const char* const kMenuToGame[] = {"press OK", "frames 1", "press PLAY", "frames 1", "press PLAY", "wait 3"};
 
-class GamesEndToEnd : public e2e::ProgramTest {
+class GamesEndToEnd : public test::ProgramTest {
   protected:
     GamesEndToEnd() : ProgramTest("fennora-games-") {}
 };
@@ -116,3 +117,5 @@ TEST_F(GamesEndToEnd, TheSameSeedPlaysTheSameRound) {
     for (const char* seed : {"2", "3", "4"}) others.push_back(firstQuestions(seed));
     EXPECT_TRUE(others[0] != a || others[1] != a || others[2] != a) << "the seed changes nothing";
 }
+
+}  // namespace fen::test

@@ -11,12 +11,13 @@
 
 // The character choice, the wardrobe and the home room in the real program. Each test has
 // a folder of its own; scripts that follow one another share its data folder.
+namespace fen::test {
 namespace {
 
 namespace fs = std::filesystem;
-using e2e::readText;
+using test::readText;
 
-class HubEndToEnd : public e2e::ProgramTest {
+class HubEndToEnd : public test::ProgramTest {
   protected:
     HubEndToEnd() : ProgramTest("fennora-hub-") {}
 
@@ -83,3 +84,4 @@ TEST_F(HubEndToEnd, TheWardrobeAndTheLogOutQuestionReturnToALiveRoom) {
 }
 
 }  // namespace
+}  // namespace fen::test

@@ -8,11 +8,12 @@
 #include "program_runner.h"
 
 // Settings, credits and the game menu in the real program.
+namespace fen::test {
 namespace {
 
-using e2e::readText;
+using test::readText;
 
-class MenuEndToEnd : public e2e::ProgramTest {
+class MenuEndToEnd : public test::ProgramTest {
   protected:
     MenuEndToEnd() : ProgramTest("fennora-menu-") {}
 
@@ -95,3 +96,5 @@ TEST_F(MenuEndToEnd, APortraitGamesMenuIsTurned) {
 }
 
 }  // namespace
+
+}  // namespace fen::test

@@ -11,10 +11,11 @@
 
 // The profile screens in the real program: each script runs in a folder of its own with a
 // fresh store, and what it leaves behind (exit status, shots, dumps, logs) is checked here.
+namespace fen::test {
 namespace {
 
 namespace fs = std::filesystem;
-using e2e::readText;
+using test::readText;
 
 // The classes of the scenes in a host log, in order, each followed by a space.
 std::string scenesIn(const fs::path& log) {
@@ -25,7 +26,7 @@ std::string scenesIn(const fs::path& log) {
     return scenes;
 }
 
-class ProfilesEndToEnd : public e2e::ProgramTest {
+class ProfilesEndToEnd : public test::ProgramTest {
   protected:
     ProfilesEndToEnd() : ProgramTest("fennora-profiles-") {}
 
@@ -114,3 +115,4 @@ TEST_F(ProfilesEndToEnd, WithoutANetworkLoggingOutShowsNoPrompt) {
 }
 
 }  // namespace
+}  // namespace fen::test

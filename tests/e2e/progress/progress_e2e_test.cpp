@@ -8,12 +8,13 @@
 #include "program_runner.h"
 
 // The home room's leaderboard and achievements in the real program.
+namespace fen::test {
 namespace {
 
 namespace fs = std::filesystem;
-using e2e::readText;
+using test::readText;
 
-class ProgressEndToEnd : public e2e::ProgramTest {
+class ProgressEndToEnd : public test::ProgramTest {
   protected:
     ProgressEndToEnd() : ProgramTest("fennora-progress-") {}
 
@@ -43,3 +44,5 @@ TEST_F(ProgressEndToEnd, TheRoomOpensTheLeaderboardAndTheAchievementsAndTheyLead
 }
 
 }  // namespace
+
+}  // namespace fen::test

@@ -11,12 +11,13 @@
 
 // The pre-test, the post-test, the game selection and the tutorial list in the real
 // program. Scripts of one test share its data folder.
+namespace fen::test {
 namespace {
 
 namespace fs = std::filesystem;
-using e2e::readText;
+using test::readText;
 
-class TvEndToEnd : public e2e::ProgramTest {
+class TvEndToEnd : public test::ProgramTest {
   protected:
     TvEndToEnd() : ProgramTest("fennora-tv-") {}
 
@@ -128,3 +129,5 @@ TEST_F(TvEndToEnd, ThreeGoldsOpenThePostTestWhichKeepsItsAttempt) {
 }
 
 }  // namespace
+
+}  // namespace fen::test

@@ -5,6 +5,7 @@
 
 #include <string>
 
+namespace fen::games::breakout_wreck {
 namespace {
 
 const std::string kFont = std::string(FENNORA_TEST_RESOURCE_DIR) + "/fonts/Digital dream Fat.ttf";
@@ -57,3 +58,5 @@ TEST_F(DigitFont, ALonePointHasWidthAndIsDrawnInsideIt) {
 }
 
 }  // namespace
+
+}  // namespace fen::games::breakout_wreck

@@ -9,6 +9,7 @@
 
 #include "platform/base/random.h"
 
+namespace fen::games::breakout_wreck {
 namespace {
 
 // The value as "%.<places>f" prints it.
@@ -132,3 +133,5 @@ TEST(UDQuestion, WheelsWrapThroughThePoint) {
 }
 
 }  // namespace
+
+}  // namespace fen::games::breakout_wreck

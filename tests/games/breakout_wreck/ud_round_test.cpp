@@ -7,6 +7,7 @@
 
 #include "platform/base/random.h"
 
+namespace fen::games::breakout_wreck {
 namespace {
 
 constexpr fen::Vec2 kScanner{262, 266};
@@ -259,3 +260,5 @@ TEST(UDRound, HealthAndTimeCountWholeSteps) {
 }
 
 }  // namespace
+
+}  // namespace fen::games::breakout_wreck

@@ -22,14 +22,15 @@
 #include "progress/report_card_data.h"
 #include "round_stand_ins.h"
 
+namespace fen::games::breakout_wreck {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr fen::Vec2 kScanner{262, 266};
 
-struct UDSceneTest : ::testing::Test, games_test::RoundStandIns {
-    GameManager* gm = GameManager::sharedGameManager();
-    ReportCardData* card = ReportCardData::getInstance();
+struct UDSceneTest : ::testing::Test, test::RoundStandIns {
+    core::GameManager* gm = core::GameManager::sharedGameManager();
+    progress::ReportCardData* card = progress::ReportCardData::getInstance();
     std::unique_ptr<fen::Surface> surface;
     std::shared_ptr<UDIngameScene> game;
     int touchId = 0;
@@ -39,11 +40,11 @@ struct UDSceneTest : ::testing::Test, games_test::RoundStandIns {
         surface = fen::Surface::createOffscreen();
         surface->makeCurrent();
         gm->reset();
-        routes::clear();
+        core::routes::clear();
         fen::Director::instance().reset();
         fen::srand48(11);
         installStandIns();
-        fen::Director::instance().runWithScene(UDIngameScene::scene());
+        fen::Director::instance().runWithScene(fen::sceneWith<UDIngameScene>());
         tick();
         game = std::static_pointer_cast<UDIngameScene>(games::GameFrame::running()->self());
     }
@@ -51,7 +52,7 @@ struct UDSceneTest : ::testing::Test, games_test::RoundStandIns {
         game.reset();
         removeStandIns();
         fen::Director::instance().reset();
-        routes::clear();
+        core::routes::clear();
         fen::Audio::shared().stopMusic();
         fen::setCurrentRenderer(nullptr);
     }
@@ -164,8 +165,8 @@ TEST_F(UDSceneTest, ARightAnswerDialledAndScannedByTouchIsRecordedAndScored) {
     shot("ud_right.png");
     up(kScanner, kScanner);
     tick();
-    EXPECT_EQ(std::string(card->getDataAt(0, ReportCardData::FIELD_QUESTION)), question);
-    EXPECT_EQ(std::string(card->getDataAt(0, ReportCardData::FIELD_GIVEN)), text);
+    EXPECT_EQ(std::string(card->getDataAt(0, progress::ReportCardData::FIELD_QUESTION)), question);
+    EXPECT_EQ(std::string(card->getDataAt(0, progress::ReportCardData::FIELD_GIVEN)), text);
     EXPECT_EQ(card->getResult(0), 0);
     EXPECT_EQ(game->scoreLabel()->getString(), "Score 50");
     EXPECT_EQ(count("effect Sounds/Unlocking_Door/UD_correct.mp3"), 1);
@@ -258,3 +259,5 @@ TEST(UDSceneModes, SumModeShowsWholeNumbersAndAnUnknownModePlaysDivision) {
 }
 
 }  // namespace
+
+}  // namespace fen::games::breakout_wreck

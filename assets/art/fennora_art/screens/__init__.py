@@ -1,3 +1,7 @@
-"""Importing this package registers every picture; one module per group of screens."""
-from . import (splash, login, room, character, tv, test_screen, menu, settings, progress,  # noqa: F401
-               dashboard, backdrops, instructions, unlocking_doors)
+"""Importing this package registers every picture. Each module is one group of screens (or
+a helper they share) and is picked up by its file alone, so a new group is a new file."""
+import importlib
+import pkgutil
+
+for _module in sorted(pkgutil.iter_modules(__path__), key=lambda m: m.name):
+    importlib.import_module(__name__ + "." + _module.name)

@@ -1,4 +1,4 @@
-#include "profiles/avatar_figure.h"
+#include "shared/avatar_figure.h"
 
 #include <cstdio>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
 
-namespace avatar {
+namespace fen::shared::avatar {
 
 namespace {
 
@@ -83,13 +83,13 @@ const char* girlLowerPicture() {
 }
 
 Outfit confirmedOutfit(int playerChar) {
-    const GameManager* gm = GameManager::sharedGameManager();
+    const core::GameManager* gm = core::GameManager::sharedGameManager();
     if (playerChar == kGirl) return {gm->girlTop, gm->girlBot, gm->girlShoe};
     return {gm->boyTop, gm->boyBot, gm->boyShoe};
 }
 
 void setConfirmedOutfit(int playerChar, const Outfit& outfit) {
-    GameManager* gm = GameManager::sharedGameManager();
+    core::GameManager* gm = core::GameManager::sharedGameManager();
     if (playerChar == kGirl) {
         gm->girlTop = outfit.top;
         gm->girlBot = outfit.bot;
@@ -130,4 +130,4 @@ std::shared_ptr<fen::Sprite> addHead(fen::Sprite& body, int playerChar) {
     return head;
 }
 
-}  // namespace avatar
+}  // namespace fen::shared::avatar

@@ -9,7 +9,7 @@ class Sprite;
 
 // The boy and the girl as the wardrobe and the home room draw them: picture paths of the
 // body, the clothes and the idle head, and the outfit a profile wears.
-namespace avatar {
+namespace fen::shared::avatar {
 
 constexpr int kBoy = 1;
 constexpr int kGirl = 2;
@@ -40,4 +40,4 @@ void setConfirmedOutfit(int playerChar, const Outfit& outfit);
 // Adds the idle head to a body sprite and plays it for ever; returns the head.
 std::shared_ptr<fen::Sprite> addHead(fen::Sprite& body, int playerChar);
 
-}  // namespace avatar
+}  // namespace fen::shared::avatar

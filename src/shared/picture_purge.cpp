@@ -1,0 +1,16 @@
+#include "shared/picture_purge.h"
+
+#include "platform/render/sprite_frame_cache.h"
+#include "platform/render/texture_cache.h"
+#include "platform/scene/director.h"
+
+namespace fen::shared {
+
+void purgeUnusedPicturesAfterFrame() {
+    Director::instance().runAfterFrame([] {
+        SpriteFrameCache::shared().removeUnusedSpriteFrames();
+        TextureCache::shared().removeUnusedTextures();
+    });
+}
+
+}  // namespace fen::shared
