@@ -51,7 +51,7 @@ void RegistrationSuccessScene::okClicked() {
     core::GameManager* gm = core::GameManager::sharedGameManager();
     gm->isNewProfile = true;
     // The next user ID comes from the store, so no profile is ever written over.
-    gm->noOfUsers = progress::noOfUsers(gm->groupId).get();
+    gm->noOfUsers = core::keys::noOfUsers(gm->groupId).get();
     gm->createUser(UserInfo::userName);
     core::keys::userIdServer(gm->noOfUsers, gm->groupId).set(UserInfo::userId);
     core::keys::flush();
