@@ -43,11 +43,17 @@ void DashboardPage::plotMsgBox(bool tapCloses) {
     addChild(blockerMenu_, kBlockerDepth);
 }
 
-void DashboardPage::setMessage(const std::string& text) { msgLabel_->setString(text); }
+void DashboardPage::setMessage(const std::string& text) {
+    msgLabel_->setString(text);
+}
 
-const std::string& DashboardPage::message() const { return msgLabel_->getString(); }
+const std::string& DashboardPage::message() const {
+    return msgLabel_->getString();
+}
 
-bool DashboardPage::isMsgShown() const { return msgBox_ && msgBox_->isVisible(); }
+bool DashboardPage::isMsgShown() const {
+    return msgBox_ && msgBox_->isVisible();
+}
 
 void DashboardPage::ShowMsgPopup() {
     msgBox_->setVisible(true);
@@ -89,37 +95,43 @@ void DashboardPage::OnForgotPwdResponse(const HttpResponse& response) {
     std::string body;
     if (!readResponse(response, body)) return;
     switch (forgotPasswordStatus(body)) {
-        case 1: showMessage("Password mailing failed"); break;
+        case 1:
+            showMessage("Password mailing failed");
+            break;
         case 2:
             showMessage("Password mailed sucessfully");
             core::routes::replaceWith("ForgotPasswordScene");
             break;
-        case 3: showMessage("Invalid Username. Please try again."); break;
-        default: break;
+        case 3:
+            showMessage("Invalid Username. Please try again.");
+            break;
+        default:
+            break;
     }
 }
 
-std::shared_ptr<profiles::WKEditBox> DashboardPage::addField(const std::string& caption, float x, float y,
-                                                   int maxLength, int placement, int inputMode,
-                                                   int inputFlag, float scale) {
+std::shared_ptr<profiles::WKEditBox> DashboardPage::addField(const std::string& caption, float x,
+                                                             float y, int maxLength, int placement,
+                                                             int inputMode, int inputFlag,
+                                                             float scale) {
     auto field = profiles::WKEditBox::create(caption, art::kInputBox, x, y, maxLength,
-                                   colors::black, placement, inputMode, inputFlag);
+                                             colors::black, placement, inputMode, inputFlag);
     field->setScale(scale);
     addChild(field, profiles::depth::kPicture);
     return field;
 }
 
-void DashboardPage::plotForm(const FormField* fields, int count, std::shared_ptr<profiles::WKEditBox>* out) {
+void DashboardPage::plotForm(const FormField* fields, int count,
+                             std::shared_ptr<profiles::WKEditBox>* out) {
     for (int i = 0; i < count; ++i) {
         const FormField& f = fields[i];
-        out[i] = addField(f.caption, f.x, f.y, f.maxLength, profiles::WKEditBox::TextImgLeft, f.inputMode,
-                          f.inputFlag, kFormScale);
+        out[i] = addField(f.caption, f.x, f.y, f.maxLength, profiles::WKEditBox::TextImgLeft,
+                          f.inputMode, f.inputFlag, kFormScale);
     }
 }
 
 std::shared_ptr<MenuItemLabel> DashboardPage::makeResetLink(float x, float y) {
-    auto link = MenuItemLabel::create(Label::create(text::kResetLink, "ARIAL", 20),
-                                      nullptr);
+    auto link = MenuItemLabel::create(Label::create(text::kResetLink, "ARIAL", 20), nullptr);
     link->setColor(kResetRed);
     link->setPosition(x, y);
     link->setVisible(false);

@@ -22,7 +22,7 @@ namespace fen::dashboard {
 // see-through blocker that keeps taps off the form) with its three-second countdown, and
 // requests whose answers come back to this screen only while it exists.
 class DashboardPage : public fen::Layer {
-public:
+  public:
     // Shows the box and the blocker, takes the back and send buttons away, and starts the
     // one-second tick; a new message while it shows starts the three seconds again.
     void ShowMsgPopup();
@@ -41,7 +41,7 @@ public:
 
     static constexpr int kMsgTicks = 3;
 
-protected:
+  protected:
     // `tapCloses`: a tap on the blocker hides the box at once.
     void plotMsgBox(bool tapCloses);
     // The back and send buttons, as the box takes them away and gives them back.
@@ -53,15 +53,17 @@ protected:
     void sendRequest(const std::string& pathAndQuery,
                      void (DashboardPage::*handler)(const fen::HttpResponse&));
     template <class T>
-    void sendRequest(const std::string& pathAndQuery, void (T::*handler)(const fen::HttpResponse&)) {
-        sendRequest(pathAndQuery, static_cast<void (DashboardPage::*)(const fen::HttpResponse&)>(handler));
+    void sendRequest(const std::string& pathAndQuery,
+                     void (T::*handler)(const fen::HttpResponse&)) {
+        sendRequest(pathAndQuery,
+                    static_cast<void (DashboardPage::*)(const fen::HttpResponse&)>(handler));
     }
 
     // Asks the service to mail a new password to the account `userName`.
     void requestNewPassword(const std::string& userName);
     bool forgotPending() const { return forgotPending_; }
 
-public:
+  public:
     // A field of the two-column forms (registration, editing): caption on its left.
     struct FormField {
         const char* caption;
@@ -73,13 +75,13 @@ public:
     // The forms are shrunk a little so that both columns fit on the panel.
     static constexpr float kFormLeft = 370, kFormRight = 795, kFormScale = 0.85f;
 
-protected:
+  protected:
     void plotForm(const FormField* fields, int count, std::shared_ptr<profiles::WKEditBox>* out);
 
     // An editable field of the forms (caption on the left or above, the input box picture).
     std::shared_ptr<profiles::WKEditBox> addField(const std::string& caption, float x, float y,
-                                        int maxLength, int placement, int inputMode,
-                                        int inputFlag, float scale = 1.0f);
+                                                  int maxLength, int placement, int inputMode,
+                                                  int inputFlag, float scale = 1.0f);
     // The red "RESET password?" link, hidden until a sign-in or password check fails.
     std::shared_ptr<fen::MenuItemLabel> makeResetLink(float x, float y);
     // Local profiles live in the group; the screen refuses to make a ninth.

@@ -3,11 +3,13 @@
 namespace fen::dashboard {
 namespace {
 bool unreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '.' || c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
-std::string withQuery(const char* path, const Query& q) { return std::string(path) + "?" + q.str(); }
+std::string withQuery(const char* path, const Query& q) {
+    return std::string(path) + "?" + q.str();
+}
 }  // namespace
 
 std::string percentEncode(std::string_view text) {
@@ -39,7 +41,9 @@ Query& Query::text(std::string_view key, std::string_view value) {
     return raw(key, percentEncode(value));
 }
 
-Query& Query::number(std::string_view key, int value) { return raw(key, std::to_string(value)); }
+Query& Query::number(std::string_view key, int value) {
+    return raw(key, std::to_string(value));
+}
 
 std::string signInRequest(std::string_view userName, std::string_view password) {
     return withQuery(kSignInPath, Query().text("userid", userName).text("pwd", password));

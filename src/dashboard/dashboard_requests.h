@@ -15,12 +15,12 @@ std::string percentEncode(std::string_view text);
 
 // "key=value" pairs joined by "&".
 class Query {
-public:
+  public:
     Query& text(std::string_view key, std::string_view value);
     Query& number(std::string_view key, int value);
     const std::string& str() const { return query_; }
 
-private:
+  private:
     Query& raw(std::string_view key, const std::string& value);
     std::string query_;
 };
@@ -40,7 +40,6 @@ struct ProfileEdit {
     int userId = 0;
     std::string firstName, lastName, password, schoolEmail, grade;
 };
-
 
 std::string signInRequest(std::string_view userName, std::string_view password);
 std::string forgotPasswordRequest(std::string_view userName);

@@ -8,8 +8,12 @@
 
 namespace fen::dashboard {
 namespace {
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-bool digit(char c) { return c >= '0' && c <= '9'; }
+bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+bool digit(char c) {
+    return c >= '0' && c <= '9';
+}
 }  // namespace
 
 std::string trimmed(std::string_view text) {
@@ -43,7 +47,8 @@ int leadingNumber(std::string_view text) {
     long long value = 0;
     for (; i < text.size() && digit(text[i]); ++i) {
         value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;
     }
     if (negative) value = -value;
     if (value > INT_MAX) value = INT_MAX;
@@ -64,13 +69,17 @@ int forgotPasswordStatus(std::string_view body) {
     return leadingNumber(bar == std::string_view::npos ? body : body.substr(bar + 1));
 }
 
-int passwordCheckStatus(std::string_view body) { return leadingNumber(body); }
+int passwordCheckStatus(std::string_view body) {
+    return leadingNumber(body);
+}
 
 int registrationStatus(std::string_view body) {
     return leadingNumber(body.substr(0, body.find('|')));
 }
 
-int profileEditStatus(std::string_view body) { return leadingNumber(body); }
+int profileEditStatus(std::string_view body) {
+    return leadingNumber(body);
+}
 
 ScoreReportAnswer scoreReportAnswer(std::string_view body) {
     if (body == "1") return ScoreReportAnswer::Sent;

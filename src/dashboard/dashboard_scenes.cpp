@@ -28,8 +28,8 @@ void addPasswordRoute(const char* name, int operation) {
 void registerScenes() {
     core::reporting::setUserIdSink([](int id) { UserInfo::userId = id; });
     core::reporting::setScoreReportSink([](const core::reporting::ScoreReport& r) {
-        UserInfo::GetInstance()->SendUserInfoToSever(r.module, r.app, 0, r.game, r.student,
-                                                     r.score, r.medal, r.type);
+        UserInfo::GetInstance()->SendUserInfoToSever(r.module, r.app, 0, r.game, r.student, r.score,
+                                                     r.medal, r.type);
     });
     core::routes::add<LoginPage>();
     core::routes::add<ForgotPasswordScene>();
@@ -40,7 +40,8 @@ void registerScenes() {
     addPasswordRoute("PasswordPromptScene.load", PasswordPromptScene::kLoad);
     addPasswordRoute("PasswordPromptScene.delete", PasswordPromptScene::kDelete);
     addPasswordRoute("PasswordPromptScene.edit", PasswordPromptScene::kEdit);
-    if (core::GameManager::sharedGameManager()->dashboardEnabled) UserInfo::GetInstance()->sendPending();
+    if (core::GameManager::sharedGameManager()->dashboardEnabled)
+        UserInfo::GetInstance()->sendPending();
 }
 
 }  // namespace fen::dashboard

@@ -38,8 +38,8 @@ void EditProfileScene::init() {
     back_ = MenuItemImage::create(profiles::art::kBackIdle, profiles::art::kBackActive,
                                   [this](MenuItem*) { backClicked(); });
     back_->setPosition(828, 512);
-    save_ = shared::makeButton("B-C_Login Art/Reg_save.png", "B-C_Login Art/Reg_save_onstate.png", 830,
-                       437, [this] { saveClicked(); });
+    save_ = shared::makeButton("B-C_Login Art/Reg_save.png", "B-C_Login Art/Reg_save_onstate.png",
+                               830, 437, [this] { saveClicked(); });
     auto menu = Menu::create({back_, save_});
     menu->setPosition(0, 0);
     addChild(menu, profiles::depth::kButtons);
@@ -52,9 +52,12 @@ void EditProfileScene::setFormButtonsEnabled(bool on) {
 }
 
 ProfileEdit EditProfileScene::form() const {
-    return {UserInfo::userId,           field(kFirstName)->GetText(),
-            field(kLastName)->GetText(), field(kPassword)->GetText(),
-            field(kSchoolMail)->GetText(), field(kGrade)->GetText()};
+    return {UserInfo::userId,
+            field(kFirstName)->GetText(),
+            field(kLastName)->GetText(),
+            field(kPassword)->GetText(),
+            field(kSchoolMail)->GetText(),
+            field(kGrade)->GetText()};
 }
 
 void EditProfileScene::saveClicked() {
@@ -80,14 +83,24 @@ void EditProfileScene::saveResponseReceived(const HttpResponse& response) {
         return;
     }
     switch (profileEditStatus(body)) {
-        case 0: showMessage("School e-mail address not found in the database"); break;
-        case 1: showMessage("Save successful"); break;
-        case 2: showMessage("Save failed"); break;
+        case 0:
+            showMessage("School e-mail address not found in the database");
+            break;
+        case 1:
+            showMessage("Save successful");
+            break;
+        case 2:
+            showMessage("Save failed");
+            break;
         // Nothing to say, but the form is the student's again.
-        default: setFormButtonsEnabled(true); break;
+        default:
+            setFormButtonsEnabled(true);
+            break;
     }
 }
 
-void EditProfileScene::backClicked() { core::routes::replaceWith("LoadProfile"); }
+void EditProfileScene::backClicked() {
+    core::routes::replaceWith("LoadProfile");
+}
 
 }  // namespace fen::dashboard

@@ -9,7 +9,7 @@ namespace fen::dashboard {
 // Changes first and last name, password, grade and school e-mail of the current
 // profile's dashboard account. The fields start empty.
 class EditProfileScene : public DashboardPage {
-public:
+  public:
     static constexpr const char* kClassName = "EditProfileScene";
     static std::shared_ptr<EditProfileScene> create();
 
@@ -21,7 +21,7 @@ public:
     enum Field { kFirstName, kLastName, kPassword, kRePassword, kGrade, kSchoolMail, kFieldCount };
     profiles::WKEditBox* field(Field f) const { return fields_[f].get(); }
 
-private:
+  private:
     void init();
     void setFormButtonsEnabled(bool on) override;
     ProfileEdit form() const;

@@ -19,12 +19,14 @@ void ForgotPasswordScene::init() {
     profiles::plotPicture(*this, "B-C_Login Art/newpassword.png", 380, 450);
     profiles::plotPicture(*this, "B-C_Login Art/newpasswordmatter.png", 512, 340);
     // The panel's top-right corner: the background's own corner would cut the button off.
-    auto menu = Menu::create({shared::makeButton(art::kOk, art::kOkOver, 735, 450,
-                                         [this] { okClicked(); })});
+    auto menu = Menu::create(
+        {shared::makeButton(art::kOk, art::kOkOver, 735, 450, [this] { okClicked(); })});
     menu->setPosition(0, 0);
     addChild(menu, profiles::depth::kButtons);
 }
 
-void ForgotPasswordScene::okClicked() { core::routes::replaceWith("ProfileSelect"); }
+void ForgotPasswordScene::okClicked() {
+    core::routes::replaceWith("ProfileSelect");
+}
 
 }  // namespace fen::dashboard

@@ -7,12 +7,12 @@
 namespace fen::dashboard {
 // The notice that a new password was mailed; OK returns to the profile screen.
 class ForgotPasswordScene : public fen::Layer {
-public:
+  public:
     static constexpr const char* kClassName = "ForgotPasswordScene";
     static std::shared_ptr<ForgotPasswordScene> create();
     void okClicked();
 
-private:
+  private:
     void init();
 };
 

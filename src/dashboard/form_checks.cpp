@@ -1,8 +1,12 @@
 #include "dashboard/form_checks.h"
 
 namespace fen::dashboard {
-bool isCharacter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
-bool isNumber(char ch) { return ch >= '0' && ch <= '9'; }
+bool isCharacter(char ch) {
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+}
+bool isNumber(char ch) {
+    return ch >= '0' && ch <= '9';
+}
 
 namespace {
 bool lettersAndDigits(const std::string& text) {

@@ -64,11 +64,12 @@ void LoginPage::plotScreen() {
 
 void LoginPage::plotBtns() {
     const bool dashboard = core::GameManager::sharedGameManager()->dashboardEnabled;
-    back_ = shared::makeButton(profiles::art::kBackIdle, profiles::art::kBackActive, 690, 438, [this] { backClicked(); });
+    back_ = shared::makeButton(profiles::art::kBackIdle, profiles::art::kBackActive, 690, 438,
+                               [this] { backClicked(); });
     ok_ = shared::makeButton(kSignIn, kSignInOn, 692.5f, 373, [this] { okClicked(); });
     auto newAccount = shared::makeButton(dashboard ? kNewAccount : kLocalCreate,
-                                 dashboard ? kNewAccountOn : kLocalCreateOn, 617, 160,
-                                 [this] { createUser_func(); });
+                                         dashboard ? kNewAccountOn : kLocalCreateOn, 617, 160,
+                                         [this] { createUser_func(); });
     reset_ = makeResetLink(457, 275 - 40);
     reset_->setCallback([this](MenuItem*) {
         shared::playButtonSound();
@@ -84,7 +85,9 @@ void LoginPage::setFormButtonsEnabled(bool on) {
     ok_->setEnabled(on);
 }
 
-bool LoginPage::resetLinkShown() const { return reset_->isVisible(); }
+bool LoginPage::resetLinkShown() const {
+    return reset_->isVisible();
+}
 
 void LoginPage::okClicked() {
     if (loginPending_) return;
@@ -105,8 +108,7 @@ void LoginPage::SendLoginDetails() {
     enteredName_ = userName_->GetText();
     enteredPassword_ = password_->GetText();
     loginPending_ = true;
-    sendRequest(signInRequest(enteredName_, enteredPassword_),
-                &LoginPage::OnResponseReceived);
+    sendRequest(signInRequest(enteredName_, enteredPassword_), &LoginPage::OnResponseReceived);
 }
 
 void LoginPage::OnResponseReceived(const HttpResponse& response) {
@@ -151,8 +153,9 @@ void LoginPage::forgotPwdClicked() {
     SendForgotPwdRequest();
 }
 
-void LoginPage::SendForgotPwdRequest() { requestNewPassword(userName_->GetText()); }
-
+void LoginPage::SendForgotPwdRequest() {
+    requestNewPassword(userName_->GetText());
+}
 
 void LoginPage::backClicked() {
     setTouchEnabled(false);
@@ -161,8 +164,9 @@ void LoginPage::backClicked() {
 }
 
 void LoginPage::createUser_func() {
-    core::routes::replaceWith(core::GameManager::sharedGameManager()->dashboardEnabled ? "RegistrationPage"
-                                                                           : "CreateUser_New");
+    core::routes::replaceWith(core::GameManager::sharedGameManager()->dashboardEnabled
+                                  ? "RegistrationPage"
+                                  : "CreateUser_New");
 }
 
 }  // namespace fen::dashboard

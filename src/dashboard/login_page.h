@@ -10,7 +10,7 @@ namespace fen::dashboard {
 // makes a local profile for the student, carrying the account's id, and goes on to the
 // character choice; it also leads to a new account and to a mailed new password.
 class LoginPage : public DashboardPage {
-public:
+  public:
     static constexpr const char* kClassName = "LoginPage";
     static std::shared_ptr<LoginPage> create();
 
@@ -30,7 +30,7 @@ public:
     static constexpr int kMaxUserName = 7;
     static constexpr int kMaxPassword = 10;
 
-private:
+  private:
     void init();
     void plotScreen();
     void plotBtns();

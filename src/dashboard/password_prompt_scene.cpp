@@ -46,9 +46,9 @@ void PasswordPromptScene::plotScreen() {
 }
 
 void PasswordPromptScene::plotBtns() {
-    back_ = shared::makeButton(profiles::art::kBackIdle, profiles::art::kBackActive, 690, 438, [this] { backClicked(); });
-    ok_ = shared::makeButton(art::kOk, art::kOkOver, 690, 373,
-                     [this] { okClicked(); });
+    back_ = shared::makeButton(profiles::art::kBackIdle, profiles::art::kBackActive, 690, 438,
+                               [this] { backClicked(); });
+    ok_ = shared::makeButton(art::kOk, art::kOkOver, 690, 373, [this] { okClicked(); });
     reset_ = makeResetLink(512, 245);
     reset_->setCallback([this](MenuItem*) {
         shared::playButtonSound();
@@ -64,10 +64,14 @@ void PasswordPromptScene::setFormButtonsEnabled(bool on) {
     ok_->setEnabled(on);
 }
 
-bool PasswordPromptScene::resetLinkShown() const { return reset_->isVisible(); }
+bool PasswordPromptScene::resetLinkShown() const {
+    return reset_->isVisible();
+}
 
 // A touch that ends anywhere closes the message at once.
-bool PasswordPromptScene::onTouchBegan(const Touch&) { return isMsgShown(); }
+bool PasswordPromptScene::onTouchBegan(const Touch&) {
+    return isMsgShown();
+}
 
 void PasswordPromptScene::onTouchEnded(const Touch&) {
     if (isMsgShown()) HideMsgPopup();
@@ -92,9 +96,15 @@ void PasswordPromptScene::onResponseReceived(const HttpResponse& response) {
     }
     if (status != 1) return;
     switch (userOperation) {
-        case kDelete: core::routes::replaceWith("DeleteWarn"); break;
-        case kEdit: core::routes::replaceWith("EditProfileScene"); break;
-        default: continueLoading(); break;
+        case kDelete:
+            core::routes::replaceWith("DeleteWarn");
+            break;
+        case kEdit:
+            core::routes::replaceWith("EditProfileScene");
+            break;
+        default:
+            continueLoading();
+            break;
     }
 }
 
@@ -126,8 +136,9 @@ void PasswordPromptScene::forgotPwdClicked() {
     SendForgotPwdRequest();
 }
 
-void PasswordPromptScene::SendForgotPwdRequest() { requestNewPassword(UserInfo::userName); }
-
+void PasswordPromptScene::SendForgotPwdRequest() {
+    requestNewPassword(UserInfo::userName);
+}
 
 void PasswordPromptScene::backClicked() {
     setTouchEnabled(false);

@@ -8,7 +8,7 @@ namespace fen::dashboard {
 // Asks for the password of a dashboard profile before it is loaded, deleted or edited; the
 // service checks it against the profile's account.
 class PasswordPromptScene : public DashboardPage {
-public:
+  public:
     static constexpr const char* kClassName = "PasswordPromptScene";
     // What a correct password goes on to.
     enum Operation { kLoad = 0, kDelete = 1, kEdit = 2 };
@@ -28,7 +28,7 @@ public:
     profiles::WKEditBox* passwordBox() const { return password_.get(); }
     bool resetLinkShown() const;
 
-private:
+  private:
     void init();
     void plotScreen();
     void plotBtns();

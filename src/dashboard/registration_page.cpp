@@ -48,9 +48,9 @@ void RegistrationPage::plotScreen() {
 }
 
 void RegistrationPage::plotBtns() {
-    back_ = shared::makeButton(profiles::art::kBackIdle, profiles::art::kBackActive, 828, 512, [this] { backClicked(); });
-    send_ = shared::makeButton(art::kOk, art::kOkOver, 830, 437,
-                       [this] { createClicked(); });
+    back_ = shared::makeButton(profiles::art::kBackIdle, profiles::art::kBackActive, 828, 512,
+                               [this] { backClicked(); });
+    send_ = shared::makeButton(art::kOk, art::kOkOver, 830, 437, [this] { createClicked(); });
     auto menu = Menu::create({back_, send_});
     menu->setPosition(0, 0);
     addChild(menu, profiles::depth::kButtons);
@@ -101,11 +101,20 @@ void RegistrationPage::OnResponseReceived(const HttpResponse& response) {
     }
     const int status = registrationStatus(body);
     switch (status) {
-        case -3: showMessage("User name and parent e-mail id already exists"); return;
-        case -2: showMessage("Parent e-mail id already exists"); return;
-        case -1: showMessage("User name already exists"); return;
-        case 0: showMessage("School e-mail address not found in the database"); return;
-        default: break;
+        case -3:
+            showMessage("User name and parent e-mail id already exists");
+            return;
+        case -2:
+            showMessage("Parent e-mail id already exists");
+            return;
+        case -1:
+            showMessage("User name already exists");
+            return;
+        case 0:
+            showMessage("School e-mail address not found in the database");
+            return;
+        default:
+            break;
     }
     if (status < 0) {
         showMessage("Registration failed");

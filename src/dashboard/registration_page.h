@@ -10,7 +10,7 @@ namespace fen::dashboard {
 // A new dashboard account: user name, first and last name, password typed twice, grade,
 // school and parent e-mail, checked on the device in a fixed order before they are sent.
 class RegistrationPage : public DashboardPage {
-public:
+  public:
     static constexpr const char* kClassName = "RegistrationPage";
     static std::shared_ptr<RegistrationPage> create();
 
@@ -20,11 +20,20 @@ public:
     void OnResponseReceived(const fen::HttpResponse& response);
     void ResetFields();
 
-    enum Field { kUserName, kFirstName, kLastName, kPassword, kRePassword, kGrade, kSchoolMail,
-                 kParentMail, kFieldCount };
+    enum Field {
+        kUserName,
+        kFirstName,
+        kLastName,
+        kPassword,
+        kRePassword,
+        kGrade,
+        kSchoolMail,
+        kParentMail,
+        kFieldCount
+    };
     profiles::WKEditBox* field(Field f) const { return fields_[f].get(); }
 
-private:
+  private:
     void init();
     void plotScreen();
     void plotBtns();

@@ -37,9 +37,9 @@ void RegistrationSuccessScene::init() {
     notice->setColor(colors::black);
     notice->setPosition(747, 325);
     addChild(notice, profiles::depth::kButtons);
-    auto menu = Menu::create({shared::makeButton("B-C_Login Art/btn_skip_up.png",
-                                         "B-C_Login Art/btn_skip_dwn.png", 670, 140,
-                                         [this] { okClicked(); })});
+    auto menu = Menu::create(
+        {shared::makeButton("B-C_Login Art/btn_skip_up.png", "B-C_Login Art/btn_skip_dwn.png", 670,
+                            140, [this] { okClicked(); })});
     menu->setPosition(0, 0);
     addChild(menu, profiles::depth::kButtons);
 }

@@ -8,12 +8,12 @@ namespace fen::dashboard {
 // Greets the student whose account was just made; Skip makes the local profile, carrying
 // the account's id, and opens the character choice.
 class RegistrationSuccessScene : public fen::Layer {
-public:
+  public:
     static constexpr const char* kClassName = "RegistrationSuccessScene";
     static std::shared_ptr<RegistrationSuccessScene> create();
     void okClicked();
 
-private:
+  private:
     void init();
     bool done_ = false;
 };

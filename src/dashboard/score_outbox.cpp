@@ -15,8 +15,8 @@ std::string ScoreOutbox::encode(const core::reporting::ScoreReport& r) {
 std::optional<core::reporting::ScoreReport> ScoreOutbox::decode(const std::string& text) {
     core::reporting::ScoreReport r;
     char tail = 0;
-    if (std::sscanf(text.c_str(), "%d,%d,%d,%d,%d,%d,%d%c", &r.module, &r.app, &r.game,
-                    &r.student, &r.score, &r.medal, &r.type, &tail) != 7)
+    if (std::sscanf(text.c_str(), "%d,%d,%d,%d,%d,%d,%d%c", &r.module, &r.app, &r.game, &r.student,
+                    &r.score, &r.medal, &r.type, &tail) != 7)
         return std::nullopt;
     return r;
 }
@@ -58,7 +58,8 @@ void ScoreOutbox::pop() {
 }
 
 int ScoreOutbox::size() {
-    const int n = core::keys::dashboardOutboxNext().get() - core::keys::dashboardOutboxFirst().get();
+    const int n =
+        core::keys::dashboardOutboxNext().get() - core::keys::dashboardOutboxFirst().get();
     return n > 0 ? n : 0;
 }
 

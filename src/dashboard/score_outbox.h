@@ -9,7 +9,7 @@ namespace fen::dashboard {
 // Score reports waiting for the service, kept in the settings store so that a report made
 // while the service could not be reached survives a restart. First in, first out.
 class ScoreOutbox {
-public:
+  public:
     // Appends and flushes.
     static void push(const core::reporting::ScoreReport& report);
     static std::optional<core::reporting::ScoreReport> front();

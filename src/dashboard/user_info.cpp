@@ -27,8 +27,9 @@ void UserInfo::reset() {
 
 void UserInfo::send(const std::string& pathAndQuery, std::weak_ptr<const void> owner,
                     fen::HttpClient::Handler handler) {
-    fen::HttpClient::shared().get(fen::core::LaunchOptions::shared().dashboardBaseUrl() + pathAndQuery,
-                                  std::move(owner), std::move(handler));
+    fen::HttpClient::shared().get(
+        fen::core::LaunchOptions::shared().dashboardBaseUrl() + pathAndQuery, std::move(owner),
+        std::move(handler));
 }
 
 void UserInfo::SendUserInfoToSever(int module, int app, int /*topic*/, int game, int studentid,
@@ -61,9 +62,14 @@ void UserInfo::onReportResponse(const fen::HttpResponse& response) {
         return;
     }
     switch (scoreReportAnswer(body)) {
-        case ScoreReportAnswer::Sent: fen::log("sent"); break;
-        case ScoreReportAnswer::NotSent: fen::log("not sent"); break;
-        case ScoreReportAnswer::Other: break;
+        case ScoreReportAnswer::Sent:
+            fen::log("sent");
+            break;
+        case ScoreReportAnswer::NotSent:
+            fen::log("not sent");
+            break;
+        case ScoreReportAnswer::Other:
+            break;
     }
     sendPending();
 }

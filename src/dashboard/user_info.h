@@ -11,7 +11,7 @@ namespace fen::dashboard {
 // reach the service waits for the next start or the next request the service answers,
 // and one that reached it is never sent again.
 class UserInfo {
-public:
+  public:
     static UserInfo* GetInstance();
 
     static int userId;
@@ -34,7 +34,7 @@ public:
     // Forgets the account and any report on its way (tests, a fresh launch in-process).
     void reset();
 
-private:
+  private:
     UserInfo();
     void onReportResponse(const fen::HttpResponse& response);
 

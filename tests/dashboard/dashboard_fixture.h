@@ -31,8 +31,8 @@ struct DashboardFixture : ::testing::Test {
         core::keys::useStore(&store);
         ASSERT_TRUE(service.start());
         fen::core::LaunchOptions::shared().dashboardOverride = service.baseUrl();
-        fen::HttpClient::shared().setOptions({std::chrono::milliseconds(1000),
-                                              std::chrono::milliseconds(1500)});
+        fen::HttpClient::shared().setOptions(
+            {std::chrono::milliseconds(1000), std::chrono::milliseconds(1500)});
         gm->reset();
         UserInfo::GetInstance()->reset();
         core::routes::clear();

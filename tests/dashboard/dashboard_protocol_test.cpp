@@ -14,12 +14,8 @@ TEST(DashboardRequests, TextIsPercentEncodedByteByByte) {
         const char* text;
         const char* encoded;
     } cases[] = {
-        {"Ann", "Ann"},
-        {"a-b.c_d~e", "a-b.c_d~e"},
-        {"p&w=d%x y", "p%26w%3Dd%25x%20y"},
-        {"é", "%C3%A9"},
-        {"a+b/c?#", "a%2Bb%2Fc%3F%23"},
-        {"", ""},
+        {"Ann", "Ann"},  {"a-b.c_d~e", "a-b.c_d~e"},     {"p&w=d%x y", "p%26w%3Dd%25x%20y"},
+        {"é", "%C3%A9"}, {"a+b/c?#", "a%2Bb%2Fc%3F%23"}, {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(percentEncode(c.text), c.encoded) << c.text;
 }
@@ -46,8 +42,15 @@ TEST(DashboardResponses, NumbersReadLikeAStandardConversion) {
     struct Case {
         const char* text;
         int value;
-    } cases[] = {{"57", 57}, {"  -3", -3}, {"+2", 2}, {"12abc", 12}, {"abc", 0}, {"", 0},
-                 {"-", 0},   {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}};
+    } cases[] = {{"57", 57},
+                 {"  -3", -3},
+                 {"+2", 2},
+                 {"12abc", 12},
+                 {"abc", 0},
+                 {"", 0},
+                 {"-", 0},
+                 {"99999999999", 2147483647},
+                 {"-99999999999", -2147483647 - 1}};
     for (const auto& c : cases) EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;
 }
 
@@ -58,8 +61,15 @@ TEST(DashboardResponses, EachAnswerIsReadAsTheServiceMeansIt) {
     struct SignIn {
         const char* body;
         int account;
-    } signIns[] = {{"57", 57}, {"", 0}, {"0", 0}, {"-4", 0}, {"<html>error</html>", 0},
-                   {"57abc", 0}, {"99999999999", 0}, {"2147483647", 0}, {"1", 1}};
+    } signIns[] = {{"57", 57},
+                   {"", 0},
+                   {"0", 0},
+                   {"-4", 0},
+                   {"<html>error</html>", 0},
+                   {"57abc", 0},
+                   {"99999999999", 0},
+                   {"2147483647", 0},
+                   {"1", 1}};
     for (const auto& c : signIns) EXPECT_EQ(signInAccount(c.body), c.account) << c.body;
 
     EXPECT_EQ(forgotPasswordStatus("done|2"), 2);

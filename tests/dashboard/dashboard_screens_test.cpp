@@ -81,7 +81,8 @@ TEST_F(DashboardScreensTest, ASignInMakesAProfileThatCarriesItsDashboardId) {
     service.script(kLogin, Answer::reply(" 57\r\n"));
     open("LoginPage");
     signIn("ann7", "a&b=c%d é");
-    EXPECT_EQ(requestQuery(service.requestsFor(kLogin).at(0)), "userid=ann7&pwd=a%26b%3Dc%25d%20%C3%A9");
+    EXPECT_EQ(requestQuery(service.requestsFor(kLogin).at(0)),
+              "userid=ann7&pwd=a%26b%3Dc%25d%20%C3%A9");
     EXPECT_EQ(test::runningClass(), "CharcterSelect");
     EXPECT_EQ(gm->noOfUsers, 1);
     EXPECT_EQ(core::keys::userName(1, 4).get(), "ann7");

@@ -40,23 +40,55 @@ TEST(FormChecks, RegistrationStopsAtTheFirstFailureInTheFormsOrder) {
         const char* message;
     } cases[] = {
         {[](Registration& r, std::string&) { r = {}; }, "Enter User name"},
-        {[](Registration& r, std::string&) { r.userName = "ann 7"; r.firstName = ""; },
+        {[](Registration& r, std::string&) {
+             r.userName = "ann 7";
+             r.firstName = "";
+         },
          "Use only numbers and/or alphabets for user name"},
-        {[](Registration& r, std::string&) { r.firstName = ""; r.lastName = ""; },
+        {[](Registration& r, std::string&) {
+             r.firstName = "";
+             r.lastName = "";
+         },
          "First name field cannot be empty"},
-        {[](Registration& r, std::string&) { r.lastName = ""; r.password = ""; },
+        {[](Registration& r, std::string&) {
+             r.lastName = "";
+             r.password = "";
+         },
          "Last name field cannot be empty"},
-        {[](Registration& r, std::string&) { r.password = ""; r.grade = "0"; }, "Enter Password"},
-        {[](Registration& r, std::string& re) { r.password = "a b"; re = ""; },
+        {[](Registration& r, std::string&) {
+             r.password = "";
+             r.grade = "0";
+         },
+         "Enter Password"},
+        {[](Registration& r, std::string& re) {
+             r.password = "a b";
+             re = "";
+         },
          "Use only numbers and/or alphabets for password"},
-        {[](Registration& r, std::string& re) { re = ""; r.grade = ""; }, "Retype Password"},
-        {[](Registration& r, std::string& re) { re = "pw2"; r.grade = ""; }, "Passwords do not match"},
-        {[](Registration& r, std::string&) { r.grade = ""; r.schoolEmail = ""; },
+        {[](Registration& r, std::string& re) {
+             re = "";
+             r.grade = "";
+         },
+         "Retype Password"},
+        {[](Registration& r, std::string& re) {
+             re = "pw2";
+             r.grade = "";
+         },
+         "Passwords do not match"},
+        {[](Registration& r, std::string&) {
+             r.grade = "";
+             r.schoolEmail = "";
+         },
          "Grade field cannot be empty"},
-        {[](Registration& r, std::string&) { r.grade = "11"; r.schoolEmail = ""; },
+        {[](Registration& r, std::string&) {
+             r.grade = "11";
+             r.schoolEmail = "";
+         },
          "Grade must be between 1 and 10"},
-        {[](Registration& r, std::string&) { r.schoolEmail = "ann@school"; }, "Enter proper mail ID"},
-        {[](Registration& r, std::string&) { r.parentEmail = "9mum@home.org"; }, "Enter proper mail ID"},
+        {[](Registration& r, std::string&) { r.schoolEmail = "ann@school"; },
+         "Enter proper mail ID"},
+        {[](Registration& r, std::string&) { r.parentEmail = "9mum@home.org"; },
+         "Enter proper mail ID"},
     };
     for (const auto& c : cases) {
         Registration r = good;

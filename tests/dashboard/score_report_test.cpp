@@ -1,8 +1,9 @@
 // Score reports: who sends what, and the outbox that keeps a child's result when the
 // service cannot be reached.
+#include "core/score_report.h"
+
 #include <gtest/gtest.h>
 
-#include "core/score_report.h"
 #include "dashboard/score_outbox.h"
 #include "dashboard_fixture.h"
 
@@ -38,11 +39,12 @@ TEST_F(ScoreReportTest, RoundsAndTestsReportTheirScoresInDashboardModeOnly) {
     ASSERT_TRUE(settle());
     core::reporting::reportTest(core::reporting::kPostTest, 12);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(reportQueries(),
-              (std::vector<std::string>{
-                  "module=1&app=4&topic=&game=5&studentid=57&game_score=350&game_medal=2&game_type=1",
-                  "module=1&app=4&topic=&game=0&studentid=57&game_score=7&game_medal=0&game_type=2",
-                  "module=1&app=4&topic=&game=0&studentid=57&game_score=12&game_medal=0&game_type=3"}));
+    EXPECT_EQ(
+        reportQueries(),
+        (std::vector<std::string>{
+            "module=1&app=4&topic=&game=5&studentid=57&game_score=350&game_medal=2&game_type=1",
+            "module=1&app=4&topic=&game=0&studentid=57&game_score=7&game_medal=0&game_type=2",
+            "module=1&app=4&topic=&game=0&studentid=57&game_score=12&game_medal=0&game_type=3"}));
     EXPECT_EQ(dashboard::ScoreOutbox::size(), 0);
 
     service.clearRecord();
@@ -73,10 +75,11 @@ TEST_F(ScoreReportTest, ReportsMadeWhileTheServiceIsDownArriveOnceInOrderAfterIt
     registerScenes();
     ASSERT_TRUE(waitFor([&] { return service.requestsFor(kReport).size() >= 2; }));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(reportQueries(),
-              (std::vector<std::string>{
-                  "module=1&app=4&topic=&game=2&studentid=57&game_score=100&game_medal=1&game_type=1",
-                  "module=1&app=4&topic=&game=2&studentid=57&game_score=200&game_medal=3&game_type=1"}));
+    EXPECT_EQ(
+        reportQueries(),
+        (std::vector<std::string>{
+            "module=1&app=4&topic=&game=2&studentid=57&game_score=100&game_medal=1&game_type=1",
+            "module=1&app=4&topic=&game=2&studentid=57&game_score=200&game_medal=3&game_type=1"}));
     EXPECT_EQ(dashboard::ScoreOutbox::size(), 0);
 
     // Later traffic sends nothing twice.
@@ -98,9 +101,10 @@ TEST_F(ScoreReportTest, AWaitingReportGoesOutAfterTheNextAnsweredRequest) {
     ASSERT_TRUE(service.start(port));
     UserInfo::GetInstance()->serviceAnswered();  // what every answered dashboard request does
     ASSERT_TRUE(settle());
-    EXPECT_EQ(reportQueries(),
-              std::vector<std::string>{
-                  "module=1&app=4&topic=&game=7&studentid=57&game_score=40&game_medal=0&game_type=1"});
+    EXPECT_EQ(
+        reportQueries(),
+        std::vector<std::string>{
+            "module=1&app=4&topic=&game=7&studentid=57&game_score=40&game_medal=0&game_type=1"});
     EXPECT_EQ(dashboard::ScoreOutbox::size(), 0);
 }
 

@@ -36,10 +36,14 @@ void sendAll(int fd, const std::string& data) {
 
 const char* reason(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        default:
+            return "Status";
     }
 }
 
@@ -70,7 +74,9 @@ TestService::TestService() {
     defaults_["dashboard/studentgamescore.php"] = Answer::reply("1");
 }
 
-TestService::~TestService() { stop(); }
+TestService::~TestService() {
+    stop();
+}
 
 bool TestService::start(int port) {
     stop();
@@ -183,11 +189,12 @@ void TestService::serve(int fd) {
     if (answer.kind == Answer::Kind::Silent) {
         while (running_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } else if (answer.kind == Answer::Kind::Reply && running_) {
-        std::string reply = "HTTP/1.1 " + std::to_string(answer.status) + " " +
-                            reason(answer.status) + "\r\nContent-Type: text/html\r\n" +
-                            (answer.location.empty() ? "" : "Location: " + answer.location + "\r\n") +
-                            "Content-Length: " + std::to_string(answer.body.size()) +
-                            "\r\nConnection: close\r\n\r\n" + answer.body;
+        std::string reply =
+            "HTTP/1.1 " + std::to_string(answer.status) + " " + reason(answer.status) +
+            "\r\nContent-Type: text/html\r\n" +
+            (answer.location.empty() ? "" : "Location: " + answer.location + "\r\n") +
+            "Content-Length: " + std::to_string(answer.body.size()) +
+            "\r\nConnection: close\r\n\r\n" + answer.body;
         sendAll(fd, reply);
     }
     shutdown(fd, SHUT_RDWR);

@@ -17,7 +17,7 @@ namespace fen::test {
 // a status and a body, after an optional delay, or a connection closed without an answer,
 // or no answer at all (held open until the service stops).
 class TestService {
-public:
+  public:
     struct Answer {
         enum class Kind { Reply, Close, Silent };
         int status = 200;
@@ -79,7 +79,7 @@ public:
     bool waitForRequests(size_t count, std::chrono::milliseconds limit) const;
     void clearRecord();
 
-private:
+  private:
     void acceptLoop(int listenFd);
     void serve(int fd);
     Answer answerFor(const std::string& path);

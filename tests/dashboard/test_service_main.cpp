@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         const size_t eq = arg.find('=');
         if (eq == std::string::npos) continue;
-        service.setDefault(arg.substr(0, eq), fen::test::TestService::Answer::reply(arg.substr(eq + 1)));
+        service.setDefault(arg.substr(0, eq),
+                           fen::test::TestService::Answer::reply(arg.substr(eq + 1)));
     }
     if (!service.start(std::atoi(argv[1]))) {
         std::fprintf(stderr, "cannot listen on port %s\n", argv[1]);

@@ -125,7 +125,9 @@ void HttpClient::get(std::string url, std::weak_ptr<const void> owner, Handler h
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
-int HttpClient::pending() const { return pending_; }
+int HttpClient::pending() const {
+    return pending_;
+}
 
 bool HttpClient::waitForResponse(std::chrono::milliseconds limit) {
     std::unique_lock<std::mutex> lock(mutex_);

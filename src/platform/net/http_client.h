@@ -35,7 +35,7 @@ struct HttpResponse {
 // so a handler never runs on a freed screen. Redirects are not followed, https peers are
 // verified, and addresses (which carry passwords) are never logged.
 class HttpClient {
-public:
+  public:
     struct Options {
         std::chrono::milliseconds connectTimeout{10000};
         std::chrono::milliseconds totalTimeout{30000};
@@ -66,7 +66,7 @@ public:
     void setOptions(Options options);
     Options options() const;
 
-private:
+  private:
     struct Job;
     void worker();
 

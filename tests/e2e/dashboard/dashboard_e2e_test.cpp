@@ -12,9 +12,9 @@ namespace fen::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::readText;
 using fen::test::requestQuery;
 using fen::test::TestService;
+using test::readText;
 using Answer = TestService::Answer;
 
 class DashboardEndToEnd : public test::ProgramTest {
@@ -63,9 +63,10 @@ TEST_F(DashboardEndToEnd, ARoundReportsItsScoreWithTheProfilesDashboardId) {
 TEST_F(DashboardEndToEnd, ARegistrationAndAnEditRoundTrip) {
     service.script("dashboard/studentregistration.php", Answer::reply("61|ok"));
     ASSERT_EQ(run("register.fen"), 0) << errors;
-    EXPECT_EQ(queries("dashboard/studentregistration.php"),
-              std::vector<std::string>{"firstname=Bob&lastname=Lee&schoolemail=bob%40school.org"
-                                       "&parentemail=mum%40home.org&grade=4&pwd=pw1&username=bob5"});
+    EXPECT_EQ(
+        queries("dashboard/studentregistration.php"),
+        std::vector<std::string>{"firstname=Bob&lastname=Lee&schoolemail=bob%40school.org"
+                                 "&parentemail=mum%40home.org&grade=4&pwd=pw1&username=bob5"});
     service.script("dashboard/studentpwdcheck.php", Answer::reply("1"));
     service.script("dashboard/studenteditprofile.php", Answer::reply("1"));
     ASSERT_EQ(run("edit.fen"), 0) << errors;
@@ -105,9 +106,10 @@ TEST_F(DashboardEndToEnd, AReportMadeWhileTheServiceIsDownArrivesAtTheNextStartO
     }
     EXPECT_TRUE(service.requestsFor("dashboard/studentgamescore.php").empty());
     ASSERT_EQ(run("report_when_back.fen"), 0) << errors;
-    EXPECT_EQ(queries("dashboard/studentgamescore.php"),
-              std::vector<std::string>{
-                  "module=1&app=4&topic=&game=5&studentid=57&game_score=0&game_medal=0&game_type=1"});
+    EXPECT_EQ(
+        queries("dashboard/studentgamescore.php"),
+        std::vector<std::string>{
+            "module=1&app=4&topic=&game=5&studentid=57&game_score=0&game_medal=0&game_type=1"});
     EXPECT_NE(readText(dir / "store_after.json").find("\"dashboardOutboxFirst\": 1"),
               std::string::npos);
     // A third start sends nothing again.
