@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ninja-build
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev libtinyxml2-dev libcurl4-openssl-dev
+  libsqlite3-dev libtinyxml2-dev libcurl4-openssl-dev openssl
   librsvg2-bin librsvg2-dev libcairo2-dev
   fonts-liberation fonts-comic-neue fonts-dseg python3-fonttools lame
   libgtest-dev libgmock-dev libbenchmark-dev

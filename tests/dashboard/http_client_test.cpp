@@ -3,7 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "test_service.h"
@@ -142,6 +150,58 @@ TEST_F(HttpClientTest, ShuttingDownWithATransferUnderWayReturnsPromptly) {
         ASSERT_TRUE(service.waitForRequests(1, 5s));
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+}
+
+// A port nobody listens on right now.
+int freePort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    close(fd);
+    return ntohs(addr.sin_port);
+}
+
+// A TLS server with a certificate nobody vouches for: the client must not talk to it.
+TEST(HttpClientTls, AServiceWithAnUntrustedCertificateIsRefusedBeforeAnythingIsSent) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("fennora-tls-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string key = (dir / "key.pem").string(), cert = (dir / "cert.pem").string();
+    const std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" + key +
+        "' -out '" + cert + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    const std::string port = std::to_string(freePort());
+    const pid_t server = fork();
+    ASSERT_GE(server, 0);
+    if (server == 0) {
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
+        execlp("openssl", "openssl", "s_server", "-quiet", "-www", "-accept", port.c_str(), "-cert",
+               cert.c_str(), "-key", key.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    HttpClient client{HttpClient::Options{2000ms, 3000ms}};
+    auto owner = std::make_shared<int>(0);
+    HttpResponse got;
+    // The server takes a moment to listen; a refused connection means "not yet".
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        client.get("https://127.0.0.1:" + port + "/" + kPath + "?userid=a&pwd=b", owner,
+                   [&](const HttpResponse& r) { got = r; });
+        ASSERT_EQ(deliverUntil(client, 1), 1);
+        if (got.errorText.find("onnect") == std::string::npos) break;
+        std::this_thread::sleep_for(100ms);
+    }
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    std::filesystem::remove_all(dir);
+    EXPECT_FALSE(got.succeeded);
+    EXPECT_FALSE(got.requestSent);
+    EXPECT_NE(got.errorText.find("certificate"), std::string::npos) << got.errorText;
 }
 
 }  // namespace
