@@ -37,14 +37,8 @@ constexpr float kOptionStep = 60;  // the option button's height
 constexpr int kTextDepth = 3;
 constexpr int kButtonDepth = 2;
 
-
-std::shared_ptr<MenuItemImage> button(const char* normal, const char* pressed, Vec2 at,
-                                      std::function<void()> onPress) {
-    auto item = MenuItemImage::create(normal, pressed,
-                                      [onPress = std::move(onPress)](MenuItem*) { onPress(); });
-    item->setPosition(at);
-    return item;
-}
+// The handlers play the button sound themselves, as their design has them do.
+using shared::makeImageButton;
 
 }  // namespace
 
@@ -76,7 +70,7 @@ void PreTest::plotInstruction() {
                                 HAlign::Center, VAlign::Top);
     instruction->setPosition(512, 250);
     addChild(instruction, kTextDepth);
-    startMenu = Menu::create({button("Room_Assets/Pretest/btn_Start_normal.png",
+    startMenu = Menu::create({makeImageButton("Room_Assets/Pretest/btn_Start_normal.png",
                                      "Room_Assets/Pretest/btn_Start_selected.png", {509, 163},
                                      [this] { removeInstruction(); })});
     addChild(startMenu, kButtonDepth);
@@ -116,7 +110,7 @@ void PreTest::plotQuestionScreen() {
     for (int i = 0; i < 4; ++i) {
         const Vec2 at{509, kOptionTop - kOptionStep * static_cast<float>(i)};
         auto handler = handlers[i];
-        auto option = button("Room_Assets/Pretest/QuestionButton_Normal.png",
+        auto option = makeImageButton("Room_Assets/Pretest/QuestionButton_Normal.png",
                              "Room_Assets/Pretest/QuestionButton_Rollover.png", at,
                              [this, handler] { (this->*handler)(); });
         menu->addItem(option);
@@ -132,16 +126,16 @@ void PreTest::plotQuestionScreen() {
         addChild(label, kTextDepth);
         optionLabels[i] = label;
     }
-    prevBtn = button("Room_Assets/Pretest/btn_Prev_normal.png",
+    prevBtn = makeImageButton("Room_Assets/Pretest/btn_Prev_normal.png",
                      "Room_Assets/Pretest/btn_Prev_selected.png", {341, 153},
                      [this] { prevButtonCallback(); });
-    nextBtn = button("Room_Assets/Pretest/btn_Next_normal.png",
+    nextBtn = makeImageButton("Room_Assets/Pretest/btn_Next_normal.png",
                      "Room_Assets/Pretest/btn_Next_selected.png", {676, 153},
                      [this] { nextButtonCallback(); });
-    reviewBtn = button("Room_Assets/Pretest/btn_Rev_normal.png",
+    reviewBtn = makeImageButton("Room_Assets/Pretest/btn_Rev_normal.png",
                        "Room_Assets/Pretest/btn_Rev_selected.png", {341, 153},
                        [this] { reviewButtonCallback(); });
-    submitBtn = button("Room_Assets/Pretest/btn_Sub_normal.png",
+    submitBtn = makeImageButton("Room_Assets/Pretest/btn_Sub_normal.png",
                        "Room_Assets/Pretest/btn_Sub_selected.png", {676, 153},
                        [this] { submitButtonCallback(); });
     for (auto& item : {prevBtn, nextBtn, reviewBtn, submitBtn}) menu->addItem(item);
@@ -248,7 +242,7 @@ void PreTest::saveScore(int correct) {
 }
 
 void PreTest::addOkButton(void (PreTest::*handler)()) {
-    addChild(Menu::create({button("Room_Assets/Pretest/btn_ok_up.png",
+    addChild(Menu::create({makeImageButton("Room_Assets/Pretest/btn_ok_up.png",
                                   "Room_Assets/Pretest/btn_ok_down.png", {509, 163},
                                   [this, handler] { (this->*handler)(); })}),
              kButtonDepth);

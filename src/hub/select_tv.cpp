@@ -6,6 +6,7 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
+#include "shared/buttons.h"
 
 namespace fen::hub {
 namespace {
@@ -29,7 +30,7 @@ void Select_TV::init() {
     tv::plotBackground(*this);
     auto menu = fen::Menu::create();
     // These buttons make no sound.
-    auto back = tv::button("Room_Assets/Tv_Assets/tv_ButtonState1.png",
+    auto back = shared::makeImageButton("Room_Assets/Tv_Assets/tv_ButtonState1.png",
                            "Room_Assets/Tv_Assets/tv_ButtonState2.png", {512, 168},
                            [this] { gotoMainRoom(); });
     auto caption = fen::Label::create("Back", "Arial", 20);
@@ -41,7 +42,7 @@ void Select_TV::init() {
                                              &Select_TV::grp_select_3, &Select_TV::grp_select_4};
     for (int i = 0; i < 4; ++i) {
         auto handler = handlers[i];
-        menu->addItem(tv::button(kGroupIcons[i], kGroupIcons[i], {kIconX[i], 340},
+        menu->addItem(shared::makeImageButton(kGroupIcons[i], kGroupIcons[i], {kIconX[i], 340},
                                  [this, handler] { (this->*handler)(); }));
     }
     addChild(menu, 1);

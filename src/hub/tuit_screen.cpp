@@ -33,7 +33,7 @@ void TuitScreen::init() {
     float y = tv::kTitleY;
     for (int n = 1; n <= tutorialCount(group); ++n) {
         auto handler = handlers[n - 1];
-        auto button = tv::button("Room_Assets/Tv_Assets/New/TuitTextBGs.png",
+        auto button = shared::makeImageButton("Room_Assets/Tv_Assets/New/TuitTextBGs.png",
                                  "Room_Assets/Tv_Assets/New/TuitTextBGs.png", {tv::kBarX, 0},
                                  [this, handler] { (this->*handler)(); });
         y -= button->contentSize().height;
@@ -45,7 +45,7 @@ void TuitScreen::init() {
         button->addChild(title, 1);
         menu->addItem(button);
     }
-    menu->addItem(tv::button("Room_Assets/Tv_Assets/New/btn_BigBack_up.png",
+    menu->addItem(shared::makeImageButton("Room_Assets/Tv_Assets/New/btn_BigBack_up.png",
                              "Room_Assets/Tv_Assets/New/btn_BigBack_down.png", {509, 163},
                              [this] { gotoTV(); }));
     addChild(menu, 1);

@@ -29,14 +29,6 @@ std::shared_ptr<fen::Sprite> plotTitle(fen::Node& layer) {
     return bar;
 }
 
-std::shared_ptr<fen::MenuItemImage> button(const std::string& normal, const std::string& pressed,
-                                           fen::Vec2 at, std::function<void()> onPress) {
-    auto item = fen::MenuItemImage::create(
-        normal, pressed, [onPress = std::move(onPress)](fen::MenuItem*) { onPress(); });
-    item->setPosition(at);
-    return item;
-}
-
 std::shared_ptr<fen::Sprite> addPicture(fen::Node& parent, const std::string& picture,
                                         fen::Vec2 at, int z) {
     auto sprite = fen::Sprite::create(picture);

@@ -25,9 +25,6 @@ inline constexpr fen::Color3 kInk{42, 37, 102};
 void plotBackground(fen::Node& layer);
 // The title bar at (509, 460) with the group's title centred in it; returns the bar.
 std::shared_ptr<fen::Sprite> plotTitle(fen::Node& layer);
-// An image button at `at`; the caller's handler decides about sounds.
-std::shared_ptr<fen::MenuItemImage> button(const std::string& normal, const std::string& pressed,
-                                           fen::Vec2 at, std::function<void()> onPress);
 // A picture added to `parent` at `at` in the parent's own space.
 std::shared_ptr<fen::Sprite> addPicture(fen::Node& parent, const std::string& picture,
                                         fen::Vec2 at, int z = 1);

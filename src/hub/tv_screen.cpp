@@ -8,7 +8,6 @@
 #include "hub/tv_locks.h"
 #include "hub/tv_parts.h"
 #include "platform/audio/audio.h"
-#include "platform/base/log.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
@@ -57,7 +56,7 @@ void TVScreen::plotBtns() {
     float y = tv::kTitleY;
     for (int i = 0; i < 3; ++i) {
         auto handler = handlers[i];
-        auto button = tv::button("Room_Assets/Tv_Assets/New/DisplayLine.png",
+        auto button = shared::makeImageButton("Room_Assets/Tv_Assets/New/DisplayLine.png",
                                  "Room_Assets/Tv_Assets/New/DisplayLine_Rollover.png", {tv::kBarX, 0},
                                  [this, handler] { (this->*handler)(); });
         // Each bar stands one bar-height below the element above it.
@@ -70,13 +69,13 @@ void TVScreen::plotBtns() {
         menu->addItem(button);
         gameBtns[i] = button;
     }
-    menu->addItem(tv::button("Room_Assets/Tv_Assets/New/btn_back_up.png",
+    menu->addItem(shared::makeImageButton("Room_Assets/Tv_Assets/New/btn_back_up.png",
                              "Room_Assets/Tv_Assets/New/btn_back_dwn.png", {289, 163},
                              [this] { gotoMainRoom(); }));
-    menu->addItem(tv::button("Room_Assets/Tv_Assets/New/btn_tutorials_up.png",
+    menu->addItem(shared::makeImageButton("Room_Assets/Tv_Assets/New/btn_tutorials_up.png",
                              "Room_Assets/Tv_Assets/New/btn_tutorials_dwn.png", {511, 163},
                              [this] { showTutorials(); }));
-    postTestBtn = tv::button("Room_Assets/Tv_Assets/New/btn_postTest_up.png",
+    postTestBtn = shared::makeImageButton("Room_Assets/Tv_Assets/New/btn_postTest_up.png",
                              "Room_Assets/Tv_Assets/New/btn_postTest_dwn.png", {733, 163},
                              [this] { showTest(); });
     menu->addItem(postTestBtn);
@@ -118,7 +117,7 @@ void TVScreen::gotoGame() {
     std::snprintf(event, sizeof event, "GAME_OPEN_%d", gm->gameSlot);
     gm->gotoFlurry(event);
     gm->exitedFromGame = false;
-    if (!core::routes::replaceWith("Menu")) fen::log("TV: the game menu is not built in; staying on the TV");
+    core::routes::replaceWith("Menu");
 }
 
 void TVScreen::showTutorials() {

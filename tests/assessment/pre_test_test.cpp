@@ -46,14 +46,7 @@ struct PreTestScreen : ::testing::Test {
         core::routes::clear();
         fen::Director::instance().reset();
         registerScenes();
-        for (const char* name : {"TVScreen", "MainRoom"}) {
-            const std::string n = name;
-            core::routes::add(n, [n] {
-                auto s = fen::Scene::create();
-                s->setClassName(n);
-                return s;
-            });
-        }
+        for (const char* name : {"TVScreen", "MainRoom"}) core::routes::addPlaceholder(name);
         fen::setHostEventSink([this](std::string_view kind, std::string_view arg) {
             if (kind != "scene") events.push_back(std::string(kind) + " " + std::string(arg));
         });

@@ -109,4 +109,12 @@ int ProgramTest::runScript(const std::string& name, std::vector<std::string> ext
     return status;
 }
 
+std::vector<std::string> ProgramTest::lines(const std::string& log, const std::string& kind) const {
+    std::vector<std::string> out;
+    std::istringstream in(readText(dir / log));
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(kind, 0) == 0) out.push_back(line);
+    return out;
+}
+
 }  // namespace fen::test

@@ -52,6 +52,8 @@ class ProgramTest : public ::testing::Test {
     // Runs a script from the test's script folder (or "-" for standard input) to its end;
     // returns the exit status and keeps what it printed in stdoutText and stderrText.
     int runScript(const std::string& name, std::vector<std::string> extra = {});
+    // The lines of the host log `log` (in the test's folder) that begin with `kind`, in order.
+    std::vector<std::string> lines(const std::string& log, const std::string& kind) const;
 
     fs::path dir;
     std::string stdoutText, stderrText;

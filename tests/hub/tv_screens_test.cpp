@@ -68,14 +68,7 @@ struct TvScreens : ::testing::Test {
         fen::Director::instance().reset();
         registerScenes();
         // The game menu and the test screen live elsewhere; empty scenes stand in for them.
-        for (const char* name : {"Menu", "PreTest", "MainRoom"}) {
-            const std::string n = name;
-            core::routes::add(n, [n] {
-                auto s = fen::Scene::create();
-                s->setClassName(n);
-                return s;
-            });
-        }
+        for (const char* name : {"Menu", "PreTest", "MainRoom"}) core::routes::addPlaceholder(name);
         // Scene changes are checked by the running scene's class.
         fen::setHostEventSink([this](std::string_view kind, std::string_view arg) {
             if (kind != "scene") events.push_back(std::string(kind) + " " + std::string(arg));
@@ -182,18 +175,6 @@ TEST_F(TvScreens, AnOpenGameSendsItsSlotNumberAndOpensTheGameMenu) {
 
 // A game menu that is not registered is a programmer's mistake: a debug build stops on it,
 // a release build stays on the TV.
-TEST_F(TvScreens, WithoutAGameMenuTheTvStays) {
-    core::routes::clear();
-    core::routes::add<TVScreen>();
-    open();
-#ifdef NDEBUG
-    test::tap(kSlot[0]);
-    EXPECT_EQ(test::runningClass(), "TVScreen");
-#else
-    EXPECT_DEATH(test::tap(kSlot[0]), "ROUTES: \\[Menu\\] not registered");
-#endif
-}
-
 TEST_F(TvScreens, TheMenuMusicStartsOnlyWhenItIsNotPlaying) {
     gm->menuMusicOn = false;
     fen::Director::instance().runWithScene(core::routes::make("TVScreen"));

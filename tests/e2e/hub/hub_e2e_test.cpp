@@ -27,14 +27,6 @@ class HubEndToEnd : public test::ProgramTest {
         errors = stderrText;
         return status;
     }
-    // The lines of a host log that begin with `kind`, in order.
-    std::vector<std::string> lines(const std::string& log, const std::string& kind) const {
-        std::vector<std::string> out;
-        std::istringstream in(readText(dir / log));
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind(kind, 0) == 0) out.push_back(line);
-        return out;
-    }
 
     std::string errors;
 };

@@ -17,13 +17,6 @@ class MenuEndToEnd : public test::ProgramTest {
   protected:
     MenuEndToEnd() : ProgramTest("fennora-menu-") {}
 
-    std::vector<std::string> lines(const std::string& log, const std::string& kind) const {
-        std::vector<std::string> out;
-        std::istringstream in(readText(dir / log));
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind(kind, 0) == 0) out.push_back(line);
-        return out;
-    }
     // The bottom edge (y of the box) of the first node drawing `picture` in a dump.
     float boxBottom(const std::string& dump, const std::string& picture) const {
         const std::string json = readText(dir / dump);

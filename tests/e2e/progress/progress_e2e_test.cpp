@@ -18,13 +18,6 @@ class ProgressEndToEnd : public test::ProgramTest {
   protected:
     ProgressEndToEnd() : ProgramTest("fennora-progress-") {}
 
-    std::vector<std::string> lines(const std::string& log, const std::string& kind) const {
-        std::vector<std::string> out;
-        std::istringstream in(readText(dir / log));
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind(kind, 0) == 0) out.push_back(line);
-        return out;
-    }
 };
 
 TEST_F(ProgressEndToEnd, TheRoomOpensTheLeaderboardAndTheAchievementsAndTheyLeadBack) {

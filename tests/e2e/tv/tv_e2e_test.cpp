@@ -26,13 +26,6 @@ class TvEndToEnd : public test::ProgramTest {
         errors = stderrText;
         return status;
     }
-    std::vector<std::string> lines(const std::string& log, const std::string& kind) const {
-        std::vector<std::string> out;
-        std::istringstream in(readText(dir / log));
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind(kind, 0) == 0) out.push_back(line);
-        return out;
-    }
     static int count(const std::string& text, const std::string& what) {
         int n = 0;
         for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
