@@ -64,13 +64,7 @@ struct ProgressFixture : ::testing::Test {
         surface->savePNG(std::string(std::getenv("FENNORA_TEST_SHOTS")) + "/" + name + ".png");
     }
 
-    static void standIn(const std::string& name) {
-        core::routes::add(name, [name] {
-            auto s = fen::Scene::create();
-            s->setClassName(name);
-            return s;
-        });
-    }
+    static void standIn(const std::string& name) { core::routes::addPlaceholder(name); }
     static void run(std::shared_ptr<fen::Scene> scene) {
         fen::Director::instance().runWithScene(std::move(scene));
         frame();
