@@ -14,10 +14,13 @@
 
 namespace {
 
+using fen::games::breakout_wreck::UDIngameScene;
+namespace ud = fen::games::breakout_wreck::ud;
+
 constexpr fen::Vec2 kScanner{262, 266};
 
 UDIngameScene* game() {
-    auto* frame = games::GameFrame::running();
+    auto* frame = fen::games::GameFrame::running();
     return frame ? static_cast<UDIngameScene*>(frame) : nullptr;
 }
 
@@ -68,7 +71,7 @@ void measure(const char* name, int window, bool (*stop)(const ud::UDRound&), int
     bench::parseOptions(argc, argv, run, resources);
     // Every timed frame stays inside the moment's window.
     run.frames = std::max(1, std::min(run.frames, window / run.reps));
-    run.scene = [] { return UDIngameScene::scene(); };
+    run.scene = [] { return fen::sceneWith<UDIngameScene>(); };
     auto driver = std::make_shared<Driver>();
     run.atMoment = [driver, stop](int frame) { return (*driver)(frame, stop); };
     bench::printRow(run, bench::measureScene(run));

@@ -13,10 +13,10 @@ int main(int argc, char** argv) {
     std::string resources = FENNORA_BENCH_RESOURCE_DIR;
     bench::parseOptions(argc, argv, run, resources);
     bench::startHeadless(resources);
-    run.scene = [] { return FrameTestGame::scene(); };
+    run.scene = [] { return fen::sceneWith<fen::games::test_game::FrameTestGame>(); };
     int askingSince = 0;
     run.atMoment = [&](int frame) {
-        auto* game = games::GameFrame::running();
+        auto* game = fen::games::GameFrame::running();
         if (!game || !game->isAsking()) return false;
         if (!askingSince) askingSince = frame;
         return frame - askingSince >= 30;  // half a second into the first question

@@ -1,5 +1,5 @@
 """The game backdrops that the game menu, result and report screens draw (game 5's is its
-own in-game background, in unlocking_doors.py).
+own in-game background, in breakout_wreck.py).
 
 Sizes: landscape games 1024 × 600; the portrait games (3, 4 and 8) 600 × 1024.
 """
