@@ -8,13 +8,12 @@
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/input/touch.h"
-#include "platform/render/sprite_frame_cache.h"
-#include "platform/render/texture_cache.h"
 #include "platform/scene/director.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/menu_item_image.h"
 #include "progress/report_card_data.h"
+#include "shared/picture_purge.h"
 
 namespace fen::games {
 
@@ -87,14 +86,7 @@ GameFrame::GameFrame(FrameSetup setup) : setup_(std::move(setup)) {
     setContentSize({1024, 600});
 }
 
-GameFrame::~GameFrame() {
-    // Here, not in onExit: only now have the game's own fields let go of their sprites, so
-    // "unused" really means unused.
-    if (tornDown_ && setup_.releaseCaches) {
-        fen::SpriteFrameCache::shared().removeUnusedSpriteFrames();
-        fen::TextureCache::shared().removeUnusedTextures();
-    }
-}
+GameFrame::~GameFrame() = default;
 
 GameFrame* GameFrame::running() {
     auto* scene = fen::Director::instance().runningScene();
@@ -264,6 +256,9 @@ void GameFrame::onExit() {
     pauseButton_.reset();
     pauseMenu_.reset();
     removeAllChildren(true);
+    // After the frame, when the director has let the old scene (and the game's own fields)
+    // go, so "unused" really means unused.
+    if (setup_.releaseCaches) shared::purgeUnusedPicturesAfterFrame();
 }
 
 void setPauseOverlayMaker(PauseOverlayMaker maker) {

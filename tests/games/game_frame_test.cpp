@@ -14,6 +14,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/input/touch.h"
+#include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
 #include "platform/scene/director.h"
 #include "platform/ui/menu_item.h"
@@ -30,17 +31,18 @@ constexpr float kFrame = 1.0f / 60;
 // A bare game on the frame whose steps the test calls by hand.
 class ProbeGame : public games::GameFrame {
   public:
-    static games::FrameSetup setupWith(bool portrait, bool keepMusic) {
+    static games::FrameSetup setupWith(bool portrait, bool keepMusic, bool releaseCaches) {
         games::FrameSetup s;
         s.className = "ProbeGame";
         s.gameId = 4;
         s.music = "Sounds/Menu_Bg.mp3";
         s.portrait = portrait;
         s.musicOutlivesScene = keepMusic;
+        s.releaseCaches = releaseCaches;
         return s;
     }
-    explicit ProbeGame(bool portrait = false, bool keepMusic = false)
-        : GameFrame(setupWith(portrait, keepMusic)) {}
+    explicit ProbeGame(bool portrait = false, bool keepMusic = false, bool releaseCaches = true)
+        : GameFrame(setupWith(portrait, keepMusic, releaseCaches)) {}
 
     using GameFrame::addPauseButton;
     using GameFrame::ask;
@@ -332,15 +334,21 @@ TEST_F(GameFrameTest, TearDownComesWithTheSceneChangeAndStopsOnlyItsOwnMusic) {
         EXPECT_TRUE(game->children().empty());
         EXPECT_TRUE(logged("music-stop"));
         EXPECT_EQ(game->pauseButton(), nullptr);
+        // Its pictures went with the frame after the change.
+        EXPECT_FALSE(fen::TextureCache::shared().contains("Menu/menu_right_arrow.png"));
     }
     {
-        auto game = run(fen::Node::make<ProbeGame>(false, true));
+        // Game 6 keeps its pictures, and games 7 and 8 their music, for the next screen.
+        auto game = run(fen::Node::make<ProbeGame>(false, true, false));
         game->beginRound();
+        game->addPauseButton("Menu/menu_right_arrow.png", "Menu/menu_left_arrow.png", {975, 555}, nullptr);
         events.clear();
         game->endRound(games::Outcome::Lost, 0);
         tick();
         EXPECT_EQ(game->removeAllCalls, 1);
-        EXPECT_FALSE(logged("music-stop"));  // left to the next screen
+        EXPECT_FALSE(logged("music-stop"));
+        EXPECT_TRUE(fen::TextureCache::shared().contains("Menu/menu_right_arrow.png"));
+        fen::TextureCache::shared().removeUnusedTextures();
     }
     {
         // The next screen started its own music before the game went: it keeps playing.
