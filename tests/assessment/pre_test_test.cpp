@@ -124,6 +124,8 @@ TEST_F(PreTestScreen, APreTestLeftBlankScoresZeroAndStillCountsAsTaken) {
     EXPECT_TRUE(store.getBool("u2_pretesttty_4", false));
     EXPECT_EQ(store.getInteger("u2_preT_scoreee_4", -1), 0);
     EXPECT_FALSE(store.getBool("u2_postTestDone_4", false));
+    // Everything is committed before the player can leave the result.
+    EXPECT_FALSE(store.hasPending());
     // Without the dashboard mode nothing is reported.
     EXPECT_TRUE(reports.empty());
     press(kOk);
@@ -164,6 +166,7 @@ TEST_F(PreTestScreen, OnlyAFlawlessPostTestSetsItsFlagAndEachAttemptIsKept) {
                        : std::vector<std::string>{kSound};
         EXPECT_EQ(events, expected) << c.right;
         EXPECT_EQ(store.getInteger("u2_attemtsss_4", 0), attempt);
+        EXPECT_FALSE(store.hasPending());
         EXPECT_EQ(store.getInteger("u2_postT_scoreee_4_" + std::to_string(attempt), -1), c.right);
         ASSERT_EQ(reports.size(), static_cast<size_t>(attempt));
         const auto& r = reports.back();
