@@ -131,12 +131,13 @@ void UDIngameScene::addLights() {
     movingLight_ = spriteAt("Unlocking_Doors/UD_Light.png", {-50, -50});
     panel_->addChild(movingLight_);
     for (int i = 0; i < 2; ++i) {
-        redLights_[i] = spriteAt("Unlocking_Doors/UD_Red_light_small.png", kResultPoints[i]);
-        redLights_[i]->setOpacity(0);
-        panel_->addChild(redLights_[i]);
         greenLights_[i] = spriteAt("Unlocking_Doors/UD_Green_light_small.png", kResultPoints[i]);
         greenLights_[i]->setOpacity(0);
         panel_->addChild(greenLights_[i]);
+        // Red above green: a wrong answer always shows red.
+        redLights_[i] = spriteAt("Unlocking_Doors/UD_Red_light_small.png", kResultPoints[i]);
+        redLights_[i]->setOpacity(0);
+        panel_->addChild(redLights_[i]);
     }
     specialLight_ = spriteAt("Unlocking_Doors/UD_Red_light.png", kResultPoints[1]);
     specialLight_->setVisible(false);

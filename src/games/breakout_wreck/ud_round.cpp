@@ -215,6 +215,9 @@ void UDRound::confirmAnswer() {
         events_.sounds.push_back(kSoundCorrect);
     } else {
         resultOpacityRed_ = 255;
+        // The last answer's lamps speak: a green glow still fading from the answer before
+        // would tint the red ones.
+        resultOpacityGreen_ = 0;
         phase_ = UDPhase::RedFade;
         events_.sounds.push_back(kSoundWrong);
     }

@@ -207,8 +207,14 @@ TEST_P(UDRoundTest, WheelsStepOnlyOnADragOfMoreThanEightPointsThatEndsOnThem) {
 }
 
 TEST_P(UDRoundTest, WrongAnswerFadesTheRedLampsWhileInputIsIgnored) {
+    answer(true);
+    EXPECT_EQ(round->resultOpacityGreen(), 255);
+    frames(20);
     const std::string shownBefore = round->question().questionText();
     answer(false);
+    // Only the latest answer's lamps glow.
+    EXPECT_EQ(round->resultOpacityGreen(), 0);
+    records.erase(records.begin());
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].question, shownBefore);
     EXPECT_EQ(round->resultOpacityRed(), 255);
@@ -220,11 +226,11 @@ TEST_P(UDRoundTest, WrongAnswerFadesTheRedLampsWhileInputIsIgnored) {
     EXPECT_EQ(round->scanFrames(), 0);
     EXPECT_EQ(records.size(), 1u);
     frames(ud::kRedFadeFrames - 41);
-    EXPECT_EQ(round->totalQuestions(), 1);
+    EXPECT_EQ(round->totalQuestions(), 2);
     EXPECT_EQ(round->resultOpacityRed(), 5);
     frames(1);
     EXPECT_EQ(round->phase(), ud::UDPhase::Asking);
-    EXPECT_EQ(round->totalQuestions(), 2);
+    EXPECT_EQ(round->totalQuestions(), 3);
     EXPECT_EQ(round->panelPosition(), ud::kPanelCentre);
 }
 
