@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/desktop_services.h"
 #include "app/game_scenes.h"
@@ -34,6 +36,21 @@ constexpr int kDefaultWidth = 1024, kDefaultHeight = 600;
 constexpr double kFixedEpoch = 1704067200.0;
 constexpr int kMouseTouch = 0;
 constexpr int kFirstFingerTouch = 10;
+
+// Where the store lives unless --data-dir says otherwise: the platform's folder for the
+// user's application data, else the XDG one, else the working folder.
+std::filesystem::path defaultDataDir() {
+    if (char* pref = SDL_GetPrefPath("Fennora", "fennora")) {
+        std::filesystem::path dir(pref);
+        SDL_free(pref);
+        return dir;
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "fennora";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "fennora";
+    return std::filesystem::current_path();
+}
 
 }  // namespace
 
@@ -81,7 +98,7 @@ bool Host::start(std::string& error) {
     Files::shared().setRoot(resources);
 
     const std::filesystem::path dataDir =
-        options_.dataDir ? *options_.dataDir : SettingsStore::defaultDataDir();
+        options_.dataDir ? *options_.dataDir : defaultDataDir();
     SettingsStore::shared().openInDirectory(dataDir);
 
     if (options_.seed) {

@@ -5,11 +5,13 @@
 #include <iostream>
 #include <set>
 
+#include "app/field_typing.h"
 #include "app/game_state_json.h"
 #include "app/host.h"
 #include "app/json_writer.h"
 #include "app/scene_tree.h"
 #include "platform/net/http_client.h"
+#include "platform/scene/director.h"
 #include "platform/scene/node.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/text_field.h"
@@ -227,7 +229,8 @@ ScriptRunner::Step ScriptRunner::waitAnswers(const ScriptCommand& cmd) {
 
 ScriptRunner::Step ScriptRunner::type(const ScriptCommand& cmd) {
     // The field types the text key by key and confirms it, as the keyboard would.
-    if (!TextField::typeText(cmd.text))
+    Node* scene = Director::instance().runningScene();
+    if (!scene || !typeText(*scene, cmd.text))
         return fail(cmd, "no text field has the focus and there is not exactly one visible; " +
                              describeScreen(host_));
     return Step::Next;

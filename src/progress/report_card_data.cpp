@@ -1,8 +1,10 @@
 #include "progress/report_card_data.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "platform/base/log.h"
+#include "platform/base/utf8.h"
 
 namespace fen::progress {
 ReportCardData* ReportCardData::_instance = nullptr;
@@ -12,13 +14,9 @@ namespace {
 // Copies at most 49 bytes and never half a character: a name or a symbol in a question
 // must not leave a broken byte sequence for the screens to draw.
 void copyText(char (&to)[50], const char* from) {
-    const size_t length = from ? std::strlen(from) : 0;
-    size_t n = length < static_cast<size_t>(ReportCardData::kTextBytes)
-                   ? length
-                   : static_cast<size_t>(ReportCardData::kTextBytes);
-    if (n < length)
-        while (n > 0 && (static_cast<unsigned char>(from[n]) & 0xC0) == 0x80) --n;
-    if (n > 0) std::memcpy(to, from, n);
+    const std::string_view text = from ? from : "";
+    const size_t n = utf8::fitBytes(text, static_cast<size_t>(ReportCardData::kTextBytes));
+    if (n > 0) std::memcpy(to, text.data(), n);
     to[n] = '\0';
 }
 

@@ -93,10 +93,10 @@ TEST_F(StoreTest, FlushedValuesSurviveReopening) {
     EXPECT_EQ(store.getString("userName_1_4", ""), tricky);
     EXPECT_EQ(store.get("empty"), SettingsStore::Value(std::string()));
     EXPECT_EQ(store.get("changes_type"), SettingsStore::Value(5));
-    EXPECT_EQ(store.toJson(),
-              "{\"changes_type\": 5, \"empty\": \"\", \"game_4_5_attempts\": 1, \"negative\": -42, "
-              "\"nothanks\": false, \"userLive_1_4\": true, "
-              "\"userName_1_4\": \"O'Brien \\\"x\\\"; DROP TABLE settings; -- \xc3\xa9\"}");
+    std::vector<std::string> keys;
+    store.forEach([&](const std::string& key, const SettingsStore::Value&) { keys.push_back(key); });
+    EXPECT_EQ(keys, (std::vector<std::string>{"changes_type", "empty", "game_4_5_attempts", "negative",
+                                              "nothanks", "userLive_1_4", "userName_1_4"}));
 }
 
 // The child writes, flushes, writes again and is killed before it can close anything.

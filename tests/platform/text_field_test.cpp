@@ -9,7 +9,7 @@
 #include "platform/scene/director.h"
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
-#include "platform/ui/utf8.h"
+#include "platform/base/utf8.h"
 
 namespace fen {
 namespace {
@@ -168,27 +168,11 @@ TEST_F(TextFieldTest, TapElsewhereOrOnAnotherFieldMovesTheFocus) {
     EXPECT_EQ(TextInput::instance().focused(), nullptr);
 }
 
-TEST_F(TextFieldTest, HostTypesIntoTheOnlyVisibleFieldOrTheFocusedOne) {
-    auto a = field(9, {512, 400});
-    auto b = field(9, {512, 200});
-    EXPECT_FALSE(TextField::typeText("Ann"));  // two candidates, none focused
-    b->setVisible(false);
-    EXPECT_TRUE(TextField::typeText("Ann"));
-    EXPECT_EQ(a->getText(), "Ann");
-    EXPECT_FALSE(a->isEditing());  // confirmed
-    b->setVisible(true);
-    b->beginEditing();
-    EXPECT_TRUE(TextField::typeText("Bo"));
-    EXPECT_EQ(b->getText(), "Bo");
-    EXPECT_EQ(a->getText(), "Ann");
-}
-
 TEST_F(TextFieldTest, LeavingTheSceneGivesTheKeyboardBack) {
     auto f = field(9);
     f->beginEditing();
     f->removeFromParent();
     EXPECT_EQ(TextInput::instance().focused(), nullptr);
-    EXPECT_EQ(TextField::focus(), nullptr);
 }
 
 // The label as a script sees it: a headless run never draws between keystrokes.

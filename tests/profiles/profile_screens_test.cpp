@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/field_typing.h"
 #include "bridge/host_bridge.h"
 #include "core/game_manager.h"
 #include "core/progress_keys.h"
@@ -72,7 +73,7 @@ struct ProfileScreensTest : ::testing::Test {
         ASSERT_EQ(test::runningClass(), "ProfileSelect");
         ASSERT_TRUE(test::press(kCreate));
         ASSERT_EQ(test::runningClass(), "CreateUser_New");
-        ASSERT_TRUE(fen::TextField::typeText(name));
+        ASSERT_TRUE(app::typeText(test::running(), name));
         ASSERT_TRUE(test::press(kOk));
         ASSERT_EQ(test::runningClass(), "CharcterSelect");
         fen::Director::instance().replaceScene(fen::sceneWith<ProfileSelect>());
@@ -123,7 +124,7 @@ TEST_F(ProfileScreensTest, CreatingThroughTheNameEntryMakesANewCurrentProfile) {
 
 TEST_F(ProfileScreensTest, OkSetsNewProfileBeforeTheCharacterChoiceOpens) {
     open("CreateUser_New");
-    ASSERT_TRUE(fen::TextField::typeText("Ann"));
+    ASSERT_TRUE(app::typeText(test::running(), "Ann"));
     ASSERT_TRUE(test::press(kOk));
     EXPECT_EQ(test::runningClass(), "CharcterSelect");
     EXPECT_TRUE(gm->isNewProfile);
@@ -135,7 +136,7 @@ TEST_F(ProfileScreensTest, EmptyNameAndBackStoreNothing) {
     ASSERT_TRUE(test::press(kOk));
     EXPECT_EQ(test::runningClass(), "CreateUser_New");
     EXPECT_EQ(count("effect Sounds/menu_button.mp3"), 2);  // the press still sounds
-    ASSERT_TRUE(fen::TextField::typeText("Ann"));
+    ASSERT_TRUE(app::typeText(test::running(), "Ann"));
     ASSERT_TRUE(test::press(kBack));
     EXPECT_EQ(test::runningClass(), "ProfileSelect");
     EXPECT_FALSE(store.get("noOfusers_4").has_value());

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/field_typing.h"
 #include "platform/scene/director.h"
 #include "platform/scene/node.h"
 #include "platform/ui/text_field.h"
@@ -47,23 +48,16 @@ TEST_F(WKEditBoxTest, NameFieldKeepsNineCharactersWhole) {
         SetUp();
         auto name = box(9, WKEditBox::TextImgAbove, -1);
         if (!c.typed.empty()) {
-            ASSERT_TRUE(fen::TextField::typeText(c.typed));
+            ASSERT_TRUE(app::typeText(*scene, c.typed));
         }
         EXPECT_EQ(name->GetText(), c.kept) << c.typed;
         EXPECT_EQ(name->IsEmpty(), c.kept.empty()) << c.typed;  // spaces are a name
     }
 }
 
-TEST_F(WKEditBoxTest, SetTextIsWhatGetTextReturns) {
-    auto name = box(9, WKEditBox::TextImgAbove, -1);
-    name->SetText("Mia");
-    EXPECT_EQ(name->GetText(), "Mia");
-    EXPECT_EQ(name->textControl()->getText(), "Mia");
-}
-
 TEST_F(WKEditBoxTest, PasswordFieldShowsItsTextMasked) {
     auto password = box(10, WKEditBox::TextImgAbove, 0);
-    ASSERT_TRUE(fen::TextField::typeText("sesam"));
+    ASSERT_TRUE(app::typeText(*scene, "sesam"));
     EXPECT_EQ(password->GetText(), "sesam");
     fen::NodeInfo info;
     password->textControl()->inspect(info);

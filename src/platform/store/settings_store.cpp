@@ -1,6 +1,5 @@
 #include "platform/store/settings_store.h"
 
-#include <SDL.h>
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -64,38 +63,6 @@ std::string timestampForName() {
     return text;
 }
 
-void appendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                    out += escaped;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
-
 }  // namespace
 
 SettingsStore::~SettingsStore() {
@@ -105,19 +72,6 @@ SettingsStore::~SettingsStore() {
 SettingsStore& SettingsStore::shared() {
     static SettingsStore store;
     return store;
-}
-
-fs::path SettingsStore::defaultDataDir() {
-    if (char* pref = SDL_GetPrefPath("Fennora", "fennora")) {
-        fs::path dir(pref);
-        SDL_free(pref);
-        return dir;
-    }
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return fs::path(xdg) / "fennora";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".local" / "share" / "fennora";
-    return fs::current_path();
 }
 
 SettingsStore::OpenResult SettingsStore::openInDirectory(const fs::path& dataDir) {
@@ -415,26 +369,6 @@ bool SettingsStore::flush() {
 void SettingsStore::forEach(
     const std::function<void(const std::string&, const Value&)>& visit) const {
     for (const auto& [key, value] : values_) visit(key, value);
-}
-
-std::string SettingsStore::toJson() const {
-    std::string out = "{";
-    bool first = true;
-    for (const auto& [key, value] : values_) {
-        if (!first) out += ", ";
-        first = false;
-        appendJsonString(out, key);
-        out += ": ";
-        if (auto integer = std::get_if<int>(&value)) {
-            out += std::to_string(*integer);
-        } else if (auto boolean = std::get_if<bool>(&value)) {
-            out += *boolean ? "true" : "false";
-        } else {
-            appendJsonString(out, std::get<std::string>(value));
-        }
-    }
-    out += "}";
-    return out;
 }
 
 }  // namespace fen

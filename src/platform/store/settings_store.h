@@ -40,8 +40,6 @@ class SettingsStore {
 
     // The instance the game uses; the host opens it in the data folder at start-up.
     static SettingsStore& shared();
-    // The user's data folder for this program.
-    static std::filesystem::path defaultDataDir();
 
     OpenResult open(const std::filesystem::path& file);
     // Creates the folder if needed and opens kFileName inside it.
@@ -75,8 +73,6 @@ class SettingsStore {
     // Every key with its value (pending ones included), in key order.
     void forEach(
         const std::function<void(const std::string& key, const Value& value)>& visit) const;
-    // {"key": value, ...} with numbers, booleans and strings.
-    std::string toJson() const;
 
   private:
     enum class Attempt { Ok, Damaged, Unusable };

@@ -8,7 +8,7 @@
 #include "platform/render/render_context.h"
 #include "platform/scene/director.h"
 #include "platform/text/label.h"
-#include "platform/ui/utf8.h"
+#include "platform/base/utf8.h"
 
 namespace fen {
 
@@ -16,12 +16,6 @@ namespace {
 
 constexpr float kBlinkInterval = 0.5f;
 const char* const kMaskBullet = "\u2022";
-
-// Fields that are in the running scene, for the automation host's `type`.
-std::vector<TextField*>& liveFields() {
-    static std::vector<TextField*> fields;
-    return fields;
-}
 
 bool isSpace(char32_t cp) {
     return cp == ' ' || cp == '\t' || cp == '\n' || cp == 0xA0;
@@ -81,7 +75,6 @@ TextField::TextField(Size size, const std::string& background)
 
 TextField::~TextField() {
     TextInput::instance().detach(this);
-    std::erase(liveFields(), this);
 }
 
 std::shared_ptr<TextField> TextField::create(Size size, const std::string& background) {
@@ -251,30 +244,6 @@ void TextField::stopEditing(bool notify) {
     if (notify && events_.editingEnded) events_.editingEnded(*this);
 }
 
-TextField* TextField::focus() {
-    if (auto* f = dynamic_cast<TextField*>(TextInput::instance().focused());
-        f && f->isRunning() && f->enabled_)
-        return f;
-    TextField* only = nullptr;
-    for (auto* f : liveFields()) {
-        if (!f->isVisibleInTree()) continue;
-        if (only) return nullptr;  // more than one: the script must tap the one it means
-        only = f;
-    }
-    if (!only || !only->enabled_) return nullptr;
-    only->beginEditing();
-    return only;
-}
-
-bool TextField::typeText(std::string_view text) {
-    TextField* f = focus();
-    if (!f) return false;
-    auto keep = f->self();
-    f->insertText(text);
-    f->confirm();
-    return true;
-}
-
 // --- touches and lifecycle ------------------------------------------------------------------
 
 bool TextField::hits(Vec2 world) const {
@@ -299,13 +268,11 @@ void TextField::onTouchEnded(const Touch& t) {
 void TextField::onEnter() {
     Node::onEnter();
     Director::instance().touchDispatcher().add(this, priority_, true);
-    liveFields().push_back(this);
 }
 
 void TextField::onExit() {
     // The screen is going away; nobody is left to hear about it.
     stopEditing(false);
-    std::erase(liveFields(), this);
     Director::instance().touchDispatcher().remove(this);
     Node::onExit();
 }

@@ -87,12 +87,6 @@ class TextField : public Node, public TextInputClient {
     void endEditing();
     bool isEditing() const;
 
-    // For the automation host: the focused field or, when none has focus, the only visible
-    // one, given the focus; null when there is no such field.
-    static TextField* focus();
-    // Types `text` into that field as keys would and confirms it with Enter.
-    static bool typeText(std::string_view text);
-
     // TextInputClient: the keyboard.
     void insertText(std::string_view utf8) override;
     void deleteBackward() override;

@@ -1,4 +1,4 @@
-#include "platform/ui/utf8.h"
+#include "platform/base/utf8.h"
 
 namespace fen::utf8 {
 
@@ -37,6 +37,11 @@ size_t decodeOne(std::string_view s, size_t i, char32_t& cp) {
 }
 
 }  // namespace
+
+size_t sequenceLength(std::string_view text, size_t i) {
+    char32_t cp = 0;
+    return i < text.size() ? decodeOne(text, i, cp) : 0;
+}
 
 std::vector<char32_t> decode(std::string_view text) {
     std::vector<char32_t> out;
@@ -95,6 +100,13 @@ std::string prefix(std::string_view text, size_t count) {
     auto cps = decode(text);
     if (cps.size() > count) cps.resize(count);
     return encode(cps);
+}
+
+size_t fitBytes(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text.size();
+    size_t n = maxBytes;
+    while (n > 0 && continuation(static_cast<unsigned char>(text[n]))) --n;
+    return n;
 }
 
 }  // namespace fen::utf8
