@@ -47,6 +47,7 @@ TEST_F(EndToEnd, NineSecondsReachTheProfileScreenWithOneDownloadAndOneButtonSoun
     EXPECT_EQ(pngSize(dir / "nine.png"), (std::array<unsigned, 2>{1024, 600}));
 }
 
+// A first launch: the three splash screens in order, then the profile screen with its music.
 TEST_F(EndToEnd, TheSplashScreensFollowInOrderAndTheLogSaysSo) {
     ASSERT_EQ(runScript("splash_to_profiles.fen"), 0) << stderrText;
     for (const char* shot : {"splash1.png", "splash2.png", "splash3.png", "after.png"})
@@ -58,6 +59,8 @@ TEST_F(EndToEnd, TheSplashScreensFollowInOrderAndTheLogSaysSo) {
         "effect Sounds/menu_button.mp3\n";
     EXPECT_EQ(log.substr(0, splash.size()), splash) << log;
     EXPECT_NE(log.find("scene ProfileSelect\n", splash.size()), std::string::npos) << log;
+    EXPECT_NE(log.find("music Sounds/Menu_Bg.mp3\n", splash.size()), std::string::npos) << log;
+    EXPECT_NE(readText(dir / "after.json").find("\"class\": \"ProfileSelect\""), std::string::npos);
 }
 
 TEST_F(EndToEnd, AFalseExpectationExitsOneNamingItsLine) {

@@ -55,6 +55,25 @@ TEST_F(SchedulerTest, IntervalCallbacksFireAtMostOncePerFrameAndRestart) {
     }
 }
 
+// An interval of n frames written as seconds (n / 60, a float) fires on the n-th frame of
+// 1/60 s. Some, 241 frames among them, round up as floats past the sum of their frames: the
+// scheduler's small slack is what keeps them on time.
+TEST_F(SchedulerTest, AnIntervalOfNFramesFiresOnTheNthFrame) {
+    auto n = runningNode();
+    for (int want : {1, 7, 60, 241, 482, 600}) {
+        int frame = 0, firedAt = 0;
+        n->schedule("frames", [&](float) {
+            if (firedAt == 0) firedAt = frame;
+        }, static_cast<float>(want) / 60.0f);
+        while (firedAt == 0 && frame < want + 5) {
+            ++frame;
+            frames(1);
+        }
+        EXPECT_EQ(firedAt, want) << want << " frames";
+        n->unschedule("frames");
+    }
+}
+
 TEST_F(SchedulerTest, OnceRepeatAndDelay) {
     auto n = runningNode();
     int once = 0, repeated = 0;

@@ -7,8 +7,8 @@
 namespace fen {
 
 namespace {
-// Frame times are float sums; without slack a 1.0 s interval fed 1/60 s steps could
-// miss the 60th frame by a rounding error.
+// An interval of n frames written as n / 60 s can round, as a float, past the sum of its n
+// frame steps (241 frames does); without slack it would fire a frame late.
 constexpr double kSlack = 1e-4;
 const std::string kUpdateKey = std::string("\x02update", 7);
 }  // namespace

@@ -32,7 +32,7 @@ class HubEndToEnd : public test::ProgramTest {
 };
 
 TEST_F(HubEndToEnd, ANewGirlIsDressedConfirmedAndMeetsHerRoomThenComesStraightBack) {
-    ASSERT_EQ(run("new_girl_to_room.script"), 0) << errors;
+    ASSERT_EQ(run("new_girl_to_room.fen"), 0) << errors;
     EXPECT_EQ(
         lines("room.log", "scene"),
         (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
@@ -58,7 +58,7 @@ TEST_F(HubEndToEnd, ANewGirlIsDressedConfirmedAndMeetsHerRoomThenComesStraightBa
          {"character_choice.png", "wardrobe.png", "room_intro.png", "room_glow.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
 
-    ASSERT_EQ(run("relaunch_into_room.script"), 0) << errors;
+    ASSERT_EQ(run("relaunch_into_room.fen"), 0) << errors;
     const auto scenes = lines("again.log", "scene");
     ASSERT_FALSE(scenes.empty());
     EXPECT_EQ(scenes.back(), "scene MainRoom");
@@ -66,7 +66,7 @@ TEST_F(HubEndToEnd, ANewGirlIsDressedConfirmedAndMeetsHerRoomThenComesStraightBa
 }
 
 TEST_F(HubEndToEnd, TheWardrobeAndTheLogOutQuestionReturnToALiveRoom) {
-    ASSERT_EQ(run("boy_room_objects.script"), 0) << errors;
+    ASSERT_EQ(run("boy_room_objects.fen"), 0) << errors;
     EXPECT_EQ(lines("boy.log", "analytics"),
               (std::vector<std::string>{"analytics ENTER_CUSTOMIZATION", "analytics EXIT_ROOM"}));
     const std::string store = readText(dir / "boy_store.json");

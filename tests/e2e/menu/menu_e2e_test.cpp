@@ -28,7 +28,7 @@ class MenuEndToEnd : public test::ProgramTest {
 };
 
 TEST_F(MenuEndToEnd, SettingsSetTheVolumesOfTheAudioOutputAndTheCreditsScrollAndReturn) {
-    ASSERT_EQ(runScript("settings_and_credits.script"), 0) << stderrText;
+    ASSERT_EQ(runScript("settings_and_credits.fen"), 0) << stderrText;
     // Dragged to the left end and past it: muted, then a little back; the effects knob apart.
     EXPECT_EQ(lines("settings.log", "music-volume"),
               (std::vector<std::string>{"music-volume 0.28", "music-volume 0.00", "music-volume 0.24"}));
@@ -47,7 +47,7 @@ TEST_F(MenuEndToEnd, SettingsSetTheVolumesOfTheAudioOutputAndTheCreditsScrollAnd
 }
 
 TEST_F(MenuEndToEnd, TheFirstGamesMenuWalksItsPagesAndReturnsToTheTv) {
-    ASSERT_EQ(runScript("menu_pages.script"), 0) << stderrText;
+    ASSERT_EQ(runScript("menu_pages.fen"), 0) << stderrText;
     const auto scenes = lines("menu.log", "scene");
     ASSERT_GE(scenes.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(scenes.end() - 3, scenes.end()),
@@ -65,7 +65,7 @@ TEST_F(MenuEndToEnd, TheFirstGamesMenuWalksItsPagesAndReturnsToTheTv) {
         ++effects;
     EXPECT_EQ(effects, 6u) << log;
 
-    ASSERT_EQ(runScript("menu_instructions.script"), 0) << stderrText;
+    ASSERT_EQ(runScript("menu_instructions.fen"), 0) << stderrText;
     // On the last page the right arrow is off and faded, the left one on.
     const std::string dump = readText(dir / "instructions_last.json");
     const std::regex right("\"picture\": \"Menu/menu_right_arrow.png\"[^{}]*\"opacity\": ([0-9]+), "
@@ -77,7 +77,7 @@ TEST_F(MenuEndToEnd, TheFirstGamesMenuWalksItsPagesAndReturnsToTheTv) {
 }
 
 TEST_F(MenuEndToEnd, APortraitGamesMenuIsTurned) {
-    ASSERT_EQ(runScript("menu_portrait.script", {"--group", "1"}), 0) << stderrText;
+    ASSERT_EQ(runScript("menu_portrait.fen", {"--group", "1"}), 0) << stderrText;
     // PLAY at (300, 600) of the turned frame shows at screen (424, 300): a tall button there.
     const std::string dump = readText(dir / "portrait_selection.json");
     const std::regex play("\"text\": \"PLAY\", \"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\\]");

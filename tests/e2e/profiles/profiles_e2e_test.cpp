@@ -52,16 +52,6 @@ class ProfilesEndToEnd : public test::ProgramTest {
     std::string errors;
 };
 
-TEST_F(ProfilesEndToEnd, AFreshStartReachesTheProfileScreenAfterTheSplash) {
-    ASSERT_EQ(run("fresh_start.fen"), 0) << errors;
-    const std::string log = readText(dir / "fresh.log");
-    EXPECT_NE(log.find("scene Loading_3\n"), std::string::npos) << log;
-    EXPECT_NE(log.find("scene ProfileSelect\n"), std::string::npos) << log;
-    EXPECT_NE(log.find("music Sounds/Menu_Bg.mp3\n"), std::string::npos) << log;
-    EXPECT_NE(readText(dir / "fresh.json").find("\"class\": \"ProfileSelect\""), std::string::npos);
-    EXPECT_TRUE(fs::exists(dir / "fresh.png"));
-}
-
 TEST_F(ProfilesEndToEnd, AProfileIsCreatedByTypingItsName) {
     ASSERT_EQ(run("create_profile.fen"), 0) << errors;
     EXPECT_EQ(scenesIn(dir / "create.log"),
