@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/scene/node.h"
-
 namespace fen {
 
 namespace {
@@ -13,21 +11,21 @@ constexpr double kSlack = 1e-4;
 const std::string kUpdateKey = std::string("\x02update", 7);
 }  // namespace
 
-Scheduler::Entry* Scheduler::find(Node* target, const std::string& key) {
+Scheduler::Entry* Scheduler::find(const void* target, const std::string& key) {
     for (auto& e : entries_)
         if (!e->dead && e->target == target && e->key == key) return e.get();
     return nullptr;
 }
 
-const Scheduler::Entry* Scheduler::find(Node* target, const std::string& key) const {
+const Scheduler::Entry* Scheduler::find(const void* target, const std::string& key) const {
     for (const auto& e : entries_)
         if (!e->dead && e->target == target && e->key == key) return e.get();
     return nullptr;
 }
 
-void Scheduler::schedule(const std::shared_ptr<Node>& target, Node* raw, std::string key,
-                         Callback fn, float interval, int repeat, float delay) {
-    if (Entry* existing = find(raw, key)) {
+void Scheduler::schedule(const ScheduleTarget& target, std::string key, Callback fn,
+                         float interval, int repeat, float delay) {
+    if (Entry* existing = find(target.id, key)) {
         // Re-scheduling an existing callback only changes its timing.
         existing->interval = std::max(0.0f, interval);
         existing->repeatsLeft = repeat;
@@ -35,9 +33,8 @@ void Scheduler::schedule(const std::shared_ptr<Node>& target, Node* raw, std::st
         return;
     }
     auto e = std::make_unique<Entry>();
-    e->owner = target;
-    e->hasOwner = target != nullptr;
-    e->target = raw;
+    e->owner = target.life;
+    e->target = target.id;
     e->key = std::move(key);
     e->fn = std::move(fn);
     e->interval = std::max(0.0f, interval);
@@ -47,20 +44,20 @@ void Scheduler::schedule(const std::shared_ptr<Node>& target, Node* raw, std::st
     entries_.push_back(std::move(e));
 }
 
-void Scheduler::scheduleUpdate(const std::shared_ptr<Node>& target, Node* raw) {
-    if (find(raw, kUpdateKey)) return;
+void Scheduler::scheduleUpdate(const ScheduleTarget& target, Callback update) {
+    if (find(target.id, kUpdateKey)) return;
     auto e = std::make_unique<Entry>();
-    e->owner = target;
-    e->hasOwner = target != nullptr;
-    e->target = raw;
+    e->owner = target.life;
+    e->target = target.id;
     e->key = kUpdateKey;
+    e->fn = std::move(update);
     e->isUpdate = true;
     entries_.push_back(std::move(e));
 }
 
-void Scheduler::unscheduleUpdate(Node* target) { unschedule(target, kUpdateKey); }
+void Scheduler::unscheduleUpdate(const void* target) { unschedule(target, kUpdateKey); }
 
-void Scheduler::unschedule(Node* target, const std::string& key) {
+void Scheduler::unschedule(const void* target, const std::string& key) {
     if (Entry* e = find(target, key)) {
         e->dead = true;
         e->fn = nullptr;
@@ -68,7 +65,7 @@ void Scheduler::unschedule(Node* target, const std::string& key) {
     if (!ticking_) compact();
 }
 
-void Scheduler::unscheduleAllFor(Node* target) {
+void Scheduler::unscheduleAllFor(const void* target) {
     for (auto& e : entries_)
         if (e->target == target) {
             e->dead = true;
@@ -78,7 +75,7 @@ void Scheduler::unscheduleAllFor(Node* target) {
     if (!ticking_) compact();
 }
 
-bool Scheduler::isScheduled(Node* target, const std::string& key) const {
+bool Scheduler::isScheduled(const void* target, const std::string& key) const {
     return find(target, key) != nullptr;
 }
 
@@ -91,9 +88,9 @@ void Scheduler::unscheduleAll() {
     if (!ticking_) compact();
 }
 
-void Scheduler::pauseTarget(Node* target) { paused_[target] = true; }
-void Scheduler::resumeTarget(Node* target) { paused_.erase(target); }
-bool Scheduler::isTargetPaused(Node* target) const { return paused_.count(target) != 0; }
+void Scheduler::pauseTarget(const void* target) { paused_[target] = true; }
+void Scheduler::resumeTarget(const void* target) { paused_.erase(target); }
+bool Scheduler::isTargetPaused(const void* target) const { return paused_.count(target) != 0; }
 
 size_t Scheduler::size() const {
     return static_cast<size_t>(
@@ -116,16 +113,14 @@ void Scheduler::tick(float dt) {
             Entry* e = entries_[i].get();
             if (e->dead || e->isUpdate != updates) continue;
             if (e->target && paused_.count(e->target)) continue;
-            std::shared_ptr<Node> keepAlive;
-            if (e->hasOwner) {
-                keepAlive = e->owner.lock();
-                if (!keepAlive) {
-                    e->dead = true;
-                    continue;
-                }
+            std::shared_ptr<const void> keepAlive = e->owner.lock();
+            if (e->target && !keepAlive) {
+                e->dead = true;
+                continue;
             }
             if (e->isUpdate) {
-                e->target->update(dt);
+                Callback update = e->fn;
+                if (update) update(dt);
                 continue;
             }
             e->elapsed += dt;

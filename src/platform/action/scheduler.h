@@ -8,27 +8,32 @@
 
 namespace fen {
 
-class Node;
+// Whom callbacks belong to, as the scheduler sees it: an identity for pausing and
+// unscheduling, and a lifetime it holds weakly and keeps alive while a callback runs (so a
+// callback may remove its own node). A node passes itself; the scheduler knows no more.
+struct ScheduleTarget {
+    const void* id = nullptr;
+    std::weak_ptr<const void> life;
+};
 
-// Per-frame and interval callbacks on nodes. Entries hold the node weakly and keep it
-// alive while its callback runs, so a callback may remove its own node.
+// Per-frame and interval callbacks of targets (nodes).
 class Scheduler {
 public:
     using Callback = std::function<void(float)>;
 
-    // target may be null for callbacks that belong to no node (never paused).
-    void schedule(const std::shared_ptr<Node>& target, Node* raw, std::string key, Callback fn,
-                  float interval, int repeat, float delay);
-    void scheduleUpdate(const std::shared_ptr<Node>& target, Node* raw);
-    void unscheduleUpdate(Node* target);
-    void unschedule(Node* target, const std::string& key);
-    void unscheduleAllFor(Node* target);
-    bool isScheduled(Node* target, const std::string& key) const;
+    void schedule(const ScheduleTarget& target, std::string key, Callback fn, float interval,
+                  int repeat, float delay);
+    // Every frame, before the interval callbacks; one per target.
+    void scheduleUpdate(const ScheduleTarget& target, Callback update);
+    void unscheduleUpdate(const void* target);
+    void unschedule(const void* target, const std::string& key);
+    void unscheduleAllFor(const void* target);
+    bool isScheduled(const void* target, const std::string& key) const;
     void unscheduleAll();
 
-    void pauseTarget(Node* target);
-    void resumeTarget(Node* target);
-    bool isTargetPaused(Node* target) const;
+    void pauseTarget(const void* target);
+    void resumeTarget(const void* target);
+    bool isTargetPaused(const void* target) const;
 
     // One frame of `dt` seconds: update callbacks first, then interval callbacks,
     // each in the order they were scheduled.
@@ -38,9 +43,8 @@ public:
 
 private:
     struct Entry {
-        std::weak_ptr<Node> owner;
-        Node* target = nullptr;
-        bool hasOwner = false;
+        std::weak_ptr<const void> owner;
+        const void* target = nullptr;
         std::string key;
         Callback fn;
         bool isUpdate = false;
@@ -51,12 +55,12 @@ private:
         int repeatsLeft = -1;  // -1 forever
         bool dead = false;
     };
-    Entry* find(Node* target, const std::string& key);
-    const Entry* find(Node* target, const std::string& key) const;
+    Entry* find(const void* target, const std::string& key);
+    const Entry* find(const void* target, const std::string& key) const;
     void compact();
 
     std::vector<std::unique_ptr<Entry>> entries_;
-    std::unordered_map<Node*, bool> paused_;
+    std::unordered_map<const void*, bool> paused_;
     bool ticking_ = false;
 };
 

@@ -7,8 +7,6 @@
 
 namespace fen {
 
-class Node;
-
 // One finger (or the mouse) in design points, origin bottom-left.
 struct Touch {
     int id = 0;
@@ -17,16 +15,32 @@ struct Touch {
     Vec2 start;
 };
 
+// What the dispatcher asks of a handler (nodes are the handlers; it knows no more of them).
+// `touchLife` is held weakly and kept alive while a call runs, so a handler may remove
+// itself, or every handler, from inside one.
+class TouchTarget {
+public:
+    virtual ~TouchTarget() = default;
+    virtual bool onTouchBegan(const Touch& t) {
+        (void)t;
+        return false;
+    }
+    virtual void onTouchMoved(const Touch& t) { (void)t; }
+    virtual void onTouchEnded(const Touch& t) { (void)t; }
+    virtual void onTouchCancelled(const Touch& t) { (void)t; }
+    virtual std::weak_ptr<const void> touchLife() = 0;
+};
+
 // Targeted touch handlers, asked in order of priority (lower first; equal priorities in
 // the order they registered). A handler that accepts the touch on `began` receives its
 // moves and end; a swallowing one keeps it from every handler after it.
 class TouchDispatcher {
 public:
-    void add(Node* node, int priority, bool swallow);
-    void remove(Node* node);
+    void add(TouchTarget* target, int priority, bool swallow);
+    void remove(TouchTarget* target);
     // Removes every handler, menus' included.
     void removeAll();
-    bool has(Node* node) const;
+    bool has(TouchTarget* target) const;
     size_t size() const;
 
     void setEnabled(bool on) { enabled_ = on; }
@@ -39,8 +53,8 @@ public:
 
 private:
     struct Handler {
-        std::weak_ptr<Node> owner;
-        Node* node = nullptr;
+        std::weak_ptr<const void> owner;
+        TouchTarget* target = nullptr;
         int priority = 0;
         bool swallow = false;
         unsigned long order = 0;

@@ -1,24 +1,23 @@
 #include <algorithm>
 
 #include "platform/input/touch.h"
-#include "platform/scene/node.h"
 
 namespace fen {
 
-void TouchDispatcher::add(Node* node, int priority, bool swallow) {
-    if (!node || has(node)) return;
+void TouchDispatcher::add(TouchTarget* target, int priority, bool swallow) {
+    if (!target || has(target)) return;
     auto h = std::make_shared<Handler>();
-    h->owner = node->weak_from_this();
-    h->node = node;
+    h->owner = target->touchLife();
+    h->target = target;
     h->priority = priority;
     h->swallow = swallow;
     h->order = nextOrder_++;
     handlers_.push_back(std::move(h));
 }
 
-void TouchDispatcher::remove(Node* node) {
+void TouchDispatcher::remove(TouchTarget* target) {
     for (auto& h : handlers_)
-        if (h->node == node) h->dead = true;
+        if (h->target == target) h->dead = true;
     std::erase_if(handlers_, [](const auto& h) { return h->dead; });
 }
 
@@ -27,9 +26,9 @@ void TouchDispatcher::removeAll() {
     handlers_.clear();
 }
 
-bool TouchDispatcher::has(Node* node) const {
+bool TouchDispatcher::has(TouchTarget* target) const {
     return std::any_of(handlers_.begin(), handlers_.end(),
-                       [&](const auto& h) { return !h->dead && h->node == node; });
+                       [&](const auto& h) { return !h->dead && h->target == target; });
 }
 
 size_t TouchDispatcher::size() const { return handlers_.size(); }
@@ -50,7 +49,7 @@ void TouchDispatcher::began(const Touch& t) {
         if (h->dead) continue;
         auto keep = h->owner.lock();
         if (!keep) continue;
-        if (h->node->onTouchBegan(t)) {
+        if (h->target->onTouchBegan(t)) {
             if (!h->dead) h->claimed.push_back(t.id);
             if (h->swallow) break;
         }
@@ -66,9 +65,9 @@ void TouchDispatcher::deliver(const Touch& t, Phase phase) {
         auto keep = h->owner.lock();
         if (!keep) continue;
         switch (phase) {
-            case Phase::Moved: h->node->onTouchMoved(t); break;
-            case Phase::Ended: h->node->onTouchEnded(t); break;
-            case Phase::Cancelled: h->node->onTouchCancelled(t); break;
+            case Phase::Moved: h->target->onTouchMoved(t); break;
+            case Phase::Ended: h->target->onTouchEnded(t); break;
+            case Phase::Cancelled: h->target->onTouchCancelled(t); break;
         }
     }
 }

@@ -218,15 +218,17 @@ void Node::cleanup() {
 // --- scheduling --------------------------------------------------------------------------
 
 void Node::scheduleUpdate() {
-    sched().scheduleUpdate(shared_from_this(), this);
+    sched().scheduleUpdate(scheduleTarget(), [this](float dt) { update(dt); });
     if (!running_) sched().pauseTarget(this);
 }
+
+ScheduleTarget Node::scheduleTarget() { return {this, weak_from_this()}; }
 
 void Node::unscheduleUpdate() { sched().unscheduleUpdate(this); }
 
 void Node::schedule(ScheduleKey key, std::function<void(float)> fn, float interval, int repeat,
                     float delay) {
-    sched().schedule(shared_from_this(), this, std::move(key), std::move(fn), interval, repeat,
+    sched().schedule(scheduleTarget(), std::move(key), std::move(fn), interval, repeat,
                      delay);
     if (!running_) sched().pauseTarget(this);
 }
@@ -238,7 +240,7 @@ void Node::scheduleOnce(ScheduleKey key, std::function<void(float)> fn, float de
 void Node::unschedule(const ScheduleKey& key) { sched().unschedule(this, key); }
 
 bool Node::isScheduled(const ScheduleKey& key) const {
-    return sched().isScheduled(const_cast<Node*>(this), key);
+    return sched().isScheduled(this, key);
 }
 
 void Node::unscheduleAllCallbacks() { sched().unscheduleAllFor(this); }

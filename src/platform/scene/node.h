@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/action/scheduler.h"
 #include "platform/base/geometry.h"
+#include "platform/input/touch.h"
 
 namespace fen {
 
 class Action;
 class RenderContext;
-struct Touch;
 class Node;
 
 using NodePtr = std::shared_ptr<Node>;
@@ -43,7 +44,7 @@ ScheduleKey memberKey(void (T::*m)(float)) {
 
 // The scene-graph node: transform, children, scheduling and actions.
 // Nodes are always owned through shared_ptr; create them with Node::make<T>(...).
-class Node : public std::enable_shared_from_this<Node> {
+class Node : public std::enable_shared_from_this<Node>, public TouchTarget {
 public:
     Node();
     virtual ~Node();
@@ -179,11 +180,8 @@ public:
     virtual void draw(RenderContext& ctx, const Affine& world, uint8_t displayedOpacity);
     virtual void visit(RenderContext& ctx, const Affine& parentWorld, uint8_t inheritedOpacity);
 
-    // --- touches (targeted handlers registered with the dispatcher) ------------------
-    virtual bool onTouchBegan(const Touch& t) { (void)t; return false; }
-    virtual void onTouchMoved(const Touch& t) { (void)t; }
-    virtual void onTouchEnded(const Touch& t) { (void)t; }
-    virtual void onTouchCancelled(const Touch& t) { (void)t; }
+    // --- touches: a node registered with the dispatcher is a TouchTarget ---------------
+    std::weak_ptr<const void> touchLife() override { return weak_from_this(); }
 
     // --- automation ------------------------------------------------------------------
     virtual void inspect(NodeInfo& info) const { (void)info; }
@@ -192,6 +190,7 @@ protected:
     void sortChildrenIfNeeded();
 
 private:
+    ScheduleTarget scheduleTarget();
     void insertChild(NodePtr child, int z);
     void detachChild(size_t index, bool cleanup);
 
