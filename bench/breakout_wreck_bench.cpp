@@ -8,7 +8,7 @@
 
 #include "games/breakout_wreck/ud_ingame_scene.h"
 #include "platform/input/touch.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/scene/node.h"
 #include "scene_bench.h"
 

@@ -8,7 +8,7 @@
 #include "bench_support.h"
 #include "platform/render/surface.h"
 #include "platform/resource/files.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/text/font_cache.h"
 #include "platform/text/label.h"
 

@@ -10,7 +10,7 @@
 #include "bench_support.h"
 #include "platform/render/surface.h"
 #include "platform/resource/files.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/scene/node.h"
 
 namespace bench {

@@ -15,7 +15,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 
 namespace {
 

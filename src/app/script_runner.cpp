@@ -11,7 +11,7 @@
 #include "app/json_writer.h"
 #include "app/scene_tree.h"
 #include "platform/net/http_client.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/scene/node.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/text_field.h"

@@ -2,7 +2,7 @@
 
 #include "core/loading_1.h"
 #include "platform/audio/audio.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 
 namespace fen::core {
 

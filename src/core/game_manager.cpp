@@ -9,7 +9,7 @@
 #include "core/progress_keys.h"
 #include "core/reporting_id.h"
 #include "core/scene_routes.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 
 namespace fen::core {
 

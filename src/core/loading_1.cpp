@@ -2,7 +2,7 @@
 
 #include "bridge/host_bridge.h"
 #include "core/loading_2.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 
 namespace fen::core {
 

@@ -1,7 +1,7 @@
 #include "core/loading_2.h"
 
 #include "core/loading_3.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 
 namespace fen::core {
 

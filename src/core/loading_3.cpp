@@ -3,7 +3,7 @@
 #include "core/game_manager.h"
 #include "core/scene_routes.h"
 #include "platform/audio/audio.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 
 namespace fen::core {
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/base/log.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 
 namespace fen::core::routes {
 

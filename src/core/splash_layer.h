@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/scene/node.h"
 
 namespace fen::core {

@@ -6,7 +6,7 @@
 #include "dashboard/dashboard_requests.h"
 #include "dashboard/dashboard_responses.h"
 #include "dashboard/user_info.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/ui/menu_item_label.h"
 #include "profiles/profile_scenes.h"
 #include "profiles/wk_edit_box.h"

@@ -8,7 +8,7 @@
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/input/touch.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/menu_item_image.h"

@@ -4,7 +4,7 @@
 #include "hub/menu_parts.h"
 #include "hub/setting_screen.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 #include "shared/buttons.h"

@@ -14,7 +14,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/render/texture_cache.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"

@@ -5,7 +5,7 @@
 #include "hub/menu_parts.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"

@@ -7,7 +7,7 @@
 #include "platform/audio/audio.h"
 #include "platform/input/touch.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 #include "shared/buttons.h"

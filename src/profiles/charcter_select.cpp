@@ -5,7 +5,7 @@
 #include "core/scene_routes.h"
 #include "platform/audio/audio.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"

@@ -2,7 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/scene_routes.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "profiles/profile_scenes.h"
 #include "shared/buttons.h"
 #include "profiles/profile_select.h"

@@ -2,7 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/progress_keys.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/ui/menu.h"
 #include "profiles/profile_scenes.h"
 #include "shared/buttons.h"

@@ -7,7 +7,7 @@
 #include "core/game_manager.h"
 #include "core/progress_keys.h"
 #include "core/scene_routes.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/ui/menu.h"
 #include "profiles/profile_scenes.h"
 #include "profiles/profile_select.h"

@@ -7,7 +7,7 @@
 #include "core/scene_routes.h"
 #include "platform/audio/audio.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/text/label.h"
 #include "profiles/create_user_new.h"
 #include "profiles/load_profile.h"

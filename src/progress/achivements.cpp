@@ -7,7 +7,7 @@
 #include "core/scene_routes.h"
 #include "platform/action/actions_interval.h"
 #include "platform/input/touch.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/ui/menu.h"
 #include "progress/progress_scenes.h"
 #include "shared/buttons.h"

@@ -7,7 +7,7 @@
 #include "core/progress_keys.h"
 #include "core/scene_routes.h"
 #include "platform/base/log.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/ui/menu.h"
 #include "progress/progress_scenes.h"
 #include "shared/buttons.h"

@@ -8,7 +8,7 @@
 #include "core/score_report.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/ui/menu.h"
 #include "progress/medal_rules.h"
 #include "progress/progress_scenes.h"

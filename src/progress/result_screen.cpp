@@ -9,7 +9,7 @@
 #include "core/scene_routes.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "progress/medal_rules.h"
 #include "progress/progress_scenes.h"
 #include "shared/buttons.h"

@@ -2,7 +2,7 @@
 
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/render/texture_cache.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 
 namespace fen::shared {
 

@@ -8,7 +8,7 @@
 
 #include "app/host.h"
 #include "games/test_game/frame_test_game.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"

@@ -15,7 +15,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/resource/files.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/store/settings_store.h"
 #include "platform/text/label.h"
 

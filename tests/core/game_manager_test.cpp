@@ -10,7 +10,7 @@
 #include "core/reporting_id.h"
 #include "core/scene_routes.h"
 #include "platform/base/log.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/scene/node.h"
 #include "platform/store/settings_store.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 
 namespace fen::core {
 namespace {

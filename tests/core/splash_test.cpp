@@ -9,7 +9,7 @@
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/scene/node.h"
 
 namespace fen::core {

@@ -13,7 +13,7 @@
 #include "dashboard/dashboard_scenes.h"
 #include "dashboard/user_info.h"
 #include "platform/net/http_client.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/store/settings_store.h"
 #include "test_service.h"
 

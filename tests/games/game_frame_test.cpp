@@ -16,7 +16,7 @@
 #include "platform/input/touch.h"
 #include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/ui/menu_item.h"
 #include "progress/report_card_data.h"
 #include "round_stand_ins.h"

@@ -10,7 +10,7 @@
 #include "core/scene_routes.h"
 #include "games/game_frame.h"
 #include "platform/base/log.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 
 namespace fen::test {
 

@@ -16,7 +16,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/resource/files.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/menu_item.h"
 #include "shared/avatar_figure.h"

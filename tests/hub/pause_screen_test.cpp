@@ -13,7 +13,7 @@
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/resource/files.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 

@@ -20,7 +20,7 @@
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/store/settings_store.h"
 
 namespace fen::hub {

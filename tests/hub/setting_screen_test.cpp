@@ -14,7 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/render/sprite.h"
 #include "platform/resource/files.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/ui/menu_item_image.h"
 
 #include "../profiles/screen_driver.h"

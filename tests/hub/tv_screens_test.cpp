@@ -14,7 +14,7 @@
 #include "hub/tv_locks.h"
 #include "platform/base/log.h"
 #include "platform/resource/files.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/store/settings_store.h"
 #include "core/progress_keys.h"
 

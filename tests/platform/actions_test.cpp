@@ -10,7 +10,7 @@
 
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/scene/node.h"
 
 namespace fen {

@@ -6,7 +6,7 @@
 #include "platform/action/action.h"
 #include "platform/base/log.h"
 #include "platform/render/render_context.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/scene/node.h"
 
 namespace fen {

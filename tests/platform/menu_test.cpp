@@ -8,7 +8,7 @@
 
 #include "platform/render/render_context.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/scene/node.h"
 #include "platform/ui/menu_item_sprite.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/render/render_context.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/scene/node.h"
 
 namespace fen {

@@ -4,7 +4,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 
 namespace fen {
 namespace {

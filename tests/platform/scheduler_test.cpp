@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/scene/node.h"
 
 namespace fen {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/input/text_input.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
 #include "platform/base/utf8.h"

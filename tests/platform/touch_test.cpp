@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/scene/node.h"
 
 namespace fen {

@@ -10,7 +10,7 @@
 #include "core/progress_keys.h"
 #include "core/scene_routes.h"
 #include "platform/base/log.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/text_field.h"
 #include "profiles/logout_warn.h"

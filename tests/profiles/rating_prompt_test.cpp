@@ -13,7 +13,7 @@
 #include "core/scene_routes.h"
 #include "platform/base/log.h"
 #include "platform/resource/files.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/store/settings_store.h"
 #include "platform/text/label.h"
 #include "profiles/logout_warn.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu_item.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/field_typing.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/scene/node.h"
 #include "platform/ui/text_field.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
 #include "../profiles/screen_driver.h"

@@ -3,7 +3,7 @@
 #include <curl/curl.h>
 
 #include "platform/base/log.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 
 namespace fen {
 

@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "platform/action/action.h"
+#include "platform/input/touch.h"
 #include "platform/render/render_context.h"
-#include "platform/scene/director.h"
 
 namespace fen {
 
@@ -16,8 +16,8 @@ uint64_t nextArrival() {
     static uint64_t counter = 0;
     return ++counter;
 }
-Scheduler& sched() { return Director::instance().scheduler(); }
-ActionManager& actions() { return Director::instance().actionManager(); }
+Scheduler& sched() { return Node::runtime().scheduler(); }
+ActionManager& actions() { return Node::runtime().actionManager(); }
 }  // namespace
 
 Node::Node() = default;
@@ -27,7 +27,7 @@ Node::~Node() {
     for (auto& c : children_) c->parent_ = nullptr;
     sched().unscheduleAllFor(this);
     actions().removeAllFrom(this);
-    Director::instance().touchDispatcher().remove(this);
+    runtime().touchDispatcher().remove(this);
 }
 
 // --- hierarchy ---------------------------------------------------------------------------
@@ -294,19 +294,19 @@ void Node::visit(RenderContext& ctx, const Affine& parentWorld, uint8_t inherite
 Scene::Scene() {
     setIgnoreAnchorForPosition(true);
     setAnchorPoint({0, 0});
-    setContentSize(Director::instance().designSize());
+    setContentSize(runtime().designSize());
 }
 
 Layer::Layer() {
     setIgnoreAnchorForPosition(true);
     setAnchorPoint({0, 0});
-    setContentSize(Director::instance().designSize());
+    setContentSize(runtime().designSize());
 }
 
 Layer::~Layer() = default;
 
 void Layer::setTouchEnabled(bool enabled, int priority, bool swallow) {
-    auto& d = Director::instance().touchDispatcher();
+    auto& d = runtime().touchDispatcher();
     if (touchEnabled_ && isRunning()) d.remove(this);
     touchEnabled_ = enabled;
     touchPriority_ = priority;
@@ -316,11 +316,11 @@ void Layer::setTouchEnabled(bool enabled, int priority, bool swallow) {
 
 void Layer::onEnter() {
     Node::onEnter();
-    if (touchEnabled_) Director::instance().touchDispatcher().add(this, touchPriority_, touchSwallow_);
+    if (touchEnabled_) runtime().touchDispatcher().add(this, touchPriority_, touchSwallow_);
 }
 
 void Layer::onExit() {
-    if (touchEnabled_) Director::instance().touchDispatcher().remove(this);
+    if (touchEnabled_) runtime().touchDispatcher().remove(this);
     Node::onExit();
 }
 

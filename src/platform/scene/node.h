@@ -10,6 +10,7 @@
 #include "platform/action/scheduler.h"
 #include "platform/base/geometry.h"
 #include "platform/input/touch.h"
+#include "platform/scene/node_runtime.h"
 
 namespace fen {
 
@@ -50,6 +51,9 @@ public:
     virtual ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
+
+    // The runtime every node uses (the director's clock, dispatcher and design size).
+    static NodeRuntime& runtime();
 
     template <class T = Node, class... Args>
     static std::shared_ptr<T> make(Args&&... args) {
@@ -213,10 +217,6 @@ private:
     bool ignoreAnchorForPosition_ = false;
     bool running_ = false;
     std::string className_;
-
-protected:
-    friend class Director;
-    Vec2& anchorRef() { return anchor_; }
 };
 
 // A scene is the root of what the director shows.

@@ -6,7 +6,7 @@
 #include "platform/input/touch.h"
 #include "platform/render/nine_slice_sprite.h"
 #include "platform/render/render_context.h"
-#include "platform/scene/director.h"
+#include "platform/input/touch.h"
 #include "platform/text/label.h"
 #include "platform/base/utf8.h"
 
@@ -137,7 +137,7 @@ void TextField::setEnabled(bool on) {
 }
 
 void TextField::setTouchPriority(int priority) {
-    auto& d = Director::instance().touchDispatcher();
+    auto& d = runtime().touchDispatcher();
     const bool registered = d.has(this);
     if (registered) d.remove(this);
     priority_ = priority;
@@ -267,13 +267,13 @@ void TextField::onTouchEnded(const Touch& t) {
 
 void TextField::onEnter() {
     Node::onEnter();
-    Director::instance().touchDispatcher().add(this, priority_, true);
+    runtime().touchDispatcher().add(this, priority_, true);
 }
 
 void TextField::onExit() {
     // The screen is going away; nobody is left to hear about it.
     stopEditing(false);
-    Director::instance().touchDispatcher().remove(this);
+    runtime().touchDispatcher().remove(this);
     Node::onExit();
 }
 

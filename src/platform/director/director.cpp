@@ -1,4 +1,4 @@
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 
 #include <algorithm>
 
@@ -12,6 +12,9 @@ Director& Director::instance() {
     static Director d;
     return d;
 }
+
+// Nodes know the runtime only as a NodeRuntime; that it is the director is said here.
+NodeRuntime& Node::runtime() { return Director::instance(); }
 
 Director::~Director() {
     // Scenes go first: their nodes unregister from the scheduler and dispatcher below.

@@ -8,6 +8,7 @@
 #include "platform/action/scheduler.h"
 #include "platform/base/geometry.h"
 #include "platform/input/touch.h"
+#include "platform/scene/node_runtime.h"
 
 namespace fen {
 
@@ -18,7 +19,7 @@ using ScenePtr = std::shared_ptr<Scene>;
 
 // Runs and replaces scenes, owns the frame clock (scheduler and actions) and the touch
 // dispatcher. Scene changes asked for during a frame take effect at the start of the next.
-class Director {
+class Director : public NodeRuntime {
 public:
     static Director& instance();
 
@@ -44,7 +45,7 @@ public:
     void end();
     bool hasEnded() const { return ended_; }
 
-    Size designSize() const { return design_; }
+    Size designSize() const override { return design_; }
     void setDesignSize(Size s) { design_ = s; }
     Size winSize() const { return design_; }
     Size windowPixels() const { return windowPixels_; }
@@ -52,9 +53,9 @@ public:
     float animationInterval() const { return interval_; }
     void setAnimationInterval(float seconds) { interval_ = seconds; }
 
-    Scheduler& scheduler() { return scheduler_; }
-    ActionManager& actionManager() { return actions_; }
-    TouchDispatcher& touchDispatcher() { return touches_; }
+    Scheduler& scheduler() override { return scheduler_; }
+    ActionManager& actionManager() override { return actions_; }
+    TouchDispatcher& touchDispatcher() override { return touches_; }
 
     // Called at the start of each frame before callbacks (network responses, etc.).
     // A lasting hook belongs to a process-wide service and outlives `reset`.
