@@ -32,7 +32,7 @@ bench: build
 	bash bench/run.sh
 
 format:
-	clang-format -i $$(git ls-files '*.cpp' '*.h')
+	bash scripts/format.sh
 
 clean:
 	rm -rf build build-asan

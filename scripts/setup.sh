@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-comic-neue fonts-dseg python3-fonttools lame
   libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless
+  clang-format-14
 )
 
 # Node.js and Python may come from outside Debian's archive (a vendor's nodejs
