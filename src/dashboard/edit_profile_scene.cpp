@@ -30,7 +30,7 @@ std::shared_ptr<EditProfileScene> EditProfileScene::create() {
 }
 
 void EditProfileScene::init() {
-    setClassName("EditProfileScene");
+    setClassName(kClassName);
     profiles::plotBackdrop(*this, art::kBigPanel);
     profiles::plotPicture(*this, "B-C_Login Art/Reg_editinfo.png", 282, 520);
     plotForm(kFields, kFieldCount, fields_);

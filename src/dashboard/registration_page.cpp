@@ -34,7 +34,7 @@ std::shared_ptr<RegistrationPage> RegistrationPage::create() {
 }
 
 void RegistrationPage::init() {
-    setClassName("RegistrationPage");
+    setClassName(kClassName);
     plotScreen();
     plotBtns();
     plotMsgBox(false);
