@@ -16,4 +16,4 @@ void* operator new(std::size_t n) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-long bench::allocations() { return g_allocations.load(); }
+long fen::bench::allocations() { return g_allocations.load(); }

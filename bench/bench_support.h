@@ -3,7 +3,7 @@
 // global operator new is replaced in bench_support.cpp) and wall-clock timing.
 #include <chrono>
 
-namespace bench {
+namespace fen::bench {
 
 using Clock = std::chrono::steady_clock;
 
@@ -14,4 +14,4 @@ inline double msSince(Clock::time_point t0) {
 // Calls of operator new so far, anywhere in the program.
 long allocations();
 
-}  // namespace bench
+}  // namespace fen::bench

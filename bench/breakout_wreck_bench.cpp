@@ -66,15 +66,15 @@ struct Driver {
 
 void measure(const char* name, int window, bool (*stop)(const ud::UDRound&), int argc, char** argv,
              std::string resources) {
-    bench::SceneRun run;
+    fen::bench::SceneRun run;
     run.name = name;
-    bench::parseOptions(argc, argv, run, resources);
+    fen::bench::parseOptions(argc, argv, run, resources);
     // Every timed frame stays inside the moment's window.
     run.frames = std::max(1, std::min(run.frames, window / run.reps));
     run.scene = [] { return fen::sceneWith<UDIngameScene>(); };
     auto driver = std::make_shared<Driver>();
     run.atMoment = [driver, stop](int frame) { return (*driver)(frame, stop); };
-    bench::printRow(run, bench::measureScene(run));
+    fen::bench::printRow(run, fen::bench::measureScene(run));
 }
 
 }  // namespace
@@ -82,11 +82,11 @@ void measure(const char* name, int window, bool (*stop)(const ud::UDRound&), int
 int main(int argc, char** argv) {
     std::string resources = FENNORA_BENCH_RESOURCE_DIR;
     {
-        bench::SceneRun options;
-        bench::parseOptions(argc, argv, options, resources);
-        bench::startHeadless(resources);
+        fen::bench::SceneRun options;
+        fen::bench::parseOptions(argc, argv, options, resources);
+        fen::bench::startHeadless(resources);
     }
-    bench::printHeader();
+    fen::bench::printHeader();
     // Five frames into the scan of question 2: 70 frames of sweeping are left.
     measure("Ririzuro Zozaz (`UDIngameScene`), scanner sweeping, green lamps fading, lamp blinking", 70,
             [](const ud::UDRound& r) { return r.isScanning() && r.scanFrames() >= 5; }, argc, argv, resources);

@@ -8,11 +8,11 @@
 #include "scene_bench.h"
 
 int main(int argc, char** argv) {
-    bench::SceneRun run;
+    fen::bench::SceneRun run;
     run.name = "test game (`FrameTestGame`), asking, meter running";
     std::string resources = FENNORA_BENCH_RESOURCE_DIR;
-    bench::parseOptions(argc, argv, run, resources);
-    bench::startHeadless(resources);
+    fen::bench::parseOptions(argc, argv, run, resources);
+    fen::bench::startHeadless(resources);
     run.scene = [] { return fen::sceneWith<fen::games::test_game::FrameTestGame>(); };
     int askingSince = 0;
     run.atMoment = [&](int frame) {
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         if (!askingSince) askingSince = frame;
         return frame - askingSince >= 30;  // half a second into the first question
     };
-    bench::printHeader();
-    bench::printRow(run, bench::measureScene(run));
+    fen::bench::printHeader();
+    fen::bench::printRow(run, fen::bench::measureScene(run));
     return 0;
 }

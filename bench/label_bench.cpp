@@ -14,8 +14,8 @@
 
 namespace {
 using namespace fen;
-using bench::Clock;
-using bench::msSince;
+using fen::bench::Clock;
+using fen::bench::msSince;
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         const int frames = 300;
         char text[32];
         const int r0 = l->renderCount();
-        const long a0 = bench::allocations();
+        const long a0 = fen::bench::allocations();
         const auto t0 = Clock::now();
         for (int f = 0; f < frames; ++f) {
             std::snprintf(text, sizeof text, "TIME: %d", f);
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         }
         std::printf("| text changes every frame (frame incl. draw) | %.3f | %.2f | %.1f |\n",
                     msSince(t0) / frames, static_cast<double>(l->renderCount() - r0) / frames,
-                    static_cast<double>(bench::allocations() - a0) / frames);
+                    static_cast<double>(fen::bench::allocations() - a0) / frames);
     }
     {
         auto root = Node::make<Node>();
@@ -84,12 +84,12 @@ int main(int argc, char** argv) {
         };
         const int frames = 200;
         const long r0 = renders();
-        const long a0 = bench::allocations();
+        const long a0 = fen::bench::allocations();
         const auto t0 = Clock::now();
         for (int f = 0; f < frames; ++f) frame(*root);
         std::printf("| 200 unchanged labels (frame) | %.3f | %.2f | %.1f |\n", msSince(t0) / frames,
                     static_cast<double>(renders() - r0) / frames,
-                    static_cast<double>(bench::allocations() - a0) / frames);
+                    static_cast<double>(fen::bench::allocations() - a0) / frames);
     }
     Director::instance().reset();
     return 0;

@@ -13,7 +13,7 @@
 #include "platform/director/director.h"
 #include "platform/scene/node.h"
 
-namespace bench {
+namespace fen::bench {
 
 namespace {
 
@@ -159,4 +159,4 @@ void parseOptions(int argc, char** argv, SceneRun& run, std::string& resources) 
     }
 }
 
-}  // namespace bench
+}  // namespace fen::bench

@@ -16,7 +16,7 @@ namespace fen {
 class Scene;
 }
 
-namespace bench {
+namespace fen::bench {
 
 struct SceneRun {
     std::string name;                                    // the row's name in BENCHMARKS.md
@@ -59,4 +59,4 @@ void parseOptions(int argc, char** argv, SceneRun& run, std::string& resources);
 // Files root, off-screen 1024 x 600 surface made current; call before making scenes.
 void startHeadless(const std::string& resources);
 
-}  // namespace bench
+}  // namespace fen::bench

@@ -20,8 +20,8 @@
 namespace {
 
 using namespace fen;
-using bench::Clock;
-using bench::msSince;
+using fen::bench::Clock;
+using fen::bench::msSince;
 
 constexpr int kBunnyW = 26, kBunnyH = 37;
 
@@ -292,16 +292,16 @@ public:
             surface_->present();
         };
         Result r;
-        const long f0 = bench::allocations();
+        const long f0 = fen::bench::allocations();
         const auto tf = Clock::now();
         frameFn();  // children are put in drawing order here
         r.firstMs = msSince(tf);
-        r.firstAllocs = static_cast<double>(bench::allocations() - f0);
-        const long a0 = bench::allocations();
+        r.firstAllocs = static_cast<double>(fen::bench::allocations() - f0);
+        const long a0 = fen::bench::allocations();
         const auto t0 = Clock::now();
         for (int f = 0; f < frames; ++f) frameFn();
         r.msPerFrame = msSince(t0) / frames;
-        r.allocs = static_cast<double>(bench::allocations() - a0) / frames;
+        r.allocs = static_cast<double>(fen::bench::allocations() - a0) / frames;
         return r;
     }
 
@@ -482,9 +482,9 @@ int main(int argc, char** argv) {
             std::vector<double> o, r, c, ratio, ratioCopy;
             for (auto* list : {&o, &r, &c, &ratio, &ratioCopy}) list->reserve(static_cast<size_t>(reps));
             for (int rep = 0; rep < reps; ++rep) {
-                const long a0 = bench::allocations();
+                const long a0 = fen::bench::allocations();
                 const double ms = timeFrames(ours.frame, frames);
-                allocs += bench::allocations() - a0;
+                allocs += fen::bench::allocations() - a0;
                 o.push_back(ms);
                 oursFrames += frames + 1;
                 r.push_back(timeFrames(raw.frame, frames));
