@@ -4,6 +4,7 @@
 #include <cassert>
 #include <map>
 
+#include "core/game_table.h"
 #include "platform/base/log.h"
 #include "platform/director/director.h"
 
@@ -16,17 +17,9 @@ std::map<std::string, Factory>& table() {
     return t;
 }
 
-// Shrinks as the screens arrive; see notBuiltYet() in the header.
-const std::vector<std::string> kNotBuiltYet = {
-    // games, by game ID
-    "AlienBaseball_Ingame",
-    "FeedMonster_Ingame",
-    "DI_InGameScene",
-    "BTW_Ingame",
-    "SpaceShop_Ingame",
-    "GarbageMenace",
-    "SpaceRescue_InGame",
-};
+// Screens other than the games that the code opens before they exist; empty while every
+// such screen is built. The games need no line here: the game table names them all.
+const std::vector<std::string> kNotBuiltYet = {};
 
 // Unknown names are a programmer's mistake (usually a typo): say so, loudly in debug.
 void reportUnknown(const std::string& name) {
@@ -76,10 +69,17 @@ bool replaceWith(const std::string& name) {
 
 void clear() { table().clear(); }
 
-const std::vector<std::string>& notBuiltYet() { return kNotBuiltYet; }
+std::vector<std::string> notBuiltYet() {
+    std::vector<std::string> out = kNotBuiltYet;
+    for (const GameRow& game : gameTable().subspan(1))
+        if (!has(game.sceneClass)) out.push_back(game.sceneClass);
+    return out;
+}
 
 bool isNotBuiltYet(const std::string& name) {
-    return std::find(kNotBuiltYet.begin(), kNotBuiltYet.end(), name) != kNotBuiltYet.end();
+    if (std::find(kNotBuiltYet.begin(), kNotBuiltYet.end(), name) != kNotBuiltYet.end()) return true;
+    return !has(name) && std::any_of(gameTable().begin() + 1, gameTable().end(),
+                                     [&](const GameRow& game) { return name == game.sceneClass; });
 }
 
 }  // namespace fen::core::routes

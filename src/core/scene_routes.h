@@ -36,10 +36,11 @@ bool replaceWith(const std::string& name);
 std::shared_ptr<Scene> make(const std::string& name);
 void clear();
 
-// Screens the code already opens but that no folder builds yet. A folder that builds one
-// takes its name off this list in scene_routes.cpp; the route test fails while a built
-// screen is still listed, and for any name the code opens that is neither built nor listed.
-const std::vector<std::string>& notBuiltYet();
+// Screens the code already opens but that no folder builds yet: every game of the game table
+// whose scene is not registered, and the names listed in kNotBuiltYet (scene_routes.cpp),
+// which a folder takes off as it builds one. The route test fails while a built screen is
+// still listed, and for any name the code opens that is neither built nor planned.
+std::vector<std::string> notBuiltYet();
 bool isNotBuiltYet(const std::string& name);
 
 }  // namespace fen::core::routes
