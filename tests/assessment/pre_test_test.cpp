@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../profiles/screen_driver.h"
+#include "screen_driver.h"
 #include "assessment/assessment_scenes.h"
 #include "core/game_manager.h"
 #include "core/progress_keys.h"

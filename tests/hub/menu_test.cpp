@@ -18,7 +18,7 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu_item_image.h"
 
-#include "../profiles/screen_driver.h"
+#include "screen_driver.h"
 
 namespace fen::hub {
 namespace {

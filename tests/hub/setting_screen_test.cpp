@@ -17,7 +17,7 @@
 #include "platform/director/director.h"
 #include "platform/ui/menu_item_image.h"
 
-#include "../profiles/screen_driver.h"
+#include "screen_driver.h"
 
 namespace fen::hub {
 namespace {

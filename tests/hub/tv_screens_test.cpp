@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../profiles/screen_driver.h"
+#include "screen_driver.h"
 #include "core/game_manager.h"
 #include "core/scene_routes.h"
 #include "hub/hub_scenes.h"

@@ -10,7 +10,7 @@
 #include "platform/director/director.h"
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
-#include "../profiles/screen_driver.h"
+#include "screen_driver.h"
 
 // Reads what the running scene shows the way a child would: the visible labels, found by
 // where their centres land on the screen.
