@@ -20,6 +20,7 @@
 #include "platform/store/settings_store.h"
 #include "platform/ui/menu_item.h"
 #include "shared/avatar_figure.h"
+#include "scene_fixture.h"
 
 namespace fen::hub {
 namespace {
@@ -31,37 +32,23 @@ const std::string kSound = "effect Sounds/menu_button.mp3";
 const fen::Vec2 kAchievements{254, 293}, kSettings{444, 235}, kTv{625, 347}, kWardrobe{836, 275},
     kLeaderboard{440, 365};
 
-struct MainRoomTest : ::testing::Test {
-    fen::SettingsStore store;
-    core::GameManager* gm = core::GameManager::sharedGameManager();
-    std::vector<std::string> events;
+struct MainRoomTest : test::SceneFixture {
     std::shared_ptr<MainRoom> room;
 
     void SetUp() override {
-        fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
-        store.openInMemory();
-        core::keys::useStore(&store);
-        gm->reset();
-        core::routes::clear();
-        fen::Director::instance().reset();
+        SceneFixture::SetUp();
         registerScenes();
         // The screens the room leads to stand in as empty scenes with their class names.
         for (const char* name : {"PreTest", "TVScreen", "Select_TV", "Achivements", "SettingScreen",
                                  "CustomScreen", "Leaderboard", "LogoutWarn"}) {
             core::routes::addPlaceholder(name);
         }
-        fen::setHostEventSink([this](std::string_view kind, std::string_view arg) {
-            events.push_back(std::string(kind) + " " + std::string(arg));
-        });
         gm->setUserId(3);
         gm->assignPlayerDresses();
     }
     void TearDown() override {
         room.reset();
-        fen::setHostEventSink(nullptr);
-        fen::Director::instance().reset();
-        core::routes::clear();
-        core::keys::useStore(nullptr);
+        SceneFixture::TearDown();
     }
 
     void enter() {

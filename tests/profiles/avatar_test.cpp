@@ -20,6 +20,7 @@
 #include "profiles/custom_screen.h"
 #include "profiles/load_profile.h"
 #include "profiles/profile_scenes.h"
+#include "scene_fixture.h"
 
 namespace fen::profiles {
 namespace {
@@ -29,29 +30,11 @@ using shared::avatar::Piece;
 constexpr float kFrame = 1.0f / 60;
 const std::string kSound = "effect Sounds/menu_button.mp3";
 
-struct AvatarTest : ::testing::Test {
-    fen::SettingsStore store;
-    core::GameManager* gm = core::GameManager::sharedGameManager();
-    std::vector<std::string> events;
-
+struct AvatarTest : test::SceneFixture {
     void SetUp() override {
-        fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
-        store.openInMemory();
-        core::keys::useStore(&store);
-        gm->reset();
-        core::routes::clear();
-        fen::Director::instance().reset();
+        SceneFixture::SetUp();
         registerScenes();
         core::routes::addPlaceholder("MainRoom");
-        fen::setHostEventSink([this](std::string_view kind, std::string_view arg) {
-            events.push_back(std::string(kind) + " " + std::string(arg));
-        });
-    }
-    void TearDown() override {
-        fen::setHostEventSink(nullptr);
-        fen::Director::instance().reset();
-        core::routes::clear();
-        core::keys::useStore(nullptr);
     }
 
     // A profile as the name entry leaves it: current, live, outfit loaded.
