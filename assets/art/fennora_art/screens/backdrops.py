@@ -1,5 +1,5 @@
-"""The game backdrops that the game menu, result and report screens draw (game 5's is its
-own in-game background, in breakout_wreck.py).
+"""The game backdrops that the game menu, result and report screens draw (games 2 and 5 draw
+their own in-game backgrounds, in hungry_monster.py and breakout_wreck.py).
 
 Sizes: landscape games 1024 × 600; the portrait games (3, 4 and 8) 600 × 1024.
 """
@@ -20,17 +20,6 @@ def baseball(c):
         c.add('<circle cx="%d" cy="175" r="26" fill="#fff6b8" stroke="%s" stroke-width="4"/>' % (x + 7, S.INK))
     c.add(E.place("baseball", 300, 260, 60))
     c.add(E.place("alien", 760, 380, 90))
-
-
-def monster_prison(c):
-    S.space_sky(c, 102, top="#1b2a3f", bottom="#254d4f", stars=90)
-    for x in range(0, 1024, 90):
-        c.add('<rect x="%d" y="0" width="22" height="600" fill="%s" opacity="0.7" stroke="%s" stroke-width="3"/>' % (x + 30, S.GREY, S.INK))
-    c.add('<rect y="500" width="1024" height="100" fill="%s" stroke="%s" stroke-width="5"/>' % ("#3a6b5f", S.INK))
-    c.add(E.place("alien-monster", 820, 360, 220))
-    c.add(E.place("fish", 200, 470, 70))
-    c.add(E.place("tropical-fish", 300, 480, 60))
-    c.add(E.place("ladder", 520, 300, 160))
 
 
 def invaders(c):
@@ -97,7 +86,6 @@ def asteroids(c):
 
 
 add("Alien_Baseball_Graphics/Alien_baseball_Ingame/Alien_Baseball_1024x600.png", 1024, 600, baseball)
-add("Feed_The_Monster_Graphics/FTM_Art_Assets/feed_bg.png", 1024, 600, monster_prison)
 add("DecimalInvader/DI_bg.png", 600, 1024, invaders)
 add("BreakTheWall/BTW_Breakthewall_bg.png", 600, 1024, wall)
 add("SpaceShop/SpaceShop_BgBack1024x600.png", 1024, 600, space_shop)
