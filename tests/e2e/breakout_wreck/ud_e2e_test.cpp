@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game_state.h"
 #include "program_runner.h"
 
 // Ririzuro Zozaz in the real program: automatic players that read `state`, dial the wheels
@@ -19,45 +19,10 @@ using test::readText;
 
 constexpr int kScanHold = 76;
 
-struct Target {
-    std::string caption, meaning;
-    float x = 0, y = 0, w = 0, h = 0;
-    float cx() const { return x + w / 2; }
-    float cy() const { return y + h / 2; }
-};
+using Target = StateTarget;
+using GameState = GameStateJson;
 
-struct GameState {
-    bool running = false;
-    std::string phase, question, expected;
-    int score = 0, records = 0;
-    std::vector<Target> targets;
-};
-
-std::string field(const std::string& json, const std::string& key) {
-    const std::regex re("\"" + key + "\": (\"([^\"]*)\"|(-?[0-9]+))");
-    std::smatch m;
-    if (!std::regex_search(json, m, re)) return "";
-    return m[2].matched ? m[2].str() : m[3].str();
-}
-
-GameState parseState(const std::string& json) {
-    GameState s;
-    if (json.rfind("null", 0) == 0) return s;
-    s.running = field(json, "class") == "UDIngameScene";
-    s.phase = field(json, "phase");
-    s.question = field(json, "question");
-    s.expected = field(json, "expected");
-    s.score = std::stoi("0" + field(json, "score"));
-    s.records = std::stoi("0" + field(json, "records"));
-    const std::regex target(
-        "\\{\"caption\": \"([^\"]*)\", \"picture\": \"[^\"]*\", \"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), "
-        "([-0-9.]+)\\], \"meaning\": \"([^\"]*)\"\\}");
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), target); it != std::sregex_iterator(); ++it) {
-        const auto& m = *it;
-        s.targets.push_back({m[1], m[6], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5])});
-    }
-    return s;
-}
+GameState parseState(const std::string& json) { return parseGameState(json, "UDIngameScene"); }
 
 int wheelValue(const std::string& caption) { return caption == "." ? 10 : std::stoi(caption); }
 

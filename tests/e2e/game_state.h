@@ -1,0 +1,57 @@
+#pragma once
+// The running mini-game as the program's `state -` reports it (docs/host.md), read back by
+// the automatic players of the game tests.
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace fen::test {
+
+struct StateTarget {
+    std::string caption, meaning;
+    float x = 0, y = 0, w = 0, h = 0;
+    float cx() const { return x + w / 2; }
+    float cy() const { return y + h / 2; }
+};
+
+struct GameStateJson {
+    bool running = false;  // the game of `gameClass` runs
+    std::string phase, question, expected;
+    int score = 0, records = 0;
+    std::vector<StateTarget> targets;
+
+    // The first target whose meaning begins with `prefix`, or null.
+    const StateTarget* find(const std::string& prefix) const {
+        for (const StateTarget& t : targets)
+            if (t.meaning.rfind(prefix, 0) == 0) return &t;
+        return nullptr;
+    }
+};
+
+inline std::string jsonField(const std::string& json, const std::string& key) {
+    const std::regex re("\"" + key + "\": (\"([^\"]*)\"|(-?[0-9]+))");
+    std::smatch m;
+    if (!std::regex_search(json, m, re)) return "";
+    return m[2].matched ? m[2].str() : m[3].str();
+}
+
+inline GameStateJson parseGameState(const std::string& json, const std::string& gameClass) {
+    GameStateJson s;
+    if (json.rfind("null", 0) == 0) return s;
+    s.running = jsonField(json, "class") == gameClass;
+    s.phase = jsonField(json, "phase");
+    s.question = jsonField(json, "question");
+    s.expected = jsonField(json, "expected");
+    s.score = std::stoi("0" + jsonField(json, "score"));
+    s.records = std::stoi("0" + jsonField(json, "records"));
+    const std::regex target(
+        "\\{\"caption\": \"([^\"]*)\", \"picture\": \"[^\"]*\", \"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), "
+        "([-0-9.]+)\\], \"meaning\": \"([^\"]*)\"\\}");
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), target); it != std::sregex_iterator(); ++it) {
+        const auto& m = *it;
+        s.targets.push_back({m[1], m[6], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5])});
+    }
+    return s;
+}
+
+}  // namespace fen::test
