@@ -45,11 +45,14 @@ inline GameStateJson parseGameState(const std::string& json, const std::string& 
     s.score = std::stoi("0" + jsonField(json, "score"));
     s.records = std::stoi("0" + jsonField(json, "records"));
     const std::regex target(
-        "\\{\"caption\": \"([^\"]*)\", \"picture\": \"[^\"]*\", \"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), "
+        "\\{\"caption\": \"([^\"]*)\", \"picture\": \"[^\"]*\", \"box\": \\[([-0-9.]+), "
+        "([-0-9.]+), ([-0-9.]+), "
         "([-0-9.]+)\\], \"meaning\": \"([^\"]*)\"\\}");
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), target); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), target);
+         it != std::sregex_iterator(); ++it) {
         const auto& m = *it;
-        s.targets.push_back({m[1], m[6], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5])});
+        s.targets.push_back(
+            {m[1], m[6], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5])});
     }
     return s;
 }

@@ -18,13 +18,12 @@ namespace {
 
 constexpr fen::Vec2 kPatchPoint{758.75f, 350};
 constexpr std::array<fen::Vec2, fm::kOptionCount> kOptionPoints{
-    fen::Vec2{364.05f, 490}, fen::Vec2{520.05f, 490}, fen::Vec2{678.05f, 490}, fen::Vec2{833.05f, 490}};
+    fen::Vec2{364.05f, 490}, fen::Vec2{520.05f, 490}, fen::Vec2{678.05f, 490},
+    fen::Vec2{833.05f, 490}};
 constexpr fen::Vec2 kScorePoint{812, 30};
 constexpr float kMeterX = 950;
 constexpr float kMeterY = 400;
 constexpr float kFishScale = 0.5f;
-
-std::string art(const char* name) { return std::string(FeedMonster_Ingame::kArt) + name; }
 
 games::FrameSetup fmFrameSetup() {
     games::FrameSetup s;
@@ -43,7 +42,8 @@ std::shared_ptr<fen::Sprite> spriteAt(const std::string& path, fen::Vec2 at) {
 // The mode the manager gives this game in the running group, for a mode field it never
 // set; division where the group does not hold the game.
 int groupMode() {
-    const int m = core::GameManager::modeForGroup(2, core::GameManager::sharedGameManager()->groupId);
+    const int m =
+        core::GameManager::modeForGroup(2, core::GameManager::sharedGameManager()->groupId);
     return m == core::GameManager::kNoMode ? fm::kModeDivision : m;
 }
 
@@ -65,26 +65,28 @@ void FeedMonster_Ingame::init() {
 }
 
 void FeedMonster_Ingame::initvars() {
-    mode_ = games::knownMode(_currentMode, {fm::kModeAddition, fm::kModeSubtraction, fm::kModeDivision}, groupMode());
+    mode_ = games::knownMode(
+        _currentMode, {fm::kModeAddition, fm::kModeSubtraction, fm::kModeDivision}, groupMode());
     auto& cache = fen::SpriteFrameCache::shared();
     for (const fm::MonsterAnimation* a : {&fm::kSleep, &fm::kWake, &fm::kRun, &fm::kEat})
         cache.addSpriteFramesWithFile(a->sheet);
 }
 
 void FeedMonster_Ingame::plotScreen() {
-    background_ = spriteAt(art("feed_bg.png"), {512, 300});
+    background_ = spriteAt("Feed_The_Monster_Graphics/FTM_Art_Assets/feed_bg.png", {512, 300});
     addChild(background_, 0);
 
-    ladder_ = spriteAt(art("FTM_Ladder.png"), fm::kLadderStart);
+    ladder_ = spriteAt("Feed_The_Monster_Graphics/FTM_Art_Assets/FTM_Ladder.png", fm::kLadderStart);
     addChild(ladder_, 0);
-    girl_ = spriteAt(art("FTM_Girl.png"), fm::kGirlPoint);
+    girl_ = spriteAt("Feed_The_Monster_Graphics/FTM_Art_Assets/FTM_Girl.png", fm::kGirlPoint);
     addChild(girl_, 0);
-    boy_ = spriteAt(art("FTM_Boy.png"), fm::kBoyPoint);
+    boy_ = spriteAt("Feed_The_Monster_Graphics/FTM_Art_Assets/FTM_Boy.png", fm::kBoyPoint);
     addChild(boy_, 0);
-    monster_ = spriteAt(art("FTM_Monster.png"), fm::kMonsterHome);
+    monster_ =
+        spriteAt("Feed_The_Monster_Graphics/FTM_Art_Assets/FTM_Monster.png", fm::kMonsterHome);
     addChild(monster_, 2);
 
-    patch_ = spriteAt(art("FTM_Ques_Patch.png"), kPatchPoint);
+    patch_ = spriteAt("Feed_The_Monster_Graphics/FTM_Art_Assets/FTM_Ques_Patch.png", kPatchPoint);
     addChild(patch_, 1);
     const fen::Size patchSize = patch_->contentSize();
     questionLabel_ = fen::Label::create("", "Arial", 20);
@@ -94,8 +96,10 @@ void FeedMonster_Ingame::plotScreen() {
 
     std::vector<fen::MenuItemPtr> items;
     for (int slot = 1; slot <= fm::kOptionCount; ++slot) {
-        auto button = fen::MenuItemImage::create(art("FTM_Opt_Img.png"), art("FTM_Opt_Img.png"),
-                                                 whileAsking([this, slot](fen::MenuItem*) { opt_clicked(slot); }));
+        auto button = fen::MenuItemImage::create(
+            "Feed_The_Monster_Graphics/FTM_Art_Assets/FTM_Opt_Img.png",
+            "Feed_The_Monster_Graphics/FTM_Art_Assets/FTM_Opt_Img.png",
+            whileAsking([this, slot](fen::MenuItem*) { opt_clicked(slot); }));
         button->setPosition(kOptionPoints[static_cast<size_t>(slot - 1)]);
         const fen::Size size = button->contentSize();
         auto label = fen::Label::create("", "Arial", 20);
@@ -110,23 +114,27 @@ void FeedMonster_Ingame::plotScreen() {
     optionMenu_->setPosition(0, 0);
     addChild(optionMenu_, 1);
 
+    // White on the dark ground below the monster's nest.
     scoreLabel_ = fen::Label::create("SCORE: 0", "Arial", 24);
-    scoreLabel_->setColor(fen::colors::black);
     scoreLabel_->setPosition(kScorePoint);
     addChild(scoreLabel_, 1);
 
-    auto pause = addPauseButton(art("pause_normal.png"), art("pause_active.png"), {30, 600}, [this] { pauseGame(); }, 1);
+    auto pause = addPauseButton(
+        "Feed_The_Monster_Graphics/FTM_Art_Assets/pause_normal.png",
+        "Feed_The_Monster_Graphics/FTM_Art_Assets/pause_active.png", {30, 600},
+        [this] { pauseGame(); }, 1);
     pause->setPosition(30, 600 - pause->contentSize().height / 2);
 
-    meterFrame_ = spriteAt(art("FTM_Meter_BG.png"), {kMeterX, kMeterY});
-    meterFill_ = fen::Sprite::create(art("FTM_MeterFill.png"));
+    meterFrame_ =
+        spriteAt("Feed_The_Monster_Graphics/FTM_Art_Assets/FTM_Meter_BG.png", {kMeterX, kMeterY});
+    meterFill_ = fen::Sprite::create("Feed_The_Monster_Graphics/FTM_Art_Assets/FTM_MeterFill.png");
     meterFill_->setAnchorPoint({0.5f, 0});
     meterFill_->setPosition(kMeterX, kMeterY - meterFill_->contentSize().height / 2 + 2);
     meterFill_->setScaleY(0);
     addChild(meterFill_, 1);
     addChild(meterFrame_, 1);
 
-    fish_ = fen::Sprite::create(art("FTM_Fish.png"));
+    fish_ = fen::Sprite::create("Feed_The_Monster_Graphics/FTM_Art_Assets/FTM_Fish.png");
     fish_->setScale(kFishScale);
     fish_->setVisible(false);
     addChild(fish_, 5);
@@ -136,7 +144,8 @@ void FeedMonster_Ingame::startgame() {
     fm::FMSizes sizes;
     sizes.monster = monster_->contentSize();
     sizes.boy = boy_->contentSize();
-    round_ = std::make_unique<fm::FMRound>(mode_, [] { return games::randomNumber(); }, sizes);
+    round_ = std::make_unique<fm::FMRound>(
+        mode_, [] { return games::randomNumber(); }, sizes);
     round_->start();
     // The touch handler takes every touch while the monster runs and none otherwise.
     setTouchEnabled(true, 0, true);
@@ -144,7 +153,9 @@ void FeedMonster_Ingame::startgame() {
     apply();
 }
 
-void FeedMonster_Ingame::pauseGame() { openPause(); }
+void FeedMonster_Ingame::pauseGame() {
+    openPause();
+}
 
 void FeedMonster_Ingame::opt_clicked(int n) {
     if (round_->choose(n)) apply();
@@ -173,7 +184,8 @@ void FeedMonster_Ingame::apply() {
     const bool showOptions = round.optionsVisible();
     patch_->setVisible(showOptions);
     optionMenu_->setVisible(showOptions);
-    for (int slot = 1; slot <= fm::kOptionCount; ++slot) optionLabel(slot)->setString(q.label(slot));
+    for (int slot = 1; slot <= fm::kOptionCount; ++slot)
+        optionLabel(slot)->setString(q.label(slot));
     scoreLabel_->setString(round.scoreText());
     round.meter().showOn(*meterFill_);
 
@@ -192,7 +204,8 @@ void FeedMonster_Ingame::apply() {
         endRound(events.won ? games::Outcome::Won : games::Outcome::Lost, round.score());
         return;
     }
-    const bool input = round.phase() == fm::FMPhase::Question || round.phase() == fm::FMPhase::Running;
+    const bool input =
+        round.phase() == fm::FMPhase::Question || round.phase() == fm::FMPhase::Running;
     if (input) {
         if (!isAsking()) ask();
     } else if (isAsking()) {

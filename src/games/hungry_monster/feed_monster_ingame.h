@@ -24,7 +24,6 @@ class FeedMonster_Ingame : public games::GameFrame {
   public:
     static constexpr const char* kClassName = "FeedMonster_Ingame";
     static constexpr const char* kMusic = "Sounds/Feed_the_Monster/FM_bg.mp3";
-    static constexpr const char* kArt = "Feed_The_Monster_Graphics/FTM_Art_Assets/";
 
     // 0 addition, 1 subtraction (group 2), 2 division (group 4); -1 until the manager sets it.
     static int _currentMode;
@@ -50,7 +49,9 @@ class FeedMonster_Ingame : public games::GameFrame {
     fen::Label* questionLabel() const { return questionLabel_.get(); }
     fen::Label* scoreLabel() const { return scoreLabel_.get(); }
     fen::MenuItem* option(int slot) const { return options_[static_cast<size_t>(slot - 1)].get(); }
-    fen::Label* optionLabel(int slot) const { return optionLabels_[static_cast<size_t>(slot - 1)].get(); }
+    fen::Label* optionLabel(int slot) const {
+        return optionLabels_[static_cast<size_t>(slot - 1)].get();
+    }
 
   protected:
     bool touchBegan(const fen::Touch& t) override;

@@ -15,24 +15,31 @@ std::int64_t pow10(int n) {
 }
 
 // Whole part, towards zero.
-std::int64_t wholePart(const Decimal& d) { return d.units() / pow10(d.places()); }
+std::int64_t wholePart(const Decimal& d) {
+    return d.units() / pow10(d.places());
+}
 
 // Modes 0 and 2: the answer in its slot, each other slot a fixed step below or above.
-void stepOptions(FMQuestion& q, int correctSlot, std::array<bool, kOptionCount> minus, const char* fmt) {
+void stepOptions(FMQuestion& q, int correctSlot, std::array<bool, kOptionCount> minus,
+                 const char* fmt) {
     q.correctRanOpt = correctSlot;
     for (int slot = 1; slot <= kOptionCount; ++slot) {
         const size_t i = static_cast<size_t>(slot - 1);
         const Decimal step(kSlotSteps[i]);
-        q.options[i] = slot == correctSlot ? q.answer : (minus[i] ? q.answer - step : q.answer + step);
+        q.options[i] =
+            slot == correctSlot ? q.answer : (minus[i] ? q.answer - step : q.answer + step);
         q.labels[i] = games::format(fmt, {q.options[i]});
     }
 }
 
 const char* subtractionFormat(int kind) {
     switch (kind) {
-        case 1: return "%.3f - %.3f";
-        case 2: return "%.2f - %.2f";
-        default: return "%.1f - %.1f";
+        case 1:
+            return "%.3f - %.3f";
+        case 2:
+            return "%.2f - %.2f";
+        default:
+            return "%.1f - %.1f";
     }
 }
 
@@ -63,10 +70,14 @@ std::array<bool, kOptionCount> drawSigns(const RandomSource& r, int correctSlot)
 
 }  // namespace
 
-int placesOfKind(int kind) { return kind == 1 ? 3 : kind == 2 ? 2 : 1; }
+int placesOfKind(int kind) {
+    return kind == 1 ? 3 : kind == 2 ? 2 : 1;
+}
 
-FMQuestion makeDivision(int aWhole, int aHundredths, int b, int correctSlot, std::array<bool, kOptionCount> minus) {
-    assert(aWhole >= 1 && aWhole <= 10 && aHundredths >= 10 && aHundredths <= 98 && b >= 1 && b <= 10);
+FMQuestion makeDivision(int aWhole, int aHundredths, int b, int correctSlot,
+                        std::array<bool, kOptionCount> minus) {
+    assert(aWhole >= 1 && aWhole <= 10 && aHundredths >= 10 && aHundredths <= 98 && b >= 1 &&
+           b <= 10);
     FMQuestion q;
     q.mode = kModeDivision;
     // a as "%.2f" shows it: exactly its hundredths.
@@ -80,7 +91,8 @@ FMQuestion makeDivision(int aWhole, int aHundredths, int b, int correctSlot, std
     return q;
 }
 
-FMQuestion makeAddition(int aHundredths, int bHundredths, int correctSlot, std::array<bool, kOptionCount> minus) {
+FMQuestion makeAddition(int aHundredths, int bHundredths, int correctSlot,
+                        std::array<bool, kOptionCount> minus) {
     FMQuestion q;
     q.mode = kModeAddition;
     q.first = Decimal::fromUnits(aHundredths, 2);
@@ -93,7 +105,8 @@ FMQuestion makeAddition(int aHundredths, int bHundredths, int correctSlot, std::
 }
 
 FMQuestion makeSubtraction(int kind, long units1, long units2, int correctSlot) {
-    assert(kind >= 1 && kind <= 3 && units1 != units2 && "a subtraction never draws two equal numbers");
+    assert(kind >= 1 && kind <= 3 && units1 != units2 &&
+           "a subtraction never draws two equal numbers");
     FMQuestion q;
     q.mode = kModeSubtraction;
     q.subKind = kind;
@@ -162,7 +175,8 @@ FMQuestion createQuestion(int mode, const RandomSource& r) {
         const int bWhole = static_cast<int>(r() % 10 + 1);
         const int bCents = static_cast<int>(r() % 90 + 1);
         const int correctSlot = static_cast<int>(r() % 4 + 1);
-        return makeAddition(aWhole * 100 + aCents, bWhole * 100 + bCents, correctSlot, drawSigns(r, correctSlot));
+        return makeAddition(aWhole * 100 + aCents, bWhole * 100 + bCents, correctSlot,
+                            drawSigns(r, correctSlot));
     }
     const int aWhole = static_cast<int>(r() % 10 + 1);
     const int aHundredths = static_cast<int>(r() % 89 + 10);

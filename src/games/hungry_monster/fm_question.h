@@ -51,7 +51,7 @@ FMQuestion makeSubtraction(int kind, long units1, long units2, int correctSlot);
 // The subtraction options: the answer's digits with the decimal point in other places,
 // worked out from the exact answer.
 std::array<games::Decimal, kOptionCount> shiftedOptions(const games::Decimal& answer, int kind,
-                                                         int correctSlot);
+                                                        int correctSlot);
 // "%.3f" below 10, "%.2f" below 100, "%.1f" below 1000, "%.0f" otherwise.
 std::string shiftedLabel(const games::Decimal& value);
 

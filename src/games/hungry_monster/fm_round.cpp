@@ -13,18 +13,26 @@ constexpr float kLadderSlide = 1.0f;
 // reaches it, not one later because the sum came out a hair short.
 constexpr double kTimeSlack = 1e-6;
 
-int frameIndex(double seconds, double perFrame) { return static_cast<int>(std::floor(seconds / perFrame + kTimeSlack)); }
+int frameIndex(double seconds, double perFrame) {
+    return static_cast<int>(std::floor(seconds / perFrame + kTimeSlack));
+}
 
 }  // namespace
 
 const char* phaseName(FMPhase phase) {
     switch (phase) {
-        case FMPhase::Question: return "question";
-        case FMPhase::Waking: return "waking";
-        case FMPhase::Running: return "running";
-        case FMPhase::Eating: return "eating";
-        case FMPhase::Won: return "won";
-        case FMPhase::Lost: return "lost";
+        case FMPhase::Question:
+            return "question";
+        case FMPhase::Waking:
+            return "waking";
+        case FMPhase::Running:
+            return "running";
+        case FMPhase::Eating:
+            return "eating";
+        case FMPhase::Won:
+            return "won";
+        case FMPhase::Lost:
+            return "lost";
     }
     return "?";
 }
@@ -50,13 +58,17 @@ std::string FMRound::scoreText() const {
 }
 
 fen::Rect FMRound::monsterBox() const {
-    return {monster_.x - sizes_.monster.width / 2, monster_.y - sizes_.monster.height / 2, sizes_.monster.width,
-            sizes_.monster.height};
+    return {monster_.x - sizes_.monster.width / 2, monster_.y - sizes_.monster.height / 2,
+            sizes_.monster.width, sizes_.monster.height};
 }
 
-float FMRound::girlReachX() const { return kGirlPoint.x + sizes_.monster.width / 2 - 40; }
+float FMRound::girlReachX() const {
+    return kGirlPoint.x + sizes_.monster.width / 2 - 40;
+}
 
-const MonsterAnimation& FMRound::monsterAnimation() const { return *animation_; }
+const MonsterAnimation& FMRound::monsterAnimation() const {
+    return *animation_;
+}
 
 int FMRound::monsterFrame() const {
     const MonsterAnimation& a = *animation_;
@@ -105,8 +117,8 @@ void FMRound::settle(int slot) {
     events_.sounds.push_back(kSoundScared);
     answeredRight_ = slot == question_.correctRanOpt;
     const std::string given = slot == 0 ? "-" : question_.label(slot);
-    FMRecord r{question_.questionText, question_.answerText, answeredRight_ ? question_.answerText : given,
-               answeredRight_ ? 0 : 1};
+    FMRecord r{question_.questionText, question_.answerText,
+               answeredRight_ ? question_.answerText : given, answeredRight_ ? 0 : 1};
     records_.push_back(r);
     events_.records.push_back(std::move(r));
     events_.sounds.push_back(kSoundButton);

@@ -35,14 +35,18 @@ struct MonsterAnimation {
     double secondsPerFrame;
     double seconds() const { return frames * secondsPerFrame; }
 };
-constexpr MonsterAnimation kSleep{"Feed_The_Monster_Graphics/FTM_Animations_Sprites/FTM_Monster_Idle.plist",
-                                  "FTM_Monster_Idle_%d.png", 16, 0.08};
-constexpr MonsterAnimation kWake{"Feed_The_Monster_Graphics/FTM_Animations_Sprites/FTM_Monster_Wake.plist",
-                                 "FTM_Monster_Wake_%d.png", 11, 0.08};
-constexpr MonsterAnimation kRun{"Feed_The_Monster_Graphics/FTM_Animations_Sprites/FTM_Monster_Run.plist",
-                                "FTM_Monster_Run_%d.png", 16, 0.08};
-constexpr MonsterAnimation kEat{"Feed_The_Monster_Graphics/FTM_Animations_Sprites/FTM_Monster_Jump.plist",
-                                "FTM_Monster_Jump_%d.png", 16, 0.12};
+constexpr MonsterAnimation kSleep{
+    "Feed_The_Monster_Graphics/FTM_Animations_Sprites/FTM_Monster_Idle.plist",
+    "FTM_Monster_Idle_%d.png", 16, 0.08};
+constexpr MonsterAnimation kWake{
+    "Feed_The_Monster_Graphics/FTM_Animations_Sprites/FTM_Monster_Wake.plist",
+    "FTM_Monster_Wake_%d.png", 11, 0.08};
+constexpr MonsterAnimation kRun{
+    "Feed_The_Monster_Graphics/FTM_Animations_Sprites/FTM_Monster_Run.plist",
+    "FTM_Monster_Run_%d.png", 16, 0.08};
+constexpr MonsterAnimation kEat{
+    "Feed_The_Monster_Graphics/FTM_Animations_Sprites/FTM_Monster_Jump.plist",
+    "FTM_Monster_Jump_%d.png", 16, 0.12};
 
 constexpr const char* kSoundSnore = "Sounds/Feed_the_Monster/FM_snore.mp3";
 constexpr const char* kSoundLadder = "Sounds/Feed_the_Monster/FM_ladder.mp3";

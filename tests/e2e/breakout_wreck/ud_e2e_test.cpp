@@ -22,9 +22,13 @@ constexpr int kScanHold = 76;
 using Target = StateTarget;
 using GameState = GameStateJson;
 
-GameState parseState(const std::string& json) { return parseGameState(json, "UDIngameScene"); }
+GameState parseState(const std::string& json) {
+    return parseGameState(json, "UDIngameScene");
+}
 
-int wheelValue(const std::string& caption) { return caption == "." ? 10 : std::stoi(caption); }
+int wheelValue(const std::string& caption) {
+    return caption == "." ? 10 : std::stoi(caption);
+}
 
 class UDEndToEnd : public test::ProgramTest {
   protected:
@@ -41,13 +45,28 @@ class UDEndToEnd : public test::ProgramTest {
         p = std::make_unique<ProgramRunner>(dir, args);
         // A live boy who took the pre-test, from his room to the TV, the game's bar, the story,
         // the instructions and PLAY.
-        for (const char* line : {"set noOfusers_4 1", "set userName_1_4 \"Leo\"", "set userLive_1_4 true",
-                                 "set u1_selected_char 1", "set u1_char_select 1", "set u1_helpOpened true",
-                                 "set u1_pretesttty_4 true", "wait 9",
-                                 "press \"B-C_Login Art/Login_user_holder.png\"", "frames 1",
-                                 "press \"B-C_Login Art/Login_load.png\"", "frames 2", "tap 625 347", "frames 2",
-                                 "tap 509 386", "frames 3", "press OK", "frames 3", "press PLAY", "frames 2",
-                                 "press PLAY", "frames 3"})
+        for (const char* line : {"set noOfusers_4 1",
+                                 "set userName_1_4 \"Leo\"",
+                                 "set userLive_1_4 true",
+                                 "set u1_selected_char 1",
+                                 "set u1_char_select 1",
+                                 "set u1_helpOpened true",
+                                 "set u1_pretesttty_4 true",
+                                 "wait 9",
+                                 "press \"B-C_Login Art/Login_user_holder.png\"",
+                                 "frames 1",
+                                 "press \"B-C_Login Art/Login_load.png\"",
+                                 "frames 2",
+                                 "tap 625 347",
+                                 "frames 2",
+                                 "tap 509 386",
+                                 "frames 3",
+                                 "press OK",
+                                 "frames 3",
+                                 "press PLAY",
+                                 "frames 2",
+                                 "press PLAY",
+                                 "frames 3"})
             p->send(line);
     }
     GameState state() {
@@ -63,7 +82,9 @@ class UDEndToEnd : public test::ProgramTest {
         int wheel = 0;
         for (const Target& t : s.targets) {
             if (t.meaning.rfind("wheel ", 0) != 0) continue;
-            const int want = text[static_cast<size_t>(wheel)] == '.' ? 10 : text[static_cast<size_t>(wheel)] - '0';
+            const int want = text[static_cast<size_t>(wheel)] == '.'
+                                 ? 10
+                                 : text[static_cast<size_t>(wheel)] - '0';
             const int up = (want - wheelValue(t.caption) + 11) % 11;
             const int steps = up <= 5 ? up : 11 - up;
             for (int i = 0; i < steps; ++i) {
@@ -123,7 +144,8 @@ class UDEndToEnd : public test::ProgramTest {
     }
     // With FENNORA_TEST_SHOTS=DIR the players leave their pictures there for a look.
     void shot(const std::string& name) {
-        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS")) p->send("shot " + std::string(shots) + "/" + name);
+        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS"))
+            p->send("shot " + std::string(shots) + "/" + name);
     }
     // From the result screen through NEXT to the performance screen.
     void next() {
@@ -145,7 +167,8 @@ TEST_P(UDPlayers, AllRightWinsWith1200GoldAndFlawless) {
     EXPECT_EQ(last.records, 20);
     frames(2);
     const std::string result = dump();
-    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos) << result.substr(0, 400);
+    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos)
+        << result.substr(0, 400);
     EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
     shot("ud_result_won_" + std::to_string(GetParam()) + ".png");
     next();
@@ -213,10 +236,10 @@ TEST_F(UDEndToEnd, FromTheTvAFewQuestionsByTouchThenPauseResumeAndExitToTheMenu)
     std::istringstream log(readText(dir / "from_tv.log"));
     for (std::string line; std::getline(log, line);)
         if (line.rfind("scene ", 0) == 0) scenes.push_back(line);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
-                                                "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
-                                                "scene TVScreen", "scene Menu", "scene UDIngameScene",
-                                                "scene Menu"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{
+                          "scene Loading_1", "scene Loading_2", "scene Loading_3",
+                          "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
+                          "scene TVScreen", "scene Menu", "scene UDIngameScene", "scene Menu"}));
     const std::string text = readText(dir / "from_tv.log");
     EXPECT_NE(text.find("effect Sounds/Unlocking_Door/UD_correct.mp3"), std::string::npos);
     EXPECT_NE(text.find("effect Sounds/Unlocking_Door/UD_wrong.mp3"), std::string::npos);

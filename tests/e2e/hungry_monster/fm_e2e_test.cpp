@@ -41,15 +41,16 @@ class FMEndToEnd : public test::ProgramTest {
         const std::string g = std::to_string(group);
         const std::string firstGame = group == 4 ? "5" : "1";
         for (const std::string& line :
-             {"set noOfusers_" + g + " 1", "set userName_1_" + g + " \"Leo\"", "set userLive_1_" + g + " true",
-              std::string("set u1_selected_char 1"), std::string("set u1_char_select 1"),
-              std::string("set u1_helpOpened true"), "set u1_pretesttty_" + g + " true",
-              "set u1_medal_" + g + "_" + firstGame + " 1", std::string("wait 9")})
+             {"set noOfusers_" + g + " 1", "set userName_1_" + g + " \"Leo\"",
+              "set userLive_1_" + g + " true", std::string("set u1_selected_char 1"),
+              std::string("set u1_char_select 1"), std::string("set u1_helpOpened true"),
+              "set u1_pretesttty_" + g + " true", "set u1_medal_" + g + "_" + firstGame + " 1",
+              std::string("wait 9")})
             p->send(line);
         for (const char* line : {"press \"B-C_Login Art/Login_user_holder.png\"", "frames 1",
-                                 "press \"B-C_Login Art/Login_load.png\"", "frames 2", "tap 625 347", "frames 2",
-                                 "tap 509 312", "frames 3", "press OK", "frames 3", "press PLAY", "frames 2",
-                                 "press PLAY", "frames 3"})
+                                 "press \"B-C_Login Art/Login_load.png\"", "frames 2",
+                                 "tap 625 347", "frames 2", "tap 509 312", "frames 3", "press OK",
+                                 "frames 3", "press PLAY", "frames 2", "press PLAY", "frames 3"})
             p->send(line);
     }
     GameStateJson state() {
@@ -66,15 +67,16 @@ class FMEndToEnd : public test::ProgramTest {
     // written by their size ("3.450" for 3.45), so they are compared as numbers.
     const StateTarget* option(const GameStateJson& s, bool right) {
         for (const StateTarget& t : s.targets)
-            if (t.meaning.rfind("option ", 0) == 0 && (std::stod(t.caption) == std::stod(s.expected)) == right)
+            if (t.meaning.rfind("option ", 0) == 0 &&
+                (std::stod(t.caption) == std::stod(s.expected)) == right)
                 return &t;
         return nullptr;
     }
 
     struct Play {
-        GameStateJson last;          // the last state seen while the game ran
-        std::vector<float> fedAt;    // the monster's x at each feeding
-        std::vector<float> caughtAt; // its x when the loss came
+        GameStateJson last;           // the last state seen while the game ran
+        std::vector<float> fedAt;     // the monster's x at each feeding
+        std::vector<float> caughtAt;  // its x when the loss came
     };
     // Answers every question right or wrong; waits `feedAfter` frames into every run and
     // taps the monster (never, when negative). Until the game hands off.
@@ -120,21 +122,25 @@ class FMEndToEnd : public test::ProgramTest {
                tree.find("\"picture\": \"" + text + "\"") != std::string::npos;
     }
     void shot(const std::string& name) {
-        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS")) p->send("shot " + std::string(shots) + "/" + name);
+        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS"))
+            p->send("shot " + std::string(shots) + "/" + name);
     }
     void next() {
         p->send("frames 2");
         p->send("press NEXT");
         p->send("frames 3");
     }
-    std::string key(const char* what) const { return "\"u1_" + std::string(what) + "_" + std::to_string(group) + "_2\""; }
+    std::string key(const char* what) const {
+        return "\"u1_" + std::string(what) + "_" + std::to_string(group) + "_2\"";
+    }
 };
 
 // (group, seed)
 class FMPlayers : public FMEndToEnd, public ::testing::WithParamInterface<std::tuple<int, int>> {
   protected:
     std::string tag() const {
-        return "g" + std::to_string(std::get<0>(GetParam())) + "_" + std::to_string(std::get<1>(GetParam()));
+        return "g" + std::to_string(std::get<0>(GetParam())) + "_" +
+               std::to_string(std::get<1>(GetParam()));
     }
 };
 
@@ -142,16 +148,19 @@ TEST_P(FMPlayers, RightAndFedAtOnceWinsWith1000GoldAndFlawless) {
     start(std::get<1>(GetParam()), std::get<0>(GetParam()));
     const GameStateJson first = state();
     ASSERT_TRUE(first.running) << "the game did not start";
-    EXPECT_EQ(first.question.find(group == 4 ? " / " : " - ") != std::string::npos, true) << first.question;
+    EXPECT_EQ(first.question.find(group == 4 ? " / " : " - ") != std::string::npos, true)
+        << first.question;
     const Play play = this->play(true, 0);
     EXPECT_EQ(play.last.score, 1000);
     EXPECT_EQ(play.last.records, 20);
     EXPECT_EQ(play.fedAt.size(), 20u);
     frames(2);
     const std::string result = dump();
-    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos) << result.substr(0, 400);
+    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos)
+        << result.substr(0, 400);
     EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
-    EXPECT_NE(result.find("You have achieved Gold medal."), std::string::npos) << result.substr(0, 2000);
+    EXPECT_NE(result.find("You have achieved Gold medal."), std::string::npos)
+        << result.substr(0, 2000);
     shot("fm_result_won_" + tag() + ".png");
     next();
     EXPECT_NE(dump().find("\"class\": \"PerformanceScreen\""), std::string::npos);
@@ -171,7 +180,8 @@ TEST_P(FMPlayers, WrongAndFedLateCreepsCloserUntilItLoses) {
     // Every feeding finds the monster nearer the girl than the one before.
     for (size_t i = 1; i < play.fedAt.size(); ++i) EXPECT_LT(play.fedAt[i], play.fedAt[i - 1]) << i;
     EXPECT_EQ(play.last.score, 0);
-    EXPECT_EQ(play.last.records, static_cast<int>(play.fedAt.size()) + 1);  // the last run was not fed
+    EXPECT_EQ(play.last.records,
+              static_cast<int>(play.fedAt.size()) + 1);  // the last run was not fed
     EXPECT_LT(play.last.records, 20);
     frames(2);
     EXPECT_TRUE(shows(dump(), "SORRY, TRY AGAIN"));
@@ -196,12 +206,13 @@ TEST_P(FMPlayers, NeverFeedingLosesOnTheFirstRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FMPlayers,
-                         ::testing::Values(std::tuple{4, 1}, std::tuple{4, 7}, std::tuple{4, 2026}, std::tuple{2, 3},
-                                           std::tuple{2, 11}));
+                         ::testing::Values(std::tuple{4, 1}, std::tuple{4, 7}, std::tuple{4, 2026},
+                                           std::tuple{2, 3}, std::tuple{2, 11}));
 
 // The monster's box in a `dump` of the game: x of its left edge.
 float monsterX(const std::string& tree) {
-    const std::regex re("\"picture\": \"FTM_Monster_Run_[0-9]+\\.png\", \"text\": \"\", \"box\": \\[([-0-9.]+),");
+    const std::regex re(
+        "\"picture\": \"FTM_Monster_Run_[0-9]+\\.png\", \"text\": \"\", \"box\": \\[([-0-9.]+),");
     std::smatch m;
     if (!std::regex_search(tree, m, re)) return NAN;
     return std::stof(m[1]);
@@ -213,14 +224,16 @@ TEST_F(FMEndToEnd, FromTheTvAFewTurnsByTouchThenPauseDuringARunResumeAndExitToTh
     std::istringstream log(readText(dir / "from_tv.log"));
     for (std::string line; std::getline(log, line);)
         if (line.rfind("scene ", 0) == 0) scenes.push_back(line);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
-                                                "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
-                                                "scene TVScreen", "scene Menu", "scene FeedMonster_Ingame",
-                                                "scene Menu"}));
+    EXPECT_EQ(scenes,
+              (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
+                                        "scene ProfileSelect", "scene LoadProfile",
+                                        "scene MainRoom", "scene TVScreen", "scene Menu",
+                                        "scene FeedMonster_Ingame", "scene Menu"}));
     const std::string text = readText(dir / "from_tv.log");
-    for (const char* sound : {"FM_snore", "FM_ladder", "FM_button", "FM_scared", "FM_run", "FM_fish", "FM_eat",
-                              "FM_correct", "FM_wrong"})
-        EXPECT_NE(text.find("effect Sounds/Feed_the_Monster/" + std::string(sound) + ".mp3"), std::string::npos)
+    for (const char* sound : {"FM_snore", "FM_ladder", "FM_button", "FM_scared", "FM_run",
+                              "FM_fish", "FM_eat", "FM_correct", "FM_wrong"})
+        EXPECT_NE(text.find("effect Sounds/Feed_the_Monster/" + std::string(sound) + ".mp3"),
+                  std::string::npos)
             << sound;
     EXPECT_NE(text.find("music-pause"), std::string::npos);
     // Paused for five seconds, the monster had not moved; ten frames after RESUME it has run

@@ -19,10 +19,11 @@ RandomSource seeded(long seed) {
 
 void expectDistinct(const FMQuestion& q) {
     std::set<std::string> labels(q.labels.begin(), q.labels.end());
-    EXPECT_EQ(labels.size(), 4u) << q.questionText << ": " << q.labels[0] << " " << q.labels[1] << " " << q.labels[2]
-                                 << " " << q.labels[3];
+    EXPECT_EQ(labels.size(), 4u) << q.questionText << ": " << q.labels[0] << " " << q.labels[1]
+                                 << " " << q.labels[2] << " " << q.labels[3];
     for (int i = 0; i < kOptionCount; ++i)
-        for (int j = i + 1; j < kOptionCount; ++j) EXPECT_NE(q.options[i], q.options[j]) << q.questionText;
+        for (int j = i + 1; j < kOptionCount; ++j)
+            EXPECT_NE(q.options[i], q.options[j]) << q.questionText;
 }
 
 TEST(FMQuestion, ThePartsExamples) {
@@ -107,7 +108,8 @@ TEST(FMQuestion, GeneratedQuestionsAreExactAndTheirOptionsDistinct) {
                 while (t.size() > 1 && t.back() == '0') t.pop_back();
                 return t;
             };
-            for (const Decimal& o : s.options) EXPECT_EQ(digits(o), digits(s.answer)) << s.questionText;
+            for (const Decimal& o : s.options)
+                EXPECT_EQ(digits(o), digits(s.answer)) << s.questionText;
             expectDistinct(s);
 
             const FMQuestion a = createQuestion(kModeAddition, r);

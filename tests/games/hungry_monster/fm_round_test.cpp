@@ -18,8 +18,7 @@ struct Round {
     FMEvents seen;  // everything asked for so far
     int handOffs = 0;
 
-    explicit Round(int mode, long seed = 5)
-        : round(mode, [] { return fen::lrand48(); }) {
+    explicit Round(int mode, long seed = 5) : round(mode, [] { return fen::lrand48(); }) {
         fen::srand48(seed);
         round.start();
         take();
@@ -40,8 +39,9 @@ struct Round {
         }
     }
     int count(const char* sound) const {
-        return static_cast<int>(std::count_if(seen.sounds.begin(), seen.sounds.end(),
-                                              [&](const char* s) { return std::string(s) == sound; }));
+        return static_cast<int>(
+            std::count_if(seen.sounds.begin(), seen.sounds.end(),
+                          [&](const char* s) { return std::string(s) == sound; }));
     }
     int until(FMPhase phase, int limit = 2000) {
         int n = 0;

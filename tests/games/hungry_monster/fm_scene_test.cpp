@@ -1,5 +1,3 @@
-#include "games/hungry_monster/feed_monster_ingame.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,13 +6,14 @@
 
 #include "core/game_manager.h"
 #include "core/scene_routes.h"
+#include "games/hungry_monster/feed_monster_ingame.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
+#include "platform/director/director.h"
 #include "platform/input/touch.h"
 #include "platform/render/sprite.h"
 #include "platform/render/surface.h"
 #include "platform/resource/files.h"
-#include "platform/scene/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu_item.h"
 #include "progress/report_card_data.h"
@@ -70,7 +69,8 @@ struct FMSceneTest : ::testing::Test, test::RoundStandIns {
     int rightSlot() const { return game->round().question().correctRanOpt; }
     int wrongSlot() const { return rightSlot() % 4 + 1; }
     void until(fm::FMPhase phase) {
-        for (int i = 0; i < 3000 && game->round().phase() != phase && !game->hasEnded(); ++i) tick();
+        for (int i = 0; i < 3000 && game->round().phase() != phase && !game->hasEnded(); ++i)
+            tick();
     }
     int count(const std::string& line) const {
         return static_cast<int>(std::count(events.begin(), events.end(), line));
@@ -110,7 +110,8 @@ TEST_F(FMSceneTest, TheScreenIsBuiltAtThePartsPoints) {
     EXPECT_EQ(game->monster()->position(), fm::kMonsterHome);
     EXPECT_EQ(game->meterFrame()->position(), (fen::Vec2{950, 400}));
     EXPECT_EQ(game->meterFill()->anchorPoint(), (fen::Vec2{0.5f, 0}));
-    EXPECT_EQ(game->meterFill()->position().y, 400 - game->meterFill()->contentSize().height / 2 + 2);
+    EXPECT_EQ(game->meterFill()->position().y,
+              400 - game->meterFill()->contentSize().height / 2 + 2);
     EXPECT_EQ(game->fish()->scale(), 0.5f);
     EXPECT_FALSE(game->fish()->isVisible());
     const fen::Rect pause = game->pauseButton()->worldBoundingBox();
@@ -240,7 +241,8 @@ TEST(FMSceneModes, AnUnknownModePlaysTheGroupsQuestions) {
     fen::srand48(3);
     auto* gm = core::GameManager::sharedGameManager();
     gm->reset();
-    for (const auto& [group, mode, want] : {std::tuple{4, -1, 2}, {2, -1, 1}, {2, 7, 1}, {1, -1, 2}, {4, 0, 0}}) {
+    for (const auto& [group, mode, want] :
+         {std::tuple{4, -1, 2}, {2, -1, 1}, {2, 7, 1}, {1, -1, 2}, {4, 0, 0}}) {
         gm->groupId = group;
         FeedMonster_Ingame::SetGameMode(mode);
         auto game = FeedMonster_Ingame::create();

@@ -6,7 +6,7 @@ Layout (screen points, y up) that the pictures are drawn for:
 - background 1024 × 600 (also the game menu's backdrop): the ground's top at y 90, where the
   girl (105, 153) and the monster (951, 209) stand; a rock ledge under the boy (117, 506)
   whose top is at y 431; the rescue ship's belly at the top around x 229, where the ladder
-  comes out; the score plate at (812, 30);
+  comes out; the score (812, 30) is written in white on the dark ground;
 - monster and every sheet frame 190 × 240 (feet at the frame's bottom): it faces left, where
   it runs; the fish lands at (x − 70, y + 90) from its centre, so the jump frames bring its
   open mouth up to the frame's top-left;
@@ -46,8 +46,8 @@ def sy(y):
 
 def moon(c):
     S.space_sky(c, 202, top="#1d1850", bottom="#3d2f86", stars=150)
-    S.planet(c, 560, 95, 46, S.ORANGE, ring=True, seed=21)
-    S.planet(c, 90, 300, 20, S.PINK, seed=22)
+    # the far planet sits in open sky, away from the fish options and the dream cloud
+    S.planet(c, 470, 330, 34, S.ORANGE, ring=True, seed=21)
     # far hills
     c.add('<path d="M 0 470 Q 160 410 330 455 T 700 440 T 1024 430 V 600 H 0 Z" fill="%s" opacity="0.75"/>'
           % S.shade(SOIL, 0.8))
@@ -83,9 +83,6 @@ def moon(c):
             149 + k * 40, S.YELLOW if k % 2 else S.SKY, S.INK))
     c.add('<rect x="201" y="20" width="56" height="14" rx="5" fill="%s" stroke="%s" stroke-width="3"/>' % (
         S.shade(S.GREY, 0.7), S.INK))
-    # the score plate
-    c.add('<rect x="722" y="%d" width="180" height="40" rx="14" fill="%s" stroke="%s" stroke-width="4"/>' % (
-        sy(30) - 20, S.CREAM, S.INK))
 
 
 add(ART + "feed_bg.png", W, H, moon)
@@ -109,11 +106,11 @@ def monster(c, dx=0.0, dy=0.0, sx=1.0, sy_=1.0, rot=0.0, eyes="open", lid=0.0, m
         cx, feet_y, rot, sx, sy_, -cx, -feet_y)
     c.add(g)
     # tail with a tuft
-    c.add('<path d="M %.1f %.1f q 40 -6 44 -34" fill="none" stroke="%s" stroke-width="15" stroke-linecap="round"/>'
+    c.add('<path d="M %.1f %.1f q 34 -4 36 -30" fill="none" stroke="%s" stroke-width="15" stroke-linecap="round"/>'
           % (cx + 50, cy + 30, S.INK))
-    c.add('<path d="M %.1f %.1f q 40 -6 44 -34" fill="none" stroke="%s" stroke-width="9" stroke-linecap="round"/>'
+    c.add('<path d="M %.1f %.1f q 34 -4 36 -30" fill="none" stroke="%s" stroke-width="9" stroke-linecap="round"/>'
           % (cx + 50, cy + 30, BODY))
-    c.add('<circle cx="%.1f" cy="%.1f" r="9" fill="%s" stroke="%s" stroke-width="3"/>' % (cx + 94, cy - 6, S.PINK, S.INK))
+    c.add('<circle cx="%.1f" cy="%.1f" r="8" fill="%s" stroke="%s" stroke-width="3"/>' % (cx + 86, cy - 2, S.PINK, S.INK))
     # feet
     for k, side in ((0, -1), (1, 1)):
         off = step * (1 if k == 0 else -1)
@@ -216,7 +213,7 @@ def sleep_frame(i):
     t = i / 16.0
     b = math.sin(2 * math.pi * t)
     return lambda c: monster(c, sx=1 - 0.025 * b, sy_=1 + 0.045 * b, eyes="closed", mouth="o", extra="zz",
-                             t=(b + 1) / 2 if False else t, arms=0.0)
+                             t=t)
 
 
 def wake_frame(i):

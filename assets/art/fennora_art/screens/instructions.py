@@ -235,8 +235,10 @@ def ftm_room(c, x, y, w, h):
 
 
 def ftm_1(group):
-    q, opts = (("6.250 - 2.125", ("4.125", "4.215", "3.125", "8.375")) if group == 2
-               else ("9.40 / 2.35", ("4", "7", "5", "2")))
+    # As the game builds them: subtraction options are the answer's digits with the point
+    # moved (4.125 -> 4125, 412.5, 41.25); division options lie 1, 4 and 2 away in slots 2-4.
+    q, opts = (("6.250 - 2.125", ("4.125", "4125", "412.5", "41.25")) if group == 2
+               else ("9.40 / 2.35", ("4", "5", "8", "2")))
 
     def draw(c, x, y, w, h):
         ftm_room(c, x, y, w, h)

@@ -14,4 +14,7 @@ def render(progress):
         pat = synth.mul(pat, synth.envelope(n, 0.001, 0.01))
         for i in range(n):
             out[k * step + i] += 0.7 * foot[i] + 0.5 * pat[i]
-    return synth.Clip([synth.fade_ends(out, fade_out=0.03)])
+    # A few milliseconds of silence first: the encoder smears a thump this sharp a little
+    # ahead of itself, and the file must still begin silent.
+    lead_in = [0.0] * synth.samples(0.008)
+    return synth.Clip([lead_in + synth.fade_ends(out, fade_in=0.004, fade_out=0.03)])
