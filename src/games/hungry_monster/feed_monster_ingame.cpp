@@ -190,9 +190,14 @@ void FeedMonster_Ingame::apply() {
     round.meter().showOn(*meterFill_);
 
     monster_->setPosition(round.monsterPosition());
-    const std::string frame = round.monsterFrameName();
-    if (frame != shownFrame_) {
-        monster_->setSpriteFrame(fen::SpriteFrameCache::shared().frameOrPlaceholder(frame));
+    // A new frame name only when the picture changes: building it every frame would
+    // allocate every frame.
+    const fm::MonsterAnimation* animation = &round.monsterAnimation();
+    const int frame = round.monsterFrame();
+    if (animation != shownAnimation_ || frame != shownFrame_) {
+        monster_->setSpriteFrame(
+            fen::SpriteFrameCache::shared().frameOrPlaceholder(round.monsterFrameName()));
+        shownAnimation_ = animation;
         shownFrame_ = frame;
     }
     ladder_->setPosition(round.ladderPosition());

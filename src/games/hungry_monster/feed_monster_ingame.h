@@ -70,7 +70,8 @@ class FeedMonster_Ingame : public games::GameFrame {
 
     int mode_ = fm::kModeDivision;
     std::unique_ptr<fm::FMRound> round_;
-    std::string shownFrame_;
+    const fm::MonsterAnimation* shownAnimation_ = nullptr;
+    int shownFrame_ = 0;
 
     std::shared_ptr<fen::Sprite> background_, patch_, boy_, girl_, monster_, ladder_, fish_;
     std::shared_ptr<fen::Sprite> meterFill_, meterFrame_;
