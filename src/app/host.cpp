@@ -3,11 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "app/desktop_services.h"
 #include "app/game_scenes.h"
@@ -24,6 +29,7 @@
 #include "platform/director/director.h"
 #include "platform/scene/node.h"
 #include "platform/store/settings_store.h"
+#include "platform/text/label.h"
 
 namespace fen::app {
 
@@ -36,6 +42,11 @@ constexpr int kDefaultWidth = 1024, kDefaultHeight = 600;
 constexpr double kFixedEpoch = 1704067200.0;
 constexpr int kMouseTouch = 0;
 constexpr int kFirstFingerTouch = 10;
+// The strip that tells the player the store cannot keep anything; above every game layer.
+constexpr int kSaveNoticeTag = 0x5A7E;
+constexpr int kSaveNoticeZ = 1 << 20;
+constexpr const char* kSaveNoticeText =
+    "Progress cannot be saved: the computer's disk is full or cannot be written to.";
 
 // Where the store lives unless --data-dir says otherwise: the platform's folder for the
 // user's application data, else the XDG one, else the working folder.
@@ -57,6 +68,19 @@ std::filesystem::path defaultDataDir() {
 Host::Host(HostOptions options)
     : options_(std::move(options)), headless_(options_.runsHeadless()) {}
 
+bool Host::lockDataDir(const std::filesystem::path& dir) {
+    const std::string file = (dir / "fennora.lock").string();
+    lockFd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A folder we may not write to cannot take a second copy's writes either.
+    if (lockFd_ < 0) lockFd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lockFd_ < 0) return true;
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool held = errno == EWOULDBLOCK;
+    ::close(lockFd_);
+    lockFd_ = -1;
+    return !held;
+}
+
 Host::~Host() {
     bridge::setHostServices({});
     setHostEventSink({});
@@ -71,6 +95,8 @@ Host::~Host() {
     SettingsStore::shared().close();
     TextInput::instance().onActiveChanged = nullptr;
     if (sdlStarted_) SDL_Quit();
+    // Released last: the store is closed and flushed by now.
+    if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 std::filesystem::path Host::defaultResources() {
@@ -99,6 +125,15 @@ bool Host::start(std::string& error) {
 
     const std::filesystem::path dataDir =
         options_.dataDir ? *options_.dataDir : defaultDataDir();
+    // Two copies on one folder would each keep their own view and overwrite the other's
+    // profiles: the second one leaves before it reads or writes anything.
+    std::filesystem::create_directories(dataDir, ec);
+    if (!lockDataDir(dataDir)) {
+        error = "another copy of Fennora is already using the data folder " + dataDir.string() +
+                "; close it first";
+        failureStatus_ = kInUse;
+        return false;
+    }
     SettingsStore::shared().openInDirectory(dataDir);
 
     if (options_.seed) {
@@ -132,6 +167,16 @@ bool Host::start(std::string& error) {
             return false;
         }
         sdlStarted_ = true;
+        // With no display SDL falls back to a driver that draws nowhere, and the game would
+        // run unseen for good; only a test that asks for such a driver gets one.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy" ||
+                       std::string_view(driver) == "evdev") &&
+            !(asked && std::string_view(asked) == driver)) {
+            error = "no display to open a window on; use --headless to run without one";
+            return false;
+        }
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window_ = SDL_CreateWindow("Fennora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -179,6 +224,25 @@ void Host::frame() {
     if (!director.isAnimating()) return;
     director.tick(kFrameSeconds);
     Clock::advance(kFrameSeconds);
+    showSaveNotice();
+}
+
+// Each new scene gets the notice again while the store cannot save, and loses it once it can.
+void Host::showSaveNotice() {
+    Scene* scene = Director::instance().runningScene();
+    if (!scene) return;
+    Node* shown = scene->getChildByTag(kSaveNoticeTag);
+    const bool failing = SettingsStore::shared().cannotSave();
+    if (shown && !failing) scene->removeChildByTag(kSaveNoticeTag);
+    if (shown || !failing) return;
+    const Size design = core::AppDelegate::kDesignSize;
+    auto strip = std::make_shared<LayerColor>(Color4{255, 244, 200, 235}, Size{design.width, 34});
+    strip->setPosition(0, design.height - 34);
+    auto text = Label::create(kSaveNoticeText, "Arial", 17, Size{design.width - 20, 34});
+    text->setColor({150, 30, 20});
+    text->setPosition(design.width / 2, 17);
+    strip->addChild(text);
+    scene->addChild(strip, kSaveNoticeZ, kSaveNoticeTag);
 }
 
 void Host::advanceFrames(int n) {

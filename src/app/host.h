@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ class Host {
     // Opens the store, the surface and the audio, then launches the game. On failure
     // `error` says why and nothing should be run.
     bool start(std::string& error);
+    // The exit status for a failed start: kInUse when another copy holds the data folder.
+    static constexpr int kInUse = 3;
+    int failureStatus() const { return failureStatus_; }
     // Plays until the game ends or the window is closed (no script). Returns the status.
     int runFrameLoop();
 
@@ -63,6 +67,8 @@ class Host {
     void pumpEvents();
     void handleEvent(const SDL_Event& e);
     void frame();
+    void showSaveNotice();
+    bool lockDataDir(const std::filesystem::path& dir);
     Vec2 windowToDesign(float x, float y) const;
 
     HostOptions options_;
@@ -77,6 +83,8 @@ class Host {
     bool background_ = false;
     bool closed_ = false;
     bool sdlStarted_ = false;
+    int lockFd_ = -1;
+    int failureStatus_ = 2;
     bool started_ = false;
 };
 

@@ -91,6 +91,19 @@ std::string storeToJson(const SettingsStore& store) {
             appendJsonString(out, std::get<std::string>(value));
         }
     });
+    // Writes held in memory because the file could not take them, or not yet flushed, are
+    // named under a key no game key can have.
+    std::string unsaved;
+    store.forEach([&](const std::string& key, const SettingsStore::Value&) {
+        if (store.isSaved(key)) return;
+        unsaved += unsaved.empty() ? "" : ", ";
+        appendJsonString(unsaved, key);
+    });
+    if (!unsaved.empty()) {
+        out += first ? "\n  " : ",\n  ";
+        first = false;
+        out += "\"(not saved)\": [" + unsaved + "]";
+    }
     out += first ? "}\n" : "\n}\n";
     return out;
 }

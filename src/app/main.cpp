@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!host.start(error)) {
         std::fprintf(stderr, "fennora: %s\n", error.c_str());
-        return 2;
+        return host.failureStatus();
     }
     if (!options.script) return host.runFrameLoop();
     ScriptRunner runner(host);

@@ -49,6 +49,8 @@ void appendNode(std::string& out, const Node& node, int depth) {
     appendJsonString(out, node.className());
     out += ", \"picture\": ";
     appendJsonString(out, info.picture);
+    // Only a picture that did not load is marked, so a test sees missing art at once.
+    if (info.missing) out += ", \"missing\": true";
     out += ", \"text\": ";
     appendJsonString(out, info.text);
     out += ", \"box\": [";

@@ -247,8 +247,13 @@ ScriptRunner::Step ScriptRunner::expect(const ScriptCommand& cmd, bool wanted) {
 }
 
 ScriptRunner::Step ScriptRunner::expectStore(const ScriptCommand& cmd) {
-    const auto held = SettingsStore::shared().get(cmd.key);
-    if (held && *held == cmd.value) return Step::Next;
+    const SettingsStore& store = SettingsStore::shared();
+    const auto held = store.get(cmd.key);
+    // A value only in memory is lost when the program ends: a script must not take it as kept.
+    if (held && *held == cmd.value) {
+        if (store.isSaved(cmd.key)) return Step::Next;
+        return fail(cmd, cmd.key + " holds " + describeStoreValue(*held) + " but it is not saved");
+    }
     return fail(cmd, "the store holds " +
                          (held ? describeStoreValue(*held) : std::string("nothing")) + " under " +
                          cmd.key + ", not " + describeStoreValue(cmd.value));

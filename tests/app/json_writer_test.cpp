@@ -51,8 +51,15 @@ TEST(JsonWriterTest, StoreListsEveryTypeInKeyOrder) {
     store.setString("name_1", "Ann \"A\"");
     store.setBool("flag", true);
     store.setInteger("noOfusers_4", 3);
+    ASSERT_TRUE(store.flush());
     EXPECT_EQ(storeToJson(store),
               "{\n  \"flag\": true,\n  \"name_1\": \"Ann \\\"A\\\"\",\n  \"noOfusers_4\": 3\n}\n");
+    // What is held in memory only is named, so a script never takes it for kept.
+    store.setInteger("noOfusers_4", 4);
+    store.setBool("flag", false);
+    EXPECT_EQ(storeToJson(store),
+              "{\n  \"flag\": false,\n  \"name_1\": \"Ann \\\"A\\\"\",\n  \"noOfusers_4\": 4,\n"
+              "  \"(not saved)\": [\"flag\", \"noOfusers_4\"]\n}\n");
     SettingsStore empty;
     empty.openInMemory();
     EXPECT_EQ(storeToJson(empty), "{}\n");

@@ -24,7 +24,9 @@ class SplashTest : public ::testing::Test {
         // The profile screen lives in a folder above the core: a stand-in with its name.
         routes::addPlaceholder("ProfileSelect");
         Audio::shared().start(Audio::Output::Silent);
+        // The test runs without the resource folder: its placeholders are not the game's asks.
         setHostEventSink([this](std::string_view kind, std::string_view arg) {
+            if (kind == "missing") return;
             events.push_back(arg.empty() ? std::string(kind)
                                          : std::string(kind) + " " + std::string(arg));
         });

@@ -74,7 +74,20 @@ int ProgramRunner::finish() {
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;
+    // Art that did not load would otherwise pass every check that matches picture names.
+    if (!allowMissing_)
+        for (const auto& line : missingPictureLines(errors()))
+            ADD_FAILURE() << "a picture did not load: " << line;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::vector<std::string> missingPictureLines(const std::string& errors) {
+    std::vector<std::string> out;
+    std::istringstream in(errors);
+    for (std::string line; std::getline(in, line);)
+        for (const char* tag : {"TEXTURE: [", "FRAME: [", "SHEET: ["})
+            if (line.rfind(tag, 0) == 0) out.push_back(line);
+    return out;
 }
 
 std::string ProgramRunner::errors() const { return readText(dir_ / "stderr.txt"); }
@@ -103,6 +116,7 @@ int ProgramTest::runScript(const std::string& name, std::vector<std::string> ext
     args.push_back("--script");
     args.push_back(name == "-" ? name : std::string(FENNORA_E2E_SCRIPTS) + "/" + name);
     ProgramRunner p(dir, args);
+    if (allowMissingPictures) p.allowMissingPictures();
     const int status = p.finish();
     stdoutText = p.output();
     stderrText = p.errors();

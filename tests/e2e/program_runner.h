@@ -32,6 +32,8 @@ class ProgramRunner {
     int finish();
     const std::string& output() const { return out_; }
     std::string errors() const;
+    // For the few runs that are about a missing picture; every other run fails on one.
+    void allowMissingPictures() { allowMissing_ = true; }
 
   private:
     fs::path dir_;
@@ -39,7 +41,11 @@ class ProgramRunner {
     FILE* toChild_ = nullptr;
     FILE* fromChild_ = nullptr;
     std::string out_;
+    bool allowMissing_ = false;
 };
+
+// The lines of a run's standard error that report a picture, frame or sheet that did not load.
+std::vector<std::string> missingPictureLines(const std::string& errors);
 
 // Each test gets a fresh folder of its own, kept only when the test failed so it can be looked at.
 class ProgramTest : public ::testing::Test {
@@ -54,6 +60,8 @@ class ProgramTest : public ::testing::Test {
     int runScript(const std::string& name, std::vector<std::string> extra = {});
     // The lines of the host log `log` (in the test's folder) that begin with `kind`, in order.
     std::vector<std::string> lines(const std::string& log, const std::string& kind) const;
+    // Lets runScript's runs draw placeholders without failing the test.
+    bool allowMissingPictures = false;
 
     fs::path dir;
     std::string stdoutText, stderrText;

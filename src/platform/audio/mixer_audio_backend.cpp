@@ -1,6 +1,7 @@
 #include "platform/audio/mixer_audio_backend.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <SDL_mixer.h>
 
 #include <cmath>
@@ -13,9 +14,26 @@ namespace {
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
+
+// ALSA is SDL's to load; we only reach its error hook, through the library SDL loads too,
+// so nothing here links against it and a system without it is fine.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietAlsa(bool quiet) {
+    static void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using SetHandler = int (*)(AlsaErrorHandler);
+    auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set) set(quiet ? &ignoreAlsaError : nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::create() {
+    // ALSA prints a dozen lines of its own when there is no sound card; our one line below
+    // says it all, so its printing is off while the device is tried and stays off on failure.
+    quietAlsa(true);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("AUDIO: no audio device (%s); sound is off", SDL_GetError());
         return nullptr;
@@ -27,6 +45,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::create() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    quietAlsa(false);
     Mix_AllocateChannels(16);
     return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
 }

@@ -104,6 +104,7 @@ void Sprite::draw(RenderContext& ctx, const Affine& world, uint8_t displayedOpac
 void Sprite::inspect(NodeInfo& info) const {
     info.kind = "sprite";
     info.picture = picture_;
+    info.missing = frame_ && (frame_->placeholder || (frame_->texture && frame_->texture->isPlaceholder()));
 }
 
 }  // namespace fen

@@ -68,7 +68,7 @@ SpriteFramePtr SpriteFrameCache::spriteFrameByName(const std::string& name) cons
 
 SpriteFramePtr SpriteFrameCache::frameOrPlaceholder(const std::string& name) const {
     if (auto f = spriteFrameByName(name)) return f;
-    logOnce("FRAME", name);
+    if (logOnce("FRAME", name)) hostEvent("missing", name);
     static TexturePtr placeholder;
     if (!placeholder || placeholder.use_count() == 1)
         placeholder = TextureCache::makePlaceholder(64, 64, "missing frame");

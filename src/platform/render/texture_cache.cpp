@@ -62,7 +62,7 @@ TexturePtr TextureCache::addImage(const std::string& path) {
         t = fromSurface(loaded, path);
         SDL_FreeSurface(loaded);
     } else {
-        logOnce("TEXTURE", path);
+        if (logOnce("TEXTURE", path)) hostEvent("missing", path);
         t = makePlaceholder(64, 64, path);
     }
     textures_.emplace(path, t);

@@ -29,6 +29,7 @@ struct NodeInfo {
     std::string text;            // label text or button caption
     bool hasEnabled = false;     // buttons and fields report `enabled`
     bool enabled = true;
+    bool missing = false;        // the picture did not load and a placeholder stands in
 };
 
 // Key that names a scheduled callback so it can be unscheduled. Member-function

@@ -1,6 +1,7 @@
 #include "platform/store/settings_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -84,11 +85,37 @@ SettingsStore::OpenResult SettingsStore::open(const fs::path& file) {
     close();
     values_.clear();
     pending_.clear();
+    pendingOrder_.clear();
     path_ = file;
     setAside_.clear();
+    readOnly_ = false;
+    cannotSave_ = false;
 
     bool created = false;
     std::string why;
+    // A file we may read but not change (or whose folder cannot take the journal) is still
+    // the player's: its profiles are shown, nothing is set aside, and new writes stay in memory.
+    std::error_code error;
+    if (fs::is_regular_file(file, error) && fs::file_size(file, error) > 0 &&
+        (::access(file.c_str(), W_OK) != 0 ||
+         ::access(file.parent_path().empty() ? "." : file.parent_path().c_str(), W_OK) != 0)) {
+        if (openReadOnly(file, why)) {
+            log("STORE: %s is read-only; its settings are used, but changes will not be kept "
+                "after this run",
+                file.c_str());
+            readOnly_ = true;
+            cannotSave_ = true;
+            return OpenResult::ReadOnly;
+        }
+        log("STORE: cannot read %s (%s); settings will not be kept after this run", file.c_str(),
+            why.c_str());
+        openInMemory();
+        path_ = file;
+        readOnly_ = true;
+        cannotSave_ = true;
+        return OpenResult::MemoryOnly;
+    }
+
     Attempt attempt = attemptOpen(file, created, why);
     if (attempt == Attempt::Ok) return created ? OpenResult::Created : OpenResult::Opened;
 
@@ -102,15 +129,40 @@ SettingsStore::OpenResult SettingsStore::open(const fs::path& file) {
     openInMemory();
     path_ = file;
     setAside_ = setAside;
+    readOnly_ = true;
+    cannotSave_ = true;
     return OpenResult::MemoryOnly;
+}
+
+// The values of a store we may not write; the file is never changed, not even its journal.
+bool SettingsStore::openReadOnly(const fs::path& file, std::string& why) {
+    for (const char* how : {"", "?immutable=1"}) {
+        const std::string uri = "file:" + file.string() + how;
+        int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                 nullptr);
+        if (rc == SQLITE_OK) {
+            int applicationId = queryInt(db_, "PRAGMA application_id", rc);
+            if (rc == SQLITE_OK && applicationId == kApplicationId && loadValues()) {
+                closeDatabase();
+                return true;
+            }
+        }
+        why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        closeDatabase();
+        values_.clear();
+    }
+    return false;
 }
 
 void SettingsStore::openInMemory() {
     close();
     values_.clear();
     pending_.clear();
+    pendingOrder_.clear();
     path_.clear();
     setAside_.clear();
+    readOnly_ = false;
+    cannotSave_ = false;
     bool created = false;
     std::string why;
     attemptOpen(":memory:", created, why);
@@ -136,6 +188,9 @@ SettingsStore::Attempt SettingsStore::attemptOpen(const fs::path& file, bool& cr
         return Attempt::Unusable;
     }
     sqlite3_busy_timeout(db_, 2000);
+    // Closing a file that turns out damaged must not fold its journal into it (and delete
+    // the journal): both are set aside as they were found. Switched back once it is accepted.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     // Read before anything writes, so a foreign file is left as it was found.
     auto fail = [&](int code, const char* what) {
@@ -195,6 +250,7 @@ SettingsStore::Attempt SettingsStore::attemptOpen(const fs::path& file, bool& cr
     if (rc != SQLITE_OK)
         return fail(rc == SQLITE_ERROR ? SQLITE_OK : rc, "unexpected table layout");
     if (!loadValues()) return fail(SQLITE_OK, "unreadable values");
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Attempt::Ok;
 }
 
@@ -258,11 +314,14 @@ bool SettingsStore::setAsideDamaged(const fs::path& file, const std::string& why
             error.message().c_str());
         return false;
     }
-    // A leftover journal belongs to the damaged file; it must never be replayed into the new one.
-    fs::path wal = file.string() + "-wal";
-    if (fs::exists(fs::symlink_status(wal, error)))
-        fs::rename(wal, target.string() + "-wal", error);
-    fs::remove(file.string() + "-shm", error);
+    // A leftover journal and its index belong to the damaged file; they must never be
+    // replayed into the new one, and they are kept with it to be looked at.
+    for (const char* part : {"-wal", "-shm"}) {
+        const fs::path from = file.string() + part;
+        if (fs::exists(fs::symlink_status(from, error)))
+            fs::rename(from, target.string() + part, error);
+        if (error) fs::remove(from, error);
+    }
     log("STORE: %s is damaged (%s); moved it to %s and started a fresh store", file.c_str(),
         why.c_str(), target.c_str());
     setAside_ = target;
@@ -315,7 +374,11 @@ void SettingsStore::set(std::string_view key, Value value) {
     } else {
         it->second = std::move(value);
     }
-    pending_.emplace(key);
+    markPending(key);
+}
+
+void SettingsStore::markPending(std::string_view key) {
+    if (pending_.emplace(key).second) pendingOrder_.emplace_back(key);
 }
 
 void SettingsStore::setInteger(std::string_view key, int value) {
@@ -331,15 +394,21 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
 bool SettingsStore::flush() {
     if (!db_) return false;
     if (pending_.empty()) return true;
+    if (readOnly_) return false;
 
+    // A full disk fails every flush until space is freed: one line says so, not one a flush.
     auto failed = [&](const char* step) {
-        log("STORE: flush failed at %s: %s", step, sqlite3_errmsg(db_));
+        if (!cannotSave_)
+            log("STORE: cannot save to %s (%s at %s); changes are kept in memory and saved "
+                "when writing works again",
+                path_.c_str(), sqlite3_errmsg(db_), step);
+        cannotSave_ = true;
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     };
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         return failed("begin");
-    for (const auto& key : pending_) {
+    for (const auto& key : pendingOrder_) {
         const Value& value = values_.at(key);
         sqlite3_reset(upsert_);
         sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -363,6 +432,9 @@ bool SettingsStore::flush() {
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         return failed("commit");
     pending_.clear();
+    pendingOrder_.clear();
+    if (cannotSave_) log("STORE: saving to %s works again", path_.c_str());
+    cannotSave_ = false;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -28,6 +29,8 @@ class SettingsStore {
         Opened,      // an existing store
         Created,     // there was none, or an empty file
         Replaced,    // the file was damaged or not a store: it was set aside, a fresh one is used
+        ReadOnly,    // an existing store that cannot be written: its values are read, and
+                     // later writes last until the process ends
         MemoryOnly,  // no file could be used; values last until the process ends
     };
 
@@ -65,10 +68,17 @@ class SettingsStore {
     void setString(std::string_view key, std::string_view value);
     void set(std::string_view key, Value value);
 
-    // Commits every pending write. False when nothing is open or the write failed; the
-    // writes then stay pending and the next flush tries again.
+    // Commits every pending write, in the order the keys were first written, in one
+    // transaction. False when nothing is open or the write failed (a full disk, a read-only
+    // file or folder): the writes then stay pending, readable in memory, and the next flush
+    // tries again. The first failure of a run of them is logged once.
     bool flush();
     bool hasPending() const { return !pending_.empty(); }
+    // True while the store cannot keep what is written: the last flush failed, or the file
+    // is read-only or missing. The host tells the player so.
+    bool cannotSave() const { return cannotSave_; }
+    // Whether the value read under key is the one in the file (false for a pending write).
+    bool isSaved(std::string_view key) const { return !pending_.count(key); }
 
     // Every key with its value (pending ones included), in key order.
     void forEach(
@@ -80,12 +90,17 @@ class SettingsStore {
     bool createSchema();
     bool loadValues();
     bool setAsideDamaged(const std::filesystem::path& file, const std::string& why);
+    bool openReadOnly(const std::filesystem::path& file, std::string& why);
     void closeDatabase();
+    void markPending(std::string_view key);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> pending_;
+    std::vector<std::string> pendingOrder_;  // pending_ in the order first written
+    bool readOnly_ = false;                  // nothing may be written to the file
+    bool cannotSave_ = false;
     std::filesystem::path path_;
     std::filesystem::path setAside_;
 };

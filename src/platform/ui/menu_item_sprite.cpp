@@ -110,7 +110,12 @@ void MenuItemSprite::updateLook() {
 
 void MenuItemSprite::inspect(NodeInfo& info) const {
     MenuItem::inspect(info);
-    if (normal_) info.picture = normal_->picture();
+    if (normal_) {
+        NodeInfo picture;
+        normal_->inspect(picture);
+        info.picture = picture.picture;
+        info.missing = picture.missing;
+    }
     // A label the screen laid on the button is its caption, so `press PLAY` finds it.
     for (const auto& child : children()) {
         auto* label = dynamic_cast<const Label*>(child.get());
