@@ -210,10 +210,14 @@ void PreTest::displayResult(int correct) {
     result->setPosition(512, 250);
     addChild(result, kTextDepth);
 
-    core::keys::preTestDone(gm->curUserId, gm->groupId).set(true);
-    core::keys::flush();
     const unsigned percentage =
         total > 0 ? static_cast<unsigned>(correct) * 100u / static_cast<unsigned>(total) : 0u;
+    // The test's flags and its score are one commit, made before any report can flush the
+    // store: a kill never leaves a test marked done without its score.
+    core::keys::preTestDone(gm->curUserId, gm->groupId).set(true);
+    if (postTest && percentage == 100) core::keys::postTestDone(gm->curUserId, gm->groupId).set(true);
+    if (!gm->groupSelectOn) saveScore(correct);
+    core::keys::flush();
     auto report = [gm, correct](int type) {
         if (!gm->dashboardEnabled) return;
         core::reporting::sendScoreReport({gm->moduleId, gm->groupId, 0, gm->serverUserId, correct, 0, type});
@@ -223,14 +227,9 @@ void PreTest::displayResult(int correct) {
         report(2);
     } else {
         report(3);
-        if (percentage == 100) {
-            gm->gotoFlurry("POSTTEST_COMPLETE");
-            core::keys::postTestDone(gm->curUserId, gm->groupId).set(true);
-            core::keys::flush();
-        }
+        if (percentage == 100) gm->gotoFlurry("POSTTEST_COMPLETE");
     }
     addOkButton(&PreTest::gotoGameSelect);
-    if (!gm->groupSelectOn) saveScore(correct);
 }
 
 void PreTest::saveScore(int correct) {

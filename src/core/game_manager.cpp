@@ -62,11 +62,12 @@ int GameManager::modeForGroup(int id, int group) {
     return gameRow(id).modeByGroup[group];
 }
 
+// One commit: a kill between the count and the live flag would leave a counted, named
+// profile that no screen lists or repairs.
 void GameManager::createUser(const std::string& name) {
     ++noOfUsers;
     keys::noOfUsers(groupId).set(noOfUsers);
     keys::userName(noOfUsers, groupId).set(name);
-    keys::flush();
     keys::userLive(noOfUsers, groupId).set(true);
     keys::flush();
 }

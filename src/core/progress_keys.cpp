@@ -94,12 +94,12 @@ TextKey currentVersionString() { return {"currentversionstring", ""}; }
 BoolKey ratedCurrentVersion() { return {"ratedcurrentversion", false}; }
 BoolKey noThanks() { return {"nothanks", false}; }
 
+// Each of these is one commit: a count flushed before the entry it counts would, after a
+// kill, point at an attempt with score 0 and user 0.
 int appendGameAttempt(int group, int gameId, int score, int userId) {
     const int n = gameAttempts(group, gameId).get() + 1;
     gameAttempts(group, gameId).set(n);
-    flush();
     gameAttemptScore(group, gameId, n).set(score);
-    flush();
     gameAttemptUserId(group, gameId, n).set(userId);
     flush();
     return n;
@@ -108,7 +108,6 @@ int appendGameAttempt(int group, int gameId, int score, int userId) {
 int appendPostTest(int userId, int group, int score) {
     const int n = postTestAttempts(userId, group).get() + 1;
     postTestAttempts(userId, group).set(n);
-    flush();
     postTestScore(userId, group, n).set(score);
     flush();
     return n;

@@ -298,7 +298,6 @@ void MainRoom::helpScreenClicked() {
         shared::playButtonSound();
         helpOpened = true;
         core::keys::helpOpened(gm->curUserId).set(true);
-        core::keys::flush();
         core::keys::tutorialClicked(gm->curUserId, gm->groupId).set(true);
         core::keys::flush();
         startGlow();

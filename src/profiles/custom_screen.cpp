@@ -196,12 +196,10 @@ void CustomScreen::confirmedClicked() {
     shared::avatar::setConfirmedOutfit(playerChar_, outfit);
     const int user = core::GameManager::sharedGameManager()->curUserId;
     const bool girl = playerChar_ == shared::avatar::kGirl;
+    // One commit, so a kill never leaves half of the new outfit with half of the old one.
     (girl ? core::keys::curGirlBot(user) : core::keys::curBoyBot(user)).set(outfit.bot);
-    core::keys::flush();
     (girl ? core::keys::curGirlTop(user) : core::keys::curBoyTop(user)).set(outfit.top);
-    core::keys::flush();
     (girl ? core::keys::curGirlShoe(user) : core::keys::curBoyShoe(user)).set(outfit.shoe);
-    core::keys::flush();
     core::keys::flush();
     setTouchEnabled(false);
     core::routes::replaceWith("MainRoom");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -153,6 +155,34 @@ TEST_F(GameManagerTest, HistoryAppendsAndMedalsOnlyRise) {
     EXPECT_TRUE(store.getBool("u1_pretesttty_4"));
     EXPECT_EQ(store.getInteger("u1_preT_scoreee_4"), 7);
     EXPECT_FALSE(store.hasPending());
+}
+
+// A kill can only fall between commits: each of these writes must be exactly one, holding
+// all of its keys, or a profile is counted but never listed, an attempt counted without score.
+TEST_F(GameManagerTest, EachOrderedWriteIsOneCommit) {
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {"a new profile", [&] { gm->createUser("Ann"); },
+         {"noOfusers_4", "userName_1_4", "userLive_1_4"}},
+        {"a game attempt", [] { keys::appendGameAttempt(4, 5, 120, 1); },
+         {"game_4_5_attempts", "game_4_5_attempt_1_score", "game_4_5_attempt_1_userId"}},
+        {"a post-test", [] { keys::appendPostTest(1, 4, 15); },
+         {"u1_attemtsss_4", "u1_postT_scoreee_4_1"}},
+        {"a pre-test", [] { keys::storePreTest(1, 4, 7); }, {"u1_pretesttty_4", "u1_preT_scoreee_4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = store.commitCount();
+        c.write();
+        EXPECT_EQ(store.commitCount(), before + 1);
+        for (const auto& key : c.keys) {
+            EXPECT_TRUE(store.get(key).has_value()) << key;
+            EXPECT_TRUE(store.isSaved(key)) << key;
+        }
+    }
 }
 
 }  // namespace

@@ -433,6 +433,7 @@ bool SettingsStore::flush() {
         return failed("commit");
     pending_.clear();
     pendingOrder_.clear();
+    ++commits_;
     if (cannotSave_) log("STORE: saving to %s works again", path_.c_str());
     cannotSave_ = false;
     return true;

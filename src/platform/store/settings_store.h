@@ -74,6 +74,8 @@ class SettingsStore {
     // tries again. The first failure of a run of them is logged once.
     bool flush();
     bool hasPending() const { return !pending_.empty(); }
+    // Transactions committed since open (for tests of what is written together).
+    int commitCount() const { return commits_; }
     // True while the store cannot keep what is written: the last flush failed, or the file
     // is read-only or missing. The host tells the player so.
     bool cannotSave() const { return cannotSave_; }
@@ -101,6 +103,7 @@ class SettingsStore {
     std::vector<std::string> pendingOrder_;  // pending_ in the order first written
     bool readOnly_ = false;                  // nothing may be written to the file
     bool cannotSave_ = false;
+    int commits_ = 0;
     std::filesystem::path path_;
     std::filesystem::path setAside_;
 };
