@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/base/utf8.h"
 #include "platform/store/settings_store.h"
 
 namespace fen::core::keys {
@@ -43,7 +44,10 @@ void StoreKey<bool>::set(const bool& v) const {
 }
 template <>
 std::string StoreKey<std::string>::get() const {
-    return store().getString(name_, fallback_);
+    std::string text = store().getString(name_, fallback_);
+    if (text.size() > maxChars_ && fen::utf8::length(text) > maxChars_)
+        text = fen::utf8::prefix(text, maxChars_);
+    return text;
 }
 template <>
 void StoreKey<std::string>::set(const std::string& v) const {
@@ -51,7 +55,7 @@ void StoreKey<std::string>::set(const std::string& v) const {
 }
 
 IntKey noOfUsers(int g) { return {format("noOfusers_%d", g), 0}; }
-TextKey userName(int u, int g) { return {format("userName_%d_%d", u, g), ""}; }
+TextKey userName(int u, int g) { return {format("userName_%d_%d", u, g), "", kNameLimit}; }
 BoolKey userLive(int u, int g) { return {format("userLive_%d_%d", u, g), false}; }
 IntKey userIdServer(int u, int g) { return {format("userIDServer_%d_%d", u, g), 0}; }
 IntKey dashboardOutboxFirst() { return {"dashboardOutboxFirst", 0}; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace fen {
@@ -10,10 +11,19 @@ class SettingsStore;
 // nowhere else, with its type and the value a read yields when it was never written.
 namespace fen::core::keys {
 
+// The longest text any stored string is read as, in characters; a longer one is damage (or a
+// hand-edited file) and is cut when read, so a million-character name costs nothing.
+inline constexpr size_t kTextLimit = 1024;
+// A profile name: the name field takes nine; names from the dashboard may be longer.
+inline constexpr size_t kNameLimit = 64;
+// User IDs are handed out one by one; a stored count beyond this is damage.
+inline constexpr int kMostProfileIds = 10000;
+
 template <class T>
 class StoreKey {
 public:
-    StoreKey(std::string name, T fallback) : name_(std::move(name)), fallback_(fallback) {}
+    StoreKey(std::string name, T fallback, size_t maxChars = kTextLimit)
+        : name_(std::move(name)), fallback_(fallback), maxChars_(maxChars) {}
     const std::string& name() const { return name_; }
     T fallback() const { return fallback_; }
     T get() const;
@@ -22,6 +32,7 @@ public:
 private:
     std::string name_;
     T fallback_;
+    size_t maxChars_;  // strings only
 };
 
 using IntKey = StoreKey<int>;

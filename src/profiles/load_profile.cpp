@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/progress_keys.h"
+#include "shared/avatar_figure.h"
 #include "core/scene_routes.h"
 #include "platform/director/director.h"
 #include "platform/ui/menu.h"
@@ -65,7 +66,10 @@ void LoadProfile::loadProfile_cont() {
     // Until the profile has once reached the home room its character and outfit are not
     // settled, so loading it resumes the character choice.
     if (core::keys::charSelect(gm->curUserId).get() == 1) {
-        gm->playerChar = core::keys::selectedChar(gm->curUserId).get();
+        // Screens test for the girl and take anything else for the boy, or the other way
+        // round: a number that is neither (a damaged file) is the default character for all.
+        const int stored = core::keys::selectedChar(gm->curUserId).get();
+        gm->playerChar = stored == shared::avatar::kGirl ? shared::avatar::kGirl : shared::avatar::kBoy;
         core::routes::replaceWith("MainRoom");
     } else {
         core::routes::replaceWith("CharcterSelect");

@@ -6,6 +6,7 @@
 #include "core/progress_keys.h"
 #include "core/scene_routes.h"
 #include "platform/audio/audio.h"
+#include "platform/base/log.h"
 #include "platform/render/sprite.h"
 #include "platform/director/director.h"
 #include "platform/text/label.h"
@@ -94,6 +95,19 @@ void ProfileSelect::loadProfiles() {
     core::GameManager* gm = core::GameManager::sharedGameManager();
     const int group = gm->groupId;
     gm->noOfUsers = core::keys::noOfUsers(group).get();
+    // IDs are handed out one at a time: a count past any real number of profiles (or below
+    // zero) is damage. The profiles that exist are still found, and the count is set to the
+    // highest of them so that new ones neither collide nor overflow.
+    if (gm->noOfUsers < 0 || gm->noOfUsers > core::keys::kMostProfileIds) {
+        fen::log("PROFILES: %s holds %d, not a number of profiles; using the profiles found",
+                 core::keys::noOfUsers(group).name().c_str(), gm->noOfUsers);
+        int highest = 0;
+        for (int u = 1; u <= core::keys::kMostProfileIds; ++u)
+            if (core::keys::userLive(u, group).get() || !core::keys::userName(u, group).get().empty())
+                highest = u;
+        gm->noOfUsers = highest;
+        core::keys::noOfUsers(group).set(highest);
+    }
     for (int& id : gm->liveUserIds) id = 0;
     liveCount_ = 0;
     // Only ten slots exist; a store holding more live profiles than that lists the first ten.

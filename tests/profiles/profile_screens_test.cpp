@@ -227,6 +227,40 @@ TEST_F(ProfileScreensTest, OnlyLiveProfilesUpToTheStoredCountAreListed) {
     EXPECT_EQ(slotNames()[1], "P3");
 }
 
+// A damaged count once hung this screen at full CPU for good (the scan wrapped); the
+// profiles that exist are still listed, one line says so, and the next profile gets ID 4.
+TEST_F(ProfileScreensTest, ACountBeyondAnyNumberOfProfilesIsDamageAndTheProfilesAreStillFound) {
+    for (int damaged : {2147483647, 100000000, -5}) {
+        SCOPED_TRACE(damaged);
+        TearDown();
+        SetUp();
+        storeProfiles(3);
+        store.setBool("userLive_2_4", false);
+        store.setInteger("noOfusers_4", damaged);
+        testing::internal::CaptureStderr();
+        open("ProfileSelect");
+        fen::Director::instance().replaceScene(fen::sceneWith<ProfileSelect>());
+        test::frame();
+        const std::string err = testing::internal::GetCapturedStderr();
+        const auto first = err.find("PROFILES: noOfusers_4 holds");
+        EXPECT_NE(first, std::string::npos) << err;
+        EXPECT_EQ(err.find("PROFILES:", first + 1), std::string::npos) << err;
+        EXPECT_EQ(test::buttons(kSlot).size(), 2u);
+        EXPECT_EQ(slotNames()[1], "P3");
+        createProfile("Dee");
+        EXPECT_EQ(store.getString("userName_4_4"), "Dee");
+        EXPECT_EQ(store.getInteger("noOfusers_4"), 4);
+    }
+}
+
+// A name of a million characters (a hand-edited or damaged file) is read cut to a name's size.
+TEST_F(ProfileScreensTest, AStoredNameFarLongerThanANameIsCutWhenRead) {
+    storeProfiles(1);
+    store.setString("userName_1_4", std::string(1000000, 'a'));
+    open("ProfileSelect");
+    EXPECT_EQ(slotNames()[0], std::string(core::keys::kNameLimit, 'a'));
+}
+
 TEST_F(ProfileScreensTest, LoadResumesTheCharacterChoiceUntilTheHomeRoomWasEntered) {
     struct Case {
         int charSelect;
@@ -247,6 +281,23 @@ TEST_F(ProfileScreensTest, LoadResumesTheCharacterChoiceUntilTheHomeRoomWasEnter
         EXPECT_FALSE(gm->isNewProfile);  // so the character choice shows its Back button
         EXPECT_EQ(gm->curUserId, 1);
         EXPECT_EQ(gm->playerChar, c.charSelect == 1 ? 2 : 1);
+    }
+}
+
+// A character number that is neither the boy (1) nor the girl (2) is the boy, for every
+// screen alike (some asked "is it the boy?", others "is it the girl?").
+TEST_F(ProfileScreensTest, AStoredCharacterOutOfRangeLoadsTheDefaultCharacter) {
+    for (const auto& [stored, loaded] : {std::pair{99, 1}, {0, 1}, {-3, 1}, {1, 1}, {2, 2}}) {
+        SCOPED_TRACE(stored);
+        SetUp();
+        storeProfiles(1);
+        store.setInteger("u1_selected_char", stored);
+        store.setInteger("u1_char_select", 1);
+        open("ProfileSelect");
+        test::tap(ProfileSelect::kSlotPositions[0]);
+        ASSERT_TRUE(test::press(kLoad));
+        EXPECT_EQ(test::runningClass(), "MainRoom");
+        EXPECT_EQ(gm->playerChar, loaded);
     }
 }
 
