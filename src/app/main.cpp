@@ -5,6 +5,7 @@
 #include "app/host.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "platform/base/log.h"
 #include "platform/resource/files.h"
 
 int main(int argc, char** argv) {
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
     if (options.script && !fromStdin) {
         const auto text = fen::Files::readFile(*options.script);
         if (!text) {
-            std::fprintf(stderr, "fennora: cannot read script '%s'\n", options.script->c_str());
+            std::fprintf(stderr, "fennora: cannot read script '%s'\n",
+                         fen::escapeControls(*options.script).c_str());
             return 2;
         }
         script = parseScript(*text);
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
     Host host(options);
     std::string error;
     if (!host.start(error)) {
-        std::fprintf(stderr, "fennora: %s\n", error.c_str());
+        std::fprintf(stderr, "fennora: %s\n", fen::escapeControls(error).c_str());
         return host.failureStatus();
     }
     if (!options.script) return host.runFrameLoop();

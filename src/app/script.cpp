@@ -9,6 +9,8 @@ namespace fen::app {
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 using Op = ScriptCommand::Op;
 
 constexpr std::string_view kBlanks = " \t\r\n";
@@ -125,6 +127,8 @@ int framesForSeconds(double seconds) {
 ParsedLine parseScriptLine(std::string_view rawLine, int lineNumber) {
     ParsedLine out;
     std::string_view line = rawLine;
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is not a command.
+    if (lineNumber == 1 && line.substr(0, 3) == kByteOrderMark) line.remove_prefix(3);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::string_view body = trim(line);
     if (body.empty() || body.front() == '#') return out;

@@ -10,6 +10,7 @@
 #include "app/host.h"
 #include "app/json_writer.h"
 #include "app/scene_tree.h"
+#include "platform/base/log.h"
 #include "platform/net/http_client.h"
 #include "platform/director/director.h"
 #include "platform/scene/node.h"
@@ -23,9 +24,10 @@ namespace {
 constexpr int kScriptTouch = 1;
 using Op = ScriptCommand::Op;
 
+// Script lines come from anywhere: they are echoed escaped, whole (a NUL does not end them).
 void reportSyntax(const ScriptError& e) {
     std::fprintf(stderr, "fennora: script line %d: %s\n  syntax error: %s\n", e.line,
-                 e.source.c_str(), e.message.c_str());
+                 escapeControls(e.source).c_str(), escapeControls(e.message).c_str());
 }
 
 std::vector<SeenNode> visibleNodes(Host& host) {
@@ -66,7 +68,12 @@ std::string describeScreen(Host& host) {
 }  // namespace
 
 bool ScriptRunner::checkSyntax(const Script& script) {
-    for (const auto& e : script.errors) reportSyntax(e);
+    // A file of garbage must not bury the terminal: the first few errors show what is wrong.
+    constexpr size_t kShown = 20;
+    for (size_t i = 0; i < script.errors.size() && i < kShown; ++i) reportSyntax(script.errors[i]);
+    if (script.errors.size() > kShown)
+        std::fprintf(stderr, "fennora: %zu more script lines with errors\n",
+                     script.errors.size() - kShown);
     return script.errors.empty();
 }
 
@@ -100,7 +107,7 @@ int ScriptRunner::runStream(std::istream& in) {
 
 ScriptRunner::Step ScriptRunner::fail(const ScriptCommand& cmd, const std::string& what) {
     std::fprintf(stderr, "fennora: script line %d: %s\n  failed: %s\n", cmd.line,
-                 cmd.source.c_str(), what.c_str());
+                 escapeControls(cmd.source).c_str(), escapeControls(what).c_str());
     return Step::Fail;
 }
 

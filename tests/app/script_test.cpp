@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "app/script_runner.h"
+#include "platform/base/log.h"
+
 namespace fen::app {
 namespace {
 
 using Op = ScriptCommand::Op;
+using namespace std::string_literals;
 
 TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
     const Script s = parseScript(
@@ -60,6 +67,47 @@ TEST(ScriptTest, EveryBadLineIsReportedWithItsNumber) {
     ASSERT_FALSE(s.errors.empty());
     EXPECT_EQ(s.errors[0].source, "jump 3");
     EXPECT_NE(s.errors[0].message.find("jump"), std::string::npos);
+}
+
+// A byte-order mark begins many files saved by editors: the first command is still read.
+TEST(ScriptTest, AByteOrderMarkAtTheStartIsSkipped) {
+    const Script s = parseScript("\xEF\xBB\xBFwait 1\nquit\n");
+    EXPECT_TRUE(s.errors.empty());
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].op, Op::Wait);
+    // Only at the very start: elsewhere it is part of a line like any other bytes.
+    EXPECT_EQ(parseScript("wait 1\n\xEF\xBB\xBFquit\n").errors.size(), 1u);
+}
+
+// What a script line holds is echoed escaped and whole: no escape sequence reaches the
+// terminal, no carriage return hides the line, a NUL does not cut it; and a file of bad
+// lines shows twenty of them and a count.
+TEST(ScriptTest, ErrorsAreEchoedEscapedWholeAndAtMostTwentyOfThem) {
+    testing::internal::CaptureStderr();
+    ScriptRunner::checkSyntax(parseScript("jump \x1b[2J\r fake\0tail\n"s));
+    const std::string one = testing::internal::GetCapturedStderr();
+    EXPECT_NE(one.find("jump \\x1b[2J\\x0d fake\\x00tail"), std::string::npos) << one;
+    EXPECT_EQ(one.find('\x1b'), std::string::npos);
+    EXPECT_EQ(one.find('\r'), std::string::npos);
+
+    std::string garbage;
+    for (int i = 0; i < 5000; ++i) garbage += "fly " + std::to_string(i) + "\n";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ScriptRunner::checkSyntax(parseScript(garbage)));
+    const std::string many = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(many.begin(), many.end(), '\n'), 20 * 2 + 1) << many.substr(0, 400);
+    EXPECT_NE(many.find("4980 more script lines with errors"), std::string::npos);
+}
+
+// A folder named with a line break in it would otherwise write a log line of its own.
+TEST(ScriptTest, LogLinesCannotBeForgedThroughANameWithALineBreak) {
+    testing::internal::CaptureStderr();
+    fen::log("STORE: cannot use %s", "/tmp/x\nSTORE: all saved");
+    fen::logOnce("TEXTURE", "a\nTEXTURE: [b.png] fine", "not found");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err,
+              "STORE: cannot use /tmp/x\\x0aSTORE: all saved\n"
+              "TEXTURE: [a\\x0aTEXTURE: [b.png] fine] not found\n");
 }
 
 TEST(ScriptTest, TextArgumentsKeepWhatTheQuotesHold) {

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <set>
+#include <string>
 
 namespace fen {
 
@@ -13,12 +14,35 @@ HostEventSink& sink() {
 }
 }  // namespace
 
+std::string escapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Paths and names reach the log through %s; one line per call, whatever they hold.
 void log(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::vfprintf(stderr, format, args);
+    va_list again;
+    va_copy(again, args);
+    const int size = std::vsnprintf(nullptr, 0, format, args);
     va_end(args);
-    std::fputc('\n', stderr);
+    std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    if (size > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    const std::string line = escapeControls(text) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 bool logOnce(std::string_view tag, std::string_view path, std::string_view what) {
@@ -26,9 +50,9 @@ bool logOnce(std::string_view tag, std::string_view path, std::string_view what)
     std::string key;
     key.append(tag).append(1, '\0').append(path);
     if (!seen.insert(key).second) return false;
-    std::fprintf(stderr, "%.*s: [%.*s] %.*s\n", static_cast<int>(tag.size()), tag.data(),
-                 static_cast<int>(path.size()), path.data(), static_cast<int>(what.size()),
-                 what.data());
+    const std::string line = escapeControls(tag) + ": [" + escapeControls(path) + "] " +
+                             escapeControls(what) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
     return true;
 }
 

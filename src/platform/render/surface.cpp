@@ -3,6 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
 #include "platform/base/log.h"
 
 namespace fen {
@@ -86,9 +92,27 @@ bool Surface::savePNG(const std::string& path) const {
         log("screenshot %s: %s", path.c_str(), SDL_GetError());
         return false;
     }
-    const bool ok = IMG_SavePNG(frame, path.c_str()) == 0;
-    if (!ok) log("screenshot %s: %s", path.c_str(), IMG_GetError());
+    // Encoded in memory, then written and closed with every error checked: the stdio
+    // writer under IMG_SavePNG reports success on a full disk and leaves half a file.
+    std::vector<unsigned char> png(static_cast<size_t>(frame->w) * frame->h * 4 +
+                                   static_cast<size_t>(frame->h) * 8 + 65536);
+    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    const bool encoded = memory && IMG_SavePNG_RW(frame, memory, 0) == 0;
+    const size_t size = encoded ? static_cast<size_t>(SDL_RWtell(memory)) : 0;
+    if (memory) SDL_RWclose(memory);
     SDL_FreeSurface(frame);
+    if (!encoded) {
+        log("screenshot %s: %s", path.c_str(), IMG_GetError());
+        return false;
+    }
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    bool ok = out && std::fwrite(png.data(), 1, size, out) == size;
+    if (out) ok = (std::fclose(out) == 0) && ok;
+    if (!ok) {
+        log("screenshot %s: cannot write: %s", path.c_str(), std::strerror(errno));
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error)) std::filesystem::remove(path, error);
+    }
     return ok;
 }
 
