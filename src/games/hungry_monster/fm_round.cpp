@@ -79,9 +79,10 @@ int FMRound::monsterFrame() const {
 }
 
 std::string FMRound::monsterFrameName() const {
-    char name[64];
-    std::snprintf(name, sizeof name, animation_->framePattern, monsterFrame());
-    return name;
+    // The sheet's pattern ("FTM_Monster_Run_%d.png") with the frame number in place of %d.
+    std::string name = animation_->framePattern;
+    const size_t at = name.find("%d");
+    return at == std::string::npos ? name : name.replace(at, 2, std::to_string(monsterFrame()));
 }
 
 void FMRound::startAnimation(const MonsterAnimation& animation) {

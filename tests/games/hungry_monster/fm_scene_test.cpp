@@ -12,7 +12,9 @@
 #include "platform/director/director.h"
 #include "platform/input/touch.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_frame_cache.h"
 #include "platform/render/surface.h"
+#include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu_item.h"
@@ -33,7 +35,7 @@ struct FMSceneTest : ::testing::Test, test::RoundStandIns {
 
     void start(int mode) {
         fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
-        surface = fen::Surface::createOffscreen();
+        surface = fen::Surface::createOffscreen(1024, 600);
         surface->makeCurrent();
         gm->reset();
         core::routes::clear();
@@ -51,7 +53,11 @@ struct FMSceneTest : ::testing::Test, test::RoundStandIns {
         fen::Director::instance().reset();
         core::routes::clear();
         fen::Audio::shared().stopMusic();
+        // The pictures belong to this test's renderer: the next test makes its own.
+        fen::SpriteFrameCache::shared().removeAllSpriteFrames();
+        fen::TextureCache::shared().removeAll();
         fen::setCurrentRenderer(nullptr);
+        surface.reset();
         FeedMonster_Ingame::SetGameMode(-1);
     }
 
