@@ -1,5 +1,6 @@
-"""The game backdrops that the game menu, result and report screens draw (games 2 and 5 draw
-their own in-game backgrounds, in hungry_monster.py and breakout_wreck.py).
+"""The game backdrops that the game menu, result and report screens draw (games 2, 3 and 5
+draw their own in-game backgrounds, in hungry_monster.py, intruder_alert.py and
+breakout_wreck.py).
 
 Sizes: landscape games 1024 × 600; the portrait games (3, 4 and 8) 600 × 1024.
 """
@@ -20,16 +21,6 @@ def baseball(c):
         c.add('<circle cx="%d" cy="175" r="26" fill="#fff6b8" stroke="%s" stroke-width="4"/>' % (x + 7, S.INK))
     c.add(E.place("baseball", 300, 260, 60))
     c.add(E.place("alien", 760, 380, 90))
-
-
-def invaders(c):
-    S.space_sky(c, 103, stars=260)
-    S.planet(c, 300, 1000, 330, S.SKY, craters=False, seed=2)
-    c.add('<ellipse cx="300" cy="1000" rx="330" ry="330" fill="%s" opacity="0.35"/>' % S.GREEN)
-    c.add(E.place("flying-saucer", 150, 200, 90))
-    c.add(E.place("flying-saucer", 450, 330, 70))
-    c.add(E.place("alien", 320, 120, 60))
-    S.planet(c, 520, 90, 40, S.ORANGE, seed=3)
 
 
 def wall(c):
@@ -86,7 +77,6 @@ def asteroids(c):
 
 
 add("Alien_Baseball_Graphics/Alien_baseball_Ingame/Alien_Baseball_1024x600.png", 1024, 600, baseball)
-add("DecimalInvader/DI_bg.png", 600, 1024, invaders)
 add("BreakTheWall/BTW_Breakthewall_bg.png", 600, 1024, wall)
 add("SpaceShop/SpaceShop_BgBack1024x600.png", 1024, 600, space_shop)
 add("GarbageMenace/GB_BG.png", 1024, 600, atmosphere)
