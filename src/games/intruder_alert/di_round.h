@@ -88,6 +88,8 @@ class DIRound {
     // Button n (1..4, top to bottom); ignored unless the buttons are enabled.
     void optionClicked(int n);
     DIEvents takeEvents();
+    // Tests and the benchmark put the health where a case needs it.
+    void setHealth(float health) { health_ = health; }
 
     // --- what the screen shows -------------------------------------------------------
     DIPhase phase() const { return phase_; }
