@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_runner.h"
+
+// Dazodiva Ruror in the real program, group 1: automatic players that read `state` and tap
+// the answers where the window shows them (the portrait frame turns the game, so a button
+// at layer (x, y) is tapped at window (1024 - y, x)), through the TV, the game menu and the
+// result and performance screens; and a script that plays, pauses, resumes and leaves.
+namespace fen::test {
+namespace {
+
+using test::ProgramRunner;
+using test::readText;
+
+struct Target {
+    std::string caption, meaning;
+    float x = 0, y = 0, w = 0, h = 0;
+    float cx() const { return x + w / 2; }
+    float cy() const { return y + h / 2; }
+};
+
+struct GameState {
+    bool running = false;
+    std::string phase, question, expected;
+    int score = 0, records = 0;
+    std::vector<Target> targets;
+    float alienY = -1;  // layer y of the falling alien, -1 when there is none
+};
+
+std::string field(const std::string& json, const std::string& key) {
+    const std::regex re("\"" + key + "\": (\"([^\"]*)\"|(-?[0-9]+))");
+    std::smatch m;
+    if (!std::regex_search(json, m, re)) return "";
+    return m[2].matched ? m[2].str() : m[3].str();
+}
+
+GameState parseState(const std::string& json) {
+    GameState s;
+    if (json.rfind("null", 0) == 0) return s;
+    s.running = field(json, "class") == "DI_InGameScene";
+    s.phase = field(json, "phase");
+    s.question = field(json, "question");
+    s.expected = field(json, "expected");
+    s.score = std::stoi("0" + field(json, "score"));
+    s.records = std::stoi("0" + field(json, "records"));
+    const std::regex target(
+        "\\{\"caption\": \"([^\"]*)\", \"picture\": \"[^\"]*\", \"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), "
+        "([-0-9.]+)\\], \"meaning\": \"([^\"]*)\"\\}");
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), target); it != std::sregex_iterator(); ++it) {
+        const auto& m = *it;
+        s.targets.push_back({m[1], m[6], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5])});
+        std::smatch y;
+        static const std::regex alien("^alien at y (-?[0-9]+)");
+        const std::string meaning = m[6];
+        if (std::regex_search(meaning, y, alien)) s.alienY = std::stof(y[1]);
+    }
+    return s;
+}
+
+class DIEndToEnd : public test::ProgramTest {
+  protected:
+    DIEndToEnd() : ProgramTest("fennora-di-") {}
+
+    std::unique_ptr<ProgramRunner> p;
+
+    void start(int seed) {
+        auto args = baseArgs();
+        args[1] = std::to_string(seed);
+        for (const char* a : {"--group", "1", "--script", "-"}) args.push_back(a);
+        p = std::make_unique<ProgramRunner>(dir, args);
+        // A live boy who took the pre-test of group 1, from his room to the TV, the game's
+        // bar (slot 1 is game 3), the story, the instructions and PLAY.
+        for (const char* line : {"set noOfusers_1 1", "set userName_1_1 \"Leo\"", "set userLive_1_1 true",
+                                 "set u1_selected_char 1", "set u1_char_select 1", "set u1_helpOpened true",
+                                 "set u1_pretesttty_1 true", "wait 9",
+                                 "press \"B-C_Login Art/Login_user_holder.png\"", "frames 1",
+                                 "press \"B-C_Login Art/Login_load.png\"", "frames 2", "tap 625 347", "frames 2",
+                                 "tap 509 386", "frames 3", "press OK", "frames 3", "press PLAY", "frames 2",
+                                 "press PLAY", "frames 3"})
+            p->send(line);
+    }
+    GameState state() {
+        p->send("state -");
+        return parseState(p->readUntilDot());
+    }
+    void frames(int n) { p->send("frames " + std::to_string(n)); }
+    void tap(const Target& t) {
+        std::ostringstream line;
+        line << "tap " << t.cx() << " " << t.cy();
+        p->send(line.str());
+    }
+    const Target* answerTarget(const GameState& s, bool right) {
+        for (const Target& t : s.targets)
+            if (t.meaning.rfind("answer ", 0) == 0 && (t.caption == s.expected) == right) return &t;
+        return nullptr;
+    }
+    // Plays until the game hands off: `right` fires the right answer once the alien is well
+    // inside the zone (the beam flies half a second, the alien falls at most 30 points in
+    // it); otherwise a wrong answer as soon as the buttons are in. The last state seen while
+    // the game ran.
+    GameState play(bool right) {
+        GameState last;
+        for (int guard = 0; guard < 6000; ++guard) {
+            const GameState s = state();
+            if (!s.running) return last;
+            last = s;
+            if (s.phase != "asking") {
+                frames(10);
+                continue;
+            }
+            if (right && s.alienY > 545) {
+                // At most one point a frame: this never overshoots the zone.
+                frames(std::max(1, static_cast<int>(s.alienY - 540)));
+                continue;
+            }
+            const Target* t = answerTarget(s, right);
+            if (!t) {
+                ADD_FAILURE() << "no answer button";
+                return last;
+            }
+            tap(*t);
+            frames(1);
+        }
+        ADD_FAILURE() << "the round did not end";
+        return last;
+    }
+    std::string dump() {
+        p->send("dump -");
+        return p->readUntilDot();
+    }
+    std::string store() {
+        p->send("store -");
+        return p->readUntilDot();
+    }
+    bool shows(const std::string& tree, const std::string& text) {
+        return tree.find("\"text\": \"" + text + "\"") != std::string::npos ||
+               tree.find("\"picture\": \"" + text + "\"") != std::string::npos;
+    }
+    // With FENNORA_TEST_SHOTS=DIR the players leave their pictures there for a look.
+    void shot(const std::string& name) {
+        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS")) p->send("shot " + std::string(shots) + "/" + name);
+    }
+    void next() {
+        p->send("frames 2");
+        p->send("press NEXT");
+        p->send("frames 3");
+    }
+};
+
+class DIPlayers : public DIEndToEnd, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DIPlayers, RightAnswersInTheZoneWin1300WithGold) {
+    start(GetParam());
+    const GameState first = state();
+    ASSERT_TRUE(first.running) << "the game did not start";
+    EXPECT_EQ(first.phase, "opening");
+    const GameState last = play(true);
+    EXPECT_EQ(last.score, 1300);
+    EXPECT_EQ(last.records, 20);
+    frames(2);
+    const std::string result = dump();
+    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos) << result.substr(0, 400);
+    EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
+    shot("di_result_won_" + std::to_string(GetParam()) + ".png");
+    next();
+    shot("di_card_won_" + std::to_string(GetParam()) + ".png");
+    EXPECT_NE(dump().find("\"class\": \"PerformanceScreen\""), std::string::npos);
+    const std::string kv = store();
+    EXPECT_NE(kv.find("\"u1_medal_1_3\": 3"), std::string::npos) << kv;
+    p->send("quit");
+    EXPECT_EQ(p->finish(), 0) << p->errors();
+    RecordProperty("score", last.score);
+}
+
+TEST_P(DIPlayers, WrongAnswersAtOnceLoseOnHealth) {
+    start(GetParam());
+    const GameState last = play(false);
+    EXPECT_EQ(last.score, 0);
+    EXPECT_GE(last.records, 4);
+    EXPECT_LT(last.records, 20);
+    RecordProperty("questions", last.records);
+    frames(2);
+    EXPECT_TRUE(shows(dump(), "SORRY, TRY AGAIN"));
+    shot("di_result_lost_" + std::to_string(GetParam()) + ".png");
+    next();
+    const std::string kv = store();
+    EXPECT_EQ(kv.find("\"u1_medal_1_3\": "), std::string::npos) << kv;
+    p->send("quit");
+    EXPECT_EQ(p->finish(), 0) << p->errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DIPlayers, ::testing::Values(1, 7, 2026));
+
+TEST_F(DIEndToEnd, APlayerLeftAloneLosesDuringTheFourthAlien) {
+    start(5);
+    ASSERT_TRUE(state().running);
+    p->send("wait 90");
+    GameState s = state();
+    ASSERT_TRUE(s.running);
+    EXPECT_EQ(s.records, 2);
+    p->send("wait 90");
+    s = state();
+    EXPECT_FALSE(s.running);
+    frames(2);
+    const std::string result = dump();
+    EXPECT_TRUE(shows(result, "SORRY, TRY AGAIN"));
+    p->send("quit");
+    EXPECT_EQ(p->finish(), 0) << p->errors();
+}
+
+TEST_F(DIEndToEnd, FromTheTvAFewAliensByTouchThenPauseResumeAndExitToTheMenu) {
+    ASSERT_EQ(runScript("from_tv.fen", {"--group", "1"}), 0) << stderrText;
+    std::vector<std::string> scenes;
+    std::istringstream log(readText(dir / "from_tv.log"));
+    for (std::string line; std::getline(log, line);)
+        if (line.rfind("scene ", 0) == 0) scenes.push_back(line);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
+                                                "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
+                                                "scene TVScreen", "scene Menu", "scene DI_InGameScene",
+                                                "scene Menu"}));
+    const std::string text = readText(dir / "from_tv.log");
+    for (const char* sound : {"music Sounds/Decimal_Invader/DI_bg.mp3", "effect Sounds/Decimal_Invader/DI_move.mp3",
+                              "effect Sounds/Decimal_Invader/DI_beam.mp3",
+                              "effect Sounds/Decimal_Invader/DI_disinteration.mp3", "music-pause"})
+        EXPECT_NE(text.find(sound), std::string::npos) << sound;
+    // Leaving through EXIT hands nothing off: no attempt and no medal are stored.
+    const std::string kv = readText(dir / "from_tv_store.json");
+    ASSERT_NE(kv.find("u1_pretesttty_1"), std::string::npos) << kv;
+    EXPECT_EQ(kv.find("game_1_3"), std::string::npos) << kv;
+    EXPECT_EQ(kv.find("medal"), std::string::npos) << kv;
+}
+
+}  // namespace
+}  // namespace fen::test
