@@ -302,60 +302,81 @@ def city(c, x, y, w, h):
             c.add('<rect x="%.1f" y="%.1f" width="8" height="8" fill="%s"/>' % (bx + 10, wy, S.YELLOW))
 
 
-def answer_row(c, x, y, w, values, right=None):
-    bw = (w - 50) / 4
+def answer_column(c, x, y, values, right=None):
+    """The four answer buttons as the game stacks them at the left, top to bottom."""
     for i, v in enumerate(values):
-        pill(c, x + 25 + bw / 2 + i * bw, y, bw - 10, 44, v, S.GREEN if i == right else S.YELLOW, size=22)
+        pill(c, x + 62, y + 60 + i * 46, 104, 38, v, S.GREEN if i == right else S.YELLOW, size=20)
+
+
+def para_alien(c, cx, cy, size=70):
+    """The alien on its parachute, as it floats down in the game."""
+    c.add(E.place("parachute", cx, cy - size * 0.35, size * 0.9))
+    c.add(E.place("alien", cx, cy + size * 0.25, size * 0.5))
+
+
+def zone_brackets(c, cx, top, bottom, colour):
+    for side in (-1, 1):
+        bx = cx + side * 62
+        c.add('<path d="M %.1f %.1f L %.1f %.1f L %.1f %.1f L %.1f %.1f" fill="none" stroke="%s" stroke-width="6" '
+              'stroke-linecap="round" stroke-linejoin="round"/>' % (
+                  bx - side * 12, top, bx, top, bx, bottom, bx - side * 12, bottom, colour))
+
+
+def ray_gun(c, x, y):
+    c.add('<rect x="%.1f" y="%.1f" width="26" height="34" rx="4" fill="#8a90b8" stroke="%s" stroke-width="3"/>' % (
+        x - 13, y, S.INK))
+    c.add('<circle cx="%.1f" cy="%.1f" r="11" fill="%s" stroke="%s" stroke-width="3"/>' % (x, y, S.VIOLET, S.INK))
+    c.add('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="7" stroke-linecap="round"/>' % (
+        x, y, x + 16, y - 14, S.SKY))
+
+
+# 3.4 + 7.0 = 10.4: every wrong button is off by a whole 2, 3 or 4, as in the game.
+DI_VALUES = ("10.4", "8.4", "13.4", "6.4")
 
 
 def di_1(c, x, y, w, h):
     city(c, x, y, w, h)
-    c.add(E.place("flying-saucer", x + w / 2, y + 96, 90))
-    label_box(c, x + w / 2, y + 36, 150, 40, "3.4 + 7.0", size=24)
-    arrow(c, x + w / 2 + 90, y + 80, x + w / 2 + 90, y + 150, S.PINK, width=5)
-    answer_row(c, x, y + h - 100, w, ("10.4", "4.1", "11.4", "10.1"))
-
-
-def brackets(c, x, y, w, top, bottom):
-    for side in (-1, 1):
-        bx = x + w / 2 + side * 80
-        c.add('<path d="M %.1f %.1f L %.1f %.1f L %.1f %.1f L %.1f %.1f" fill="none" stroke="%s" stroke-width="6" '
-              'stroke-linecap="round" stroke-linejoin="round"/>' % (
-                  bx - side * 12, top, bx, top, bx, bottom, bx - side * 12, bottom, S.GREEN))
+    c.add(E.place("flying-saucer", x + w - 150, y + 32, 70))
+    para_alien(c, x + w - 150, y + 152)
+    label_box(c, x + w - 150, y + 74, 120, 30, "3.4 + 7.0", size=20)
+    arrow(c, x + w - 60, y + 90, x + w - 60, y + 200, S.PINK, width=5)
+    answer_column(c, x, y, DI_VALUES)
+    arrow(c, x + 8, y + 250, x + 70, y + 250, S.YELLOW, width=5)
 
 
 def di_2(c, x, y, w, h):
     city(c, x, y, w, h)
-    brackets(c, x, y, w, y + 60, y + 150)
-    c.add(E.place("flying-saucer", x + w / 2, y + 104, 84))
-    label_box(c, x + w / 2, y + 36, 150, 40, "3.4 + 7.0", size=24)
+    zone_brackets(c, x + w - 150, y + 104, y + 206, S.RED)
+    para_alien(c, x + w - 150, y + 170)
+    label_box(c, x + w - 150, y + 90, 120, 30, "3.4 + 7.0", size=20)
+    ray_gun(c, x + 176, y + 258)
     c.add('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="10" stroke-linecap="round" '
-          'opacity="0.9"/>' % (x + w / 2, y + h - 124, x + w / 2, y + 140, S.SKY))
-    c.add(E.place("collision", x + w / 2 + 40, y + 130, 50))
-    answer_row(c, x, y + h - 100, w, ("10.4", "4.1", "11.4", "10.1"), right=0)
-    hand(c, x + 25 + (w - 50) / 8, y + h - 76, size=54)
+          'opacity="0.9"/>' % (x + 196, y + 240, x + w - 180, y + 178, S.SKY))
+    c.add(E.place("collision", x + w - 176, y + 186, 44))
+    answer_column(c, x, y, DI_VALUES, right=0)
+    hand(c, x + 118, y + 66, size=46)
 
 
 def di_3(c, x, y, w, h):
     city(c, x, y, w, h)
-    meter(c, x + 40, y + 40, 220, 24, 0.55, S.RED, title="HEALTH")
-    c.add(E.place("flying-saucer", x + w - 120, y + h - 120, 70))
-    arrow(c, x + w - 120, y + 70, x + w - 120, y + h - 160, S.PINK, width=5)
-    mark(c, x + w - 60, y + h - 140, False)
-    for bx in (x + 110, x + 250):
+    meter(c, x + 30, y + h - 34, w - 60, 22, 0.55, S.GREEN)
+    words(c, x + w / 2, y + h - 50, "HEALTH", 15, fill=S.WHITE, stroke=S.INK)
+    for bx, icon, name in ((x + 110, "red-heart", "health box"), (x + 260, "bomb", "time bomb")):
         c.add('<circle cx="%.1f" cy="%.1f" r="38" fill="%s" stroke="%s" stroke-width="3" opacity="0.9"/>' % (
-            bx, y + 150, S.LAVENDER, S.INK))
-    c.add(E.place("red-heart", x + 110, y + 150, 56))
-    words(c, x + 110, y + 204, "health box", 18, fill=S.WHITE, stroke=S.INK)
-    c.add(E.place("bomb", x + 250, y + 150, 56))
-    words(c, x + 250, y + 204, "time bomb", 18, fill=S.WHITE, stroke=S.INK)
+            bx, y + 90, S.LAVENDER, S.INK))
+        c.add(E.place(icon, bx, y + 90, 54))
+        words(c, bx, y + 146, name, 18, fill=S.WHITE, stroke=S.INK)
+        arrow(c, bx, y + 160, bx, y + 206, S.YELLOW, width=4)
+    para_alien(c, x + w - 80, y + 150, 60)
+    arrow(c, x + w - 80, y + 190, x + w - 80, y + 222, S.PINK, width=4)
+    mark(c, x + w - 40, y + 200, False, 34)
 
 
 pages(3, 1, True, [
-    ("An alien floats down with a sum. Four answers slide in at the bottom.", di_1),
-    ("Tap the right answer while the alien is between the green brackets: the beam blasts it!", di_2),
-    ("Every alien that lands hurts the health bar. Every third alien brings a health box or a bomb "
-     "that helps. Get through 20 aliens to win!", di_3),
+    ("An alien floats down on its parachute with a sum. Four answers slide in on the left.", di_1),
+    ("When the alien is between the brackets (they turn red), tap the right answer: the beam blasts it!", di_2),
+    ("Every alien that lands makes the health drain faster. Blast an alien with a health box or a time bomb: "
+     "the box heals, the bomb stops the drain. Get through 20 aliens to win!", di_3),
 ])
 
 
