@@ -85,9 +85,9 @@ void DI_InGameScene::init() {
     progressBar_->addChild(progressFill_);
     addChild(progressBar_, 2);
 
-    // An empty holder carries the two pairs of brackets; the red pair shows while the alien
+    // A holder carries the two pairs of brackets; the red pair shows while the alien
     // is in the zone and not yet answered.
-    holder_ = fen::Node::make<fen::Sprite>();
+    holder_ = fen::Node::make<fen::Node>();
     holder_->setPosition({-100, 480});
     const char* bracketPictures[4] = {"DecimalInvader/DI_left_brakets.png", "DecimalInvader/DI_right_brakets.png",
                                       "DecimalInvader/DI_left_brakets_red.png",

@@ -71,7 +71,7 @@ class DI_InGameScene : public games::GameFrame {
 
     std::shared_ptr<fen::Sprite> background_, building_, glow_, spaceship_;
     std::shared_ptr<fen::Sprite> healthBar_, healthFill_, progressBar_, progressFill_;
-    std::shared_ptr<fen::Sprite> holder_;
+    std::shared_ptr<fen::Node> holder_;  // carries the brackets, draws nothing itself
     std::array<std::shared_ptr<fen::Sprite>, 4> brackets_;  // left, right, left red, right red
     std::shared_ptr<fen::Label> scoreLabel_;
     std::shared_ptr<fen::Menu> answerMenu_;
