@@ -313,6 +313,9 @@ void DIRound::shootOver() {
 
 void DIRound::destroyPlayer() {
     blasting_ = true;
+    // The loop tick that would turn the brackets back is stopped now: no alien is left in
+    // the zone to warn about.
+    redBrackets_ = false;
     blastClock_ = 0;
     alien_.y += kBlastRise;
     if (special_ != Special::None) {
@@ -376,8 +379,9 @@ void DIRound::GameWin() {
     blasting_ = false;
     loopRunning_ = false;
     stopZoomAction();
-    // Nothing more to answer while the spaceship flies off.
+    // Nothing more to answer while the spaceship flies off, and no alien to warn about.
     menuEnabled_ = false;
+    redBrackets_ = false;
     spaceship_ = Move::make(spaceshipPosition(), kShipOut, 2.0f);
 }
 

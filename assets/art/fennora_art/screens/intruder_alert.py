@@ -206,13 +206,20 @@ def pause_button(pressed):
     return draw
 
 
+def icon_halo(c):
+    """A soft yellow halo, so the small icon shows on the night sky."""
+    c.add('<circle cx="25" cy="25" r="22" fill="#fff6a8" opacity="0.55" filter="%s"/>' % c.blur(3))
+
+
 def health_box(c):
+    icon_halo(c)
     c.add('<rect x="5" y="11" width="40" height="34" rx="7" fill="white" stroke="%s" stroke-width="3.5"/>' % S.INK)
     c.add('<rect x="17" y="4" width="16" height="9" rx="3" fill="none" stroke="%s" stroke-width="3.5"/>' % S.INK)
     c.add('<path d="M 21 17 h 8 v 8 h 8 v 8 h -8 v 8 h -8 v -8 h -8 v -8 h 8 Z" fill="%s" stroke="%s" stroke-width="2"/>' % (S.RED, S.INK))
 
 
 def time_bomb(c):
+    icon_halo(c)
     c.add(E.place("bomb", 25, 27, 44))
     c.add('<circle cx="21" cy="31" r="10" fill="white" stroke="%s" stroke-width="2.5"/>' % S.INK)
     c.add('<path d="M 21 24 V 31 L 26 33" fill="none" stroke="%s" stroke-width="2.5" stroke-linecap="round"/>' % S.INK)
