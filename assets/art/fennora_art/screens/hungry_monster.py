@@ -189,10 +189,11 @@ def monster(c, dx=0.0, dy=0.0, sx=1.0, sy_=1.0, rot=0.0, eyes="open", lid=0.0, m
         c.add('<rect x="%.1f" y="%.1f" width="8" height="8" rx="2" fill="white" stroke="%s" stroke-width="2"/>' % (
             mx - 12, my - 35, S.INK))
     # front arm
-    c.add('<path d="M %.1f %.1f q -20 %.1f -30 %.1f" fill="none" stroke="%s" stroke-width="15" stroke-linecap="round"/>'
-          % (cx - 40, cy + 14, 8 - arms * 30, 18 - arms * 50, S.INK))
-    c.add('<path d="M %.1f %.1f q -20 %.1f -30 %.1f" fill="none" stroke="%s" stroke-width="9" stroke-linecap="round"/>'
-          % (cx - 40, cy + 14, 8 - arms * 30, 18 - arms * 50, BODY))
+    # (from low on the side, so a raised arm stays clear of the mouth)
+    c.add('<path d="M %.1f %.1f q -18 %.1f -28 %.1f" fill="none" stroke="%s" stroke-width="15" stroke-linecap="round"/>'
+          % (cx - 44, cy + 26, 4 - arms * 24, 10 - arms * 36, S.INK))
+    c.add('<path d="M %.1f %.1f q -18 %.1f -28 %.1f" fill="none" stroke="%s" stroke-width="9" stroke-linecap="round"/>'
+          % (cx - 44, cy + 26, 4 - arms * 24, 10 - arms * 36, BODY))
     c.add("</g>")
     if extra == "zz":
         _zz(c, cx + 30, cy - 70, t)
@@ -218,8 +219,10 @@ def sleep_frame(i):
 
 def wake_frame(i):
     def draw(c):
-        if i < 4:
-            monster(c, eyes="open", lid=1 - i / 4.0, mouth="o", sy_=1 + 0.02 * i, t=0.3)
+        if i < 2:
+            monster(c, eyes="closed", mouth="o", sy_=1 + 0.02 * i, t=0.3)
+        elif i < 4:
+            monster(c, eyes="open", lid=0.75 - i / 8.0, mouth="o", sy_=1 + 0.02 * i, t=0.3)
         elif i < 7:
             monster(c, eyes="open", mouth="o", sy_=1.06 + 0.03 * (i - 4), sx=0.97, arms=0.6 + 0.15 * (i - 4),
                     look=(0, -2), t=0.6)
@@ -231,26 +234,27 @@ def wake_frame(i):
 
 def run_frame(i):
     ph = i / 16.0
-    s = math.sin(2 * math.pi * ph)
+    # two strides a loop, so the little feet patter
+    s = math.sin(4 * math.pi * ph)
     return lambda c: monster(c, dy=-abs(s) * 10, rot=-6, eyes="open", mouth="open", arms=0.25 * s,
                              step=16 * s, look=(-5, 1), extra="dust", t=ph)
 
 
 # The fish lands about 1.1 s after the throw: frame 10 of 0.12 s each, so the mouth is open
-# and up at the frame's top-left just before.
+# and up at the frame's top-left just before (the body tilts back so the mouth faces the fish).
 JUMP = [
     dict(dy=6, sy_=0.9, sx=1.06, eyes="open", mouth="smile", look=(-4, -4)),
     dict(dy=8, sy_=0.86, sx=1.08, eyes="open", mouth="open", look=(-4, -5)),
-    dict(dy=-20, sy_=1.08, sx=0.95, eyes="wide", mouth="open", arms=0.6, look=(-4, -5)),
-    dict(dy=-42, sy_=1.08, rot=8, eyes="wide", mouth="wide", arms=0.8, look=(-5, -6)),
-    dict(dy=-62, rot=12, eyes="wide", mouth="wide", arms=0.9, look=(-5, -6)),
-    dict(dy=-74, rot=14, eyes="wide", mouth="wide", arms=1.0, look=(-5, -7)),
-    dict(dy=-80, rot=16, eyes="wide", mouth="wide", arms=1.0, look=(-5, -7)),
-    dict(dy=-82, rot=16, eyes="wide", mouth="wide", arms=1.0, look=(-5, -7)),
-    dict(dy=-80, rot=14, eyes="wide", mouth="wide", arms=1.0, look=(-5, -7)),
-    dict(dy=-76, rot=8, eyes="happy", mouth="chomp", arms=0.6),
-    dict(dy=-60, rot=4, eyes="happy", mouth="chomp", arms=0.4),
-    dict(dy=-32, eyes="happy", mouth="chomp", arms=0.2),
+    dict(dy=-20, sy_=1.08, sx=0.95, rot=-4, eyes="wide", mouth="open", arms=0.6, look=(-4, -5)),
+    dict(dy=-38, sy_=1.06, rot=-8, eyes="wide", mouth="wide", arms=0.8, look=(-5, -6)),
+    dict(dy=-52, rot=-12, eyes="wide", mouth="wide", arms=0.9, look=(-5, -6)),
+    dict(dy=-60, rot=-15, eyes="wide", mouth="wide", arms=1.0, look=(-5, -7)),
+    dict(dy=-64, rot=-16, eyes="wide", mouth="wide", arms=1.0, look=(-5, -7)),
+    dict(dy=-64, rot=-16, eyes="wide", mouth="wide", arms=1.0, look=(-5, -7)),
+    dict(dy=-62, rot=-15, eyes="wide", mouth="wide", arms=1.0, look=(-5, -7)),
+    dict(dy=-58, rot=-10, eyes="happy", mouth="chomp", arms=0.6),
+    dict(dy=-46, rot=-5, eyes="happy", mouth="chomp", arms=0.4),
+    dict(dy=-24, eyes="happy", mouth="chomp", arms=0.2),
     dict(dy=4, sy_=0.88, sx=1.08, eyes="happy", mouth="chomp"),
     dict(dy=0, sy_=0.96, eyes="happy", mouth="chomp", extra="hearts", t=0.0),
     dict(dy=-4, eyes="happy", mouth="smile", extra="hearts", t=0.5),
@@ -259,7 +263,11 @@ JUMP = [
 
 
 def jump_frame(i):
-    return lambda c: monster(c, **JUMP[i])
+    pose = dict(JUMP[i])
+    # Tilted back, the raised arm reaches further left: the body moves right to keep it in.
+    if pose.get("rot", 0) <= -8:
+        pose["dx"] = 12
+    return lambda c: monster(c, **pose)
 
 
 def _sheet(name, frames_fn, count):
