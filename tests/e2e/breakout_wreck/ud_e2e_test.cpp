@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game_state.h"
-#include "program_runner.h"
+#include "game_player.h"
 
 // Ririzuro Zozaz in the real program: automatic players that read `state`, dial the wheels
 // with real touches and hold the scanner, through the TV, the game menu and the result and
@@ -22,19 +21,14 @@ constexpr int kScanHold = 76;
 using Target = StateTarget;
 using GameState = GameStateJson;
 
-GameState parseState(const std::string& json) {
-    return parseGameState(json, "UDIngameScene");
-}
-
 int wheelValue(const std::string& caption) {
     return caption == "." ? 10 : std::stoi(caption);
 }
 
-class UDEndToEnd : public test::ProgramTest {
+class UDEndToEnd : public test::GamePlayerTest {
   protected:
-    UDEndToEnd() : ProgramTest("fennora-ud-") {}
+    UDEndToEnd() : GamePlayerTest("fennora-ud-", "UDIngameScene") {}
 
-    std::unique_ptr<ProgramRunner> p;
     int framesPlayed = 0;
 
     void start(int seed) {
@@ -68,10 +62,6 @@ class UDEndToEnd : public test::ProgramTest {
                                  "press PLAY",
                                  "frames 3"})
             p->send(line);
-    }
-    GameState state() {
-        p->send("state -");
-        return parseState(p->readUntilDot());
     }
     void frames(int n) {
         p->send("frames " + std::to_string(n));
@@ -129,29 +119,6 @@ class UDEndToEnd : public test::ProgramTest {
         }
         ADD_FAILURE() << "the round did not end";
         return last;
-    }
-    std::string dump() {
-        p->send("dump -");
-        return p->readUntilDot();
-    }
-    std::string store() {
-        p->send("store -");
-        return p->readUntilDot();
-    }
-    bool shows(const std::string& tree, const std::string& text) {
-        return tree.find("\"text\": \"" + text + "\"") != std::string::npos ||
-               tree.find("\"picture\": \"" + text + "\"") != std::string::npos;
-    }
-    // With FENNORA_TEST_SHOTS=DIR the players leave their pictures there for a look.
-    void shot(const std::string& name) {
-        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS"))
-            p->send("shot " + std::string(shots) + "/" + name);
-    }
-    // From the result screen through NEXT to the performance screen.
-    void next() {
-        p->send("frames 2");
-        p->send("press NEXT");
-        p->send("frames 3");
     }
 };
 

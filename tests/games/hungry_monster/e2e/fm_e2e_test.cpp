@@ -8,8 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game_state.h"
-#include "program_runner.h"
+#include "game_player.h"
 
 // Zereze Darivur in the real program: automatic players that read `state`, tap the real fish
 // options and the running monster, through the TV, the game menu and the result and
@@ -23,11 +22,10 @@ using test::readText;
 
 constexpr const char* kClass = "FeedMonster_Ingame";
 
-class FMEndToEnd : public test::ProgramTest {
+class FMEndToEnd : public test::GamePlayerTest {
   protected:
-    FMEndToEnd() : ProgramTest("fennora-fm-") {}
+    FMEndToEnd() : GamePlayerTest("fennora-fm-", kClass) {}
 
-    std::unique_ptr<ProgramRunner> p;
     int group = 4;
 
     // A live boy who took the pre-test and has a medal in slot 1, from his room to the TV,
@@ -52,10 +50,6 @@ class FMEndToEnd : public test::ProgramTest {
                                  "tap 625 347", "frames 2", "tap 509 312", "frames 3", "press OK",
                                  "frames 3", "press PLAY", "frames 2", "press PLAY", "frames 3"})
             p->send(line);
-    }
-    GameStateJson state() {
-        p->send("state -");
-        return parseGameState(p->readUntilDot(), kClass);
     }
     void frames(int n) { p->send("frames " + std::to_string(n)); }
     void tap(const StateTarget& t) {
@@ -108,27 +102,6 @@ class FMEndToEnd : public test::ProgramTest {
         }
         ADD_FAILURE() << "the round did not end";
         return out;
-    }
-    std::string dump() {
-        p->send("dump -");
-        return p->readUntilDot();
-    }
-    std::string store() {
-        p->send("store -");
-        return p->readUntilDot();
-    }
-    bool shows(const std::string& tree, const std::string& text) {
-        return tree.find("\"text\": \"" + text + "\"") != std::string::npos ||
-               tree.find("\"picture\": \"" + text + "\"") != std::string::npos;
-    }
-    void shot(const std::string& name) {
-        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS"))
-            p->send("shot " + std::string(shots) + "/" + name);
-    }
-    void next() {
-        p->send("frames 2");
-        p->send("press NEXT");
-        p->send("frames 3");
     }
     std::string key(const char* what) const {
         return "\"u1_" + std::string(what) + "_" + std::to_string(group) + "_2\"";

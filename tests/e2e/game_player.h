@@ -1,9 +1,14 @@
 #pragma once
-// The running mini-game as the program's `state -` reports it (docs/host.md), read back by
-// the automatic players of the game tests.
+// What the automatic players of the game tests share: the running mini-game as the
+// program's `state -` reports it (docs/host.md), and a test that talks to the real program
+// over standard input.
+#include <cstdlib>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include "program_runner.h"
 
 namespace fen::test {
 
@@ -56,5 +61,46 @@ inline GameStateJson parseGameState(const std::string& json, const std::string& 
     }
     return s;
 }
+
+// A test with the real program on a pipe (`--script -`), playing game `gameClass`.
+class GamePlayerTest : public ProgramTest {
+  protected:
+    GamePlayerTest(std::string folderPrefix, std::string gameClass)
+        : ProgramTest(std::move(folderPrefix)), gameClass_(std::move(gameClass)) {}
+
+    std::unique_ptr<ProgramRunner> p;
+
+    GameStateJson state() {
+        p->send("state -");
+        return parseGameState(p->readUntilDot(), gameClass_);
+    }
+    std::string dump() {
+        p->send("dump -");
+        return p->readUntilDot();
+    }
+    std::string store() {
+        p->send("store -");
+        return p->readUntilDot();
+    }
+    // Some node of the tree has this text or picture.
+    static bool shows(const std::string& tree, const std::string& text) {
+        return tree.find("\"text\": \"" + text + "\"") != std::string::npos ||
+               tree.find("\"picture\": \"" + text + "\"") != std::string::npos;
+    }
+    // With FENNORA_TEST_SHOTS=DIR the players leave their pictures there for a look.
+    void shot(const std::string& name) {
+        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS"))
+            p->send("shot " + std::string(shots) + "/" + name);
+    }
+    // From the result screen through NEXT to the performance screen.
+    void next() {
+        p->send("frames 2");
+        p->send("press NEXT");
+        p->send("frames 3");
+    }
+
+  private:
+    std::string gameClass_;
+};
 
 }  // namespace fen::test
