@@ -229,6 +229,7 @@ TEST_F(DISceneTest, ThePauseOfTheSystemIsTurnedIntoThePortraitFrame) {
 }
 
 TEST_F(DISceneTest, TwentyRightAnswersHandTheWinOnceWith1300) {
+    ASSERT_NE(fen::SpriteFrameCache::shared().spriteFrameByName("Para_An_1.png"), nullptr);
     for (int q = 1; q <= 20; ++q) {
         untilAsking();
         untilAlienBelow(540);
@@ -249,6 +250,9 @@ TEST_F(DISceneTest, TwentyRightAnswersHandTheWinOnceWith1300) {
     EXPECT_EQ(fen::Director::instance().runningScene()->className(), "ResultScreen");
     EXPECT_EQ(count("music-stop"), 1);
     EXPECT_EQ(resultScreens, 1);
+    // The tear-down let go of the round's sheets: nothing holds their frames any more.
+    for (const char* frame : {"Para_An_1.png", "ring_1.png", "1.png"})
+        EXPECT_EQ(fen::SpriteFrameCache::shared().spriteFrameByName(frame), nullptr) << frame;
 }
 
 }  // namespace
