@@ -1,6 +1,6 @@
-"""The game backdrops that the game menu, result and report screens draw (games 2, 3 and 5
-draw their own in-game backgrounds, in hungry_monster.py, intruder_alert.py and
-breakout_wreck.py).
+"""The game backdrops that the game menu, result and report screens draw (games 2, 3, 4 and
+5 draw their own in-game backgrounds, in hungry_monster.py, intruder_alert.py, barrier_blast.py
+and breakout_wreck.py).
 
 Sizes: landscape games 1024 × 600; the portrait games (3, 4 and 8) 600 × 1024.
 """
@@ -23,20 +23,6 @@ def baseball(c):
     c.add(E.place("alien", 760, 380, 90))
 
 
-def wall(c):
-    S.space_sky(c, 104, top="#27336e", bottom="#6a4fb0", stars=150)
-    for i, (x, h) in enumerate(((30, 260), (130, 380), (230, 300), (330, 420), (430, 280), (520, 350))):
-        c.add('<rect x="%d" y="%d" width="80" height="%d" rx="8" fill="%s" stroke="%s" stroke-width="4"/>' % (
-            x, 1024 - h - 120, h, S.shade(S.VIOLET, 0.8 + 0.1 * (i % 3)), S.INK))
-        for wy in range(1024 - h - 100, 1024 - 140, 40):
-            c.add('<rect x="%d" y="%d" width="16" height="20" fill="#fff6b8"/>' % (x + 14, wy))
-            c.add('<rect x="%d" y="%d" width="16" height="20" fill="#fff6b8" opacity="0.6"/>' % (x + 48, wy))
-    c.add('<rect y="904" width="600" height="120" fill="%s" stroke="%s" stroke-width="4"/>' % ("#5b5f8a", S.INK))
-    for row in range(3):
-        for col in range(8):
-            c.add('<rect x="%d" y="%d" width="76" height="34" rx="4" fill="#d9733f" stroke="%s" stroke-width="3"/>' % (
-                col * 78 - (row % 2) * 38, 870 - row * 36, S.INK))
-    c.add(E.place("alien", 500, 200, 80))
 
 
 def space_shop(c):
@@ -77,7 +63,6 @@ def asteroids(c):
 
 
 add("Alien_Baseball_Graphics/Alien_baseball_Ingame/Alien_Baseball_1024x600.png", 1024, 600, baseball)
-add("BreakTheWall/BTW_Breakthewall_bg.png", 600, 1024, wall)
 add("SpaceShop/SpaceShop_BgBack1024x600.png", 1024, 600, space_shop)
 add("GarbageMenace/GB_BG.png", 1024, 600, atmosphere)
 add("SR_Graphics/SR_Images/SR_bgEmpty.png", 600, 1024, asteroids)
