@@ -21,6 +21,8 @@ namespace {
 constexpr fen::Color3 kInk{43, 27, 61};
 constexpr fen::Color3 kWhite{255, 255, 255};
 constexpr int kEffectsZ = 6;
+constexpr int kHudZ = 8;
+constexpr const char* kScoreBar = "BreakTheWall/BTW_score_bar.png";
 constexpr float kFrameSeconds = 0.05f;
 
 struct Sheet {
@@ -75,15 +77,21 @@ void BTW_Ingame::init() {
     background_->setPosition(btw::kLayerWidth / 2, btw::kLayerHeight / 2);
     addChild(background_, 0);
 
+    // New rows come in from behind the score bar; the bar, the pause button and the score
+    // stay above every brick.
+    auto bar = fen::Sprite::create(kScoreBar);
+    bar->setPosition(btw::kLayerWidth / 2, btw::kLayerHeight - bar->contentSize().height / 2);
+    addChild(bar, kHudZ);
     fen::MenuItem* pause = addPauseButton("BreakTheWall/BTW_pause_normal.png", "BreakTheWall/BTW_pause_active.png",
-                                          {0, 0}, [this] { onPauseButtonSelect(); }, 2);
+                                          {0, 0}, [this] { onPauseButtonSelect(); }, kHudZ + 1);
     const fen::Size ps = pause->contentSize();
     pause->setPosition(ps.width / 2, btw::kLayerHeight - ps.height / 2);
     scoreLabel_ = fen::Label::create("SCORE:", "Arial", 24);
     scoreLabel_->setAnchorPoint({0, 0.5f});
-    scoreLabel_->setPosition(ps.width / 2 + 100 - 50, btw::kLayerHeight - ps.height / 2);
+    // Left-aligned in the bar's score window, so a longer score grows to the right.
+    scoreLabel_->setPosition(ps.width / 2 + 58, btw::kLayerHeight - ps.height / 2);
     scoreLabel_->setColor(kWhite);
-    addChild(scoreLabel_, 2);
+    addChild(scoreLabel_, kHudZ + 1);
 
     hitMenu_ = fen::Menu::create();
     hitMenu_->setPosition(0, 0);

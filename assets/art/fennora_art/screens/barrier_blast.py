@@ -5,7 +5,7 @@ layer).
 The wall stands on the bottom edge, five bricks to a row and 80 points a row; the ninth row's
 top is the wall's limit (layer y 720, picture y 304), marked on the sky with a dashed red line
 and a warning sign: a tenth row standing ends the round. The top 64 points hold the pause
-button and the score, over a darker strip that new rows fall in from.
+button and the score on a bar (600 × 64) that new rows come in from behind.
 
 Sizes: background 600 × 1024; bricks (normal, chosen, target) 120 × 80, the size the game
 lays its rows out by; bomb and clock icons and their frames 56 × 56 (they ride the target
@@ -35,9 +35,6 @@ def sky(c):
     S.planet(c, 480, 190, 70, S.PINK, ring=True, seed=4)
     S.planet(c, 90, 430, 34, S.TEAL, seed=5)
     c.add(E.place("alien", 150, 170, 64, rotate=-12))
-    # the strip rows fall in from, under the pause button and the score
-    c.add('<rect width="600" height="64" fill="%s" opacity="0.55"/>' % S.NAVY)
-    c.add('<line x1="0" y1="64" x2="600" y2="64" stroke="%s" stroke-width="3" opacity="0.7"/>' % S.INK)
     # the wall's limit
     c.add('<rect x="0" y="%d" width="600" height="10" fill="%s" opacity="0.25"/>' % (LIMIT_Y - 5, S.RED))
     c.add('<line x1="0" y1="%d" x2="600" y2="%d" stroke="%s" stroke-width="4" stroke-dasharray="18 12"/>' % (
@@ -51,6 +48,18 @@ def sky(c):
         c.add('<line x1="0" y1="%d" x2="600" y2="%d" stroke="white" stroke-width="1" opacity="0.08"/>' % (y, y))
     # the ground the wall stands on shows only at the very bottom edge
     c.add('<rect y="%d" width="600" height="6" fill="%s"/>' % (H - 6, "#5b5f8a"))
+
+
+def score_bar(c):
+    """The bar along the top that new rows come in from behind: the pause button sits at its
+    left end and the game writes the score beside it."""
+    fill = c.linear([(0, S.shade(S.NAVY, 1.3)), (1, S.NAVY)])
+    c.add('<rect width="600" height="64" fill="%s"/>' % fill)
+    c.add('<rect y="58" width="600" height="6" fill="%s"/>' % S.INK)
+    for x in range(80, 600, 48):
+        c.add('<rect x="%d" y="50" width="30" height="6" rx="2" fill="%s"/>' % (x, S.YELLOW))
+    c.add('<rect x="76" y="10" width="190" height="40" rx="12" fill="%s" stroke="%s" stroke-width="2" opacity="0.9"/>' % (
+        S.shade(S.SPACE, 0.8), S.shade(S.VIOLET, 1.2)))
 
 
 # ---------------------------------------------------------------- bricks
@@ -156,6 +165,7 @@ def pause_button(pressed):
 
 
 add(BTW + "BTW_Breakthewall_bg.png", W, H, sky)
+add(BTW + "BTW_score_bar.png", W, 64, score_bar)
 add(BTW + "BTW_BreakTheWall_Brick_Normal.png", BRICK_W, BRICK_H, brick_normal)
 add(BTW + "BTW_BreakTheWall_Brick_Selected.png", BRICK_W, BRICK_H, brick_selected)
 add(BTW + "BTW_breakthewall_brick.png", BRICK_W, BRICK_H, brick_target)

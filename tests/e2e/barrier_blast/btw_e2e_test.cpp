@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "program_runner.h"
+
+// Zidevar Uvuva in the real program: automatic players that read `state` and tap the bricks
+// with real touches in window points, from the TV of group 1 (addition) or 3
+// (multiplication) through the game menu to the result and performance screens; and a
+// script that plays a few rows, pauses in portrait, resumes and leaves.
+namespace fen::test {
+namespace {
+
+using test::ProgramRunner;
+using test::readText;
+
+// The top bar (pause button and score) covers the left 64 points of the window while a new
+// row comes in from behind it; a finger waits until the row is clear of it.
+constexpr float kTopBar = 64;
+
+struct Target {
+    std::string caption, meaning;
+    float x = 0, y = 0, w = 0, h = 0;
+    float cx() const { return x + w / 2; }
+    float cy() const { return y + h / 2; }
+};
+
+struct GameState {
+    bool running = false;
+    std::string phase, question, expected;
+    int score = 0, records = 0;
+    std::vector<Target> bricks;
+};
+
+std::string field(const std::string& json, const std::string& key) {
+    const std::regex re("\"" + key + "\": (\"([^\"]*)\"|(-?[0-9]+))");
+    std::smatch m;
+    if (!std::regex_search(json, m, re)) return "";
+    return m[2].matched ? m[2].str() : m[3].str();
+}
+
+GameState parseState(const std::string& json) {
+    GameState s;
+    if (json.rfind("null", 0) == 0) return s;
+    s.running = field(json, "class") == "BTW_Ingame";
+    s.phase = field(json, "phase");
+    s.question = field(json, "question");
+    s.expected = field(json, "expected");
+    s.score = std::stoi("0" + field(json, "score"));
+    s.records = std::stoi("0" + field(json, "records"));
+    const std::regex target(
+        "\\{\"caption\": \"([^\"]*)\", \"picture\": \"[^\"]*\", \"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), "
+        "([-0-9.]+)\\], \"meaning\": \"(brick [^\"]*)\"\\}");
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), target); it != std::sregex_iterator(); ++it) {
+        const auto& m = *it;
+        s.bricks.push_back({m[1], m[6], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5])});
+    }
+    return s;
+}
+
+class BTWEndToEnd : public test::ProgramTest {
+  protected:
+    BTWEndToEnd() : ProgramTest("fennora-btw-") {}
+
+    std::unique_ptr<ProgramRunner> p;
+    int group = 1;
+
+    // A live boy who took the pre-test and has a medal of the group's first game, from his
+    // room to the TV, the game's bar (the second), the story, the instructions and PLAY.
+    void start(int seed, int g) {
+        group = g;
+        auto args = baseArgs();
+        args[1] = std::to_string(seed);
+        for (const char* a : {"--group", g == 1 ? "1" : "3", "--script", "-"}) args.push_back(a);
+        p = std::make_unique<ProgramRunner>(dir, args);
+        const std::string n = std::to_string(g);
+        const std::string firstGame = g == 1 ? "3" : "8";
+        for (const std::string& line :
+             {"set noOfusers_" + n + " 1", "set userName_1_" + n + " \"Leo\"", "set userLive_1_" + n + " true",
+              std::string("set u1_selected_char 1"), std::string("set u1_char_select 1"),
+              std::string("set u1_helpOpened true"), "set u1_pretesttty_" + n + " true",
+              "set u1_medal_" + n + "_" + firstGame + " 1", std::string("wait 9"),
+              std::string("press \"B-C_Login Art/Login_user_holder.png\""), std::string("frames 1"),
+              std::string("press \"B-C_Login Art/Login_load.png\""), std::string("frames 2"),
+              std::string("tap 625 347"), std::string("frames 2"), std::string("tap 509 312"),
+              std::string("frames 3"), std::string("press OK"), std::string("frames 3"), std::string("press PLAY"),
+              std::string("frames 2"), std::string("press PLAY"), std::string("frames 3")})
+            p->send(line);
+    }
+    GameState state() {
+        p->send("state -");
+        return parseState(p->readUntilDot());
+    }
+    void frames(int n) { p->send("frames " + std::to_string(n)); }
+    void tap(const Target& t) {
+        std::ostringstream at;
+        at << "tap " << t.cx() << " " << t.cy();
+        p->send(at.str());
+        frames(1);
+    }
+    // Taps the two bricks the state names as the right pair (two different bricks even when
+    // both carry the same number), once the row is clear of the top bar.
+    bool tapRightPair(const GameState& s) {
+        const size_t comma = s.expected.find(',');
+        const std::string a = s.expected.substr(0, comma), b = s.expected.substr(comma + 1);
+        int first = -1, second = -1;
+        for (int i = 0; i < static_cast<int>(s.bricks.size()); ++i) {
+            if (first < 0 && s.bricks[static_cast<size_t>(i)].caption == a) first = i;
+            else if (second < 0 && s.bricks[static_cast<size_t>(i)].caption == b) second = i;
+        }
+        if (first < 0 || second < 0) {
+            ADD_FAILURE() << "the pair " << s.expected << " is not on the bricks";
+            return false;
+        }
+        tap(s.bricks[static_cast<size_t>(first)]);
+        tap(s.bricks[static_cast<size_t>(second)]);
+        return true;
+    }
+    // Plays until the game hands off: every row's right pair, or nothing at all; the last
+    // state seen while the game ran.
+    GameState play(bool right) {
+        GameState last;
+        for (int guard = 0; guard < 6000; ++guard) {
+            const GameState s = state();
+            if (!s.running) return last;
+            last = s;
+            const bool clear = !s.bricks.empty() && s.bricks.front().x > kTopBar;
+            if (!right || s.phase != "asking" || !clear) {
+                frames(right ? 10 : 300);
+                continue;
+            }
+            if (!tapRightPair(s)) return last;
+            // The row plunges and is judged; the next one comes in.
+            for (int i = 0; i < 60 && state().records == s.records; ++i) frames(5);
+        }
+        ADD_FAILURE() << "the round did not end";
+        return last;
+    }
+    std::string dump() {
+        p->send("dump -");
+        return p->readUntilDot();
+    }
+    std::string store() {
+        p->send("store -");
+        return p->readUntilDot();
+    }
+    bool shows(const std::string& tree, const std::string& text) {
+        return tree.find("\"text\": \"" + text + "\"") != std::string::npos ||
+               tree.find("\"picture\": \"" + text + "\"") != std::string::npos;
+    }
+    // With FENNORA_TEST_SHOTS=DIR the players leave their pictures there for a look.
+    void shot(const std::string& name) {
+        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS")) p->send("shot " + std::string(shots) + "/" + name);
+    }
+    void next() {
+        p->send("frames 2");
+        p->send("press NEXT");
+        p->send("frames 3");
+    }
+    std::string medalKey() const { return "\"u1_medal_" + std::to_string(group) + "_4\": "; }
+};
+
+class BTWPlayers : public BTWEndToEnd, public ::testing::WithParamInterface<std::tuple<int, int>> {
+  protected:
+    std::string tag() const {
+        return "g" + std::to_string(std::get<0>(GetParam())) + "_s" + std::to_string(std::get<1>(GetParam()));
+    }
+};
+
+TEST_P(BTWPlayers, TheRightPairOnEveryRowWins1300WithGold) {
+    const auto [g, seed] = GetParam();
+    start(seed, g);
+    ASSERT_TRUE(state().running) << "the game did not start";
+    const GameState last = play(true);
+    EXPECT_EQ(last.score, 1300);
+    EXPECT_EQ(last.records, 20);
+    frames(2);
+    const std::string result = dump();
+    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos) << result.substr(0, 400);
+    EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
+    shot("btw_result_won_" + tag() + ".png");
+    next();
+    shot("btw_card_won_" + tag() + ".png");
+    EXPECT_NE(dump().find("\"class\": \"PerformanceScreen\""), std::string::npos);
+    const std::string kv = store();
+    EXPECT_NE(kv.find(medalKey() + "3"), std::string::npos) << kv;
+    p->send("quit");
+    EXPECT_EQ(p->finish(), 0) << p->errors();
+    RecordProperty("score", last.score);
+}
+
+TEST_P(BTWPlayers, TappingNothingLosesWhenTheWallPassesItsLimit) {
+    const auto [g, seed] = GetParam();
+    start(seed, g);
+    ASSERT_TRUE(state().running);
+    const GameState last = play(false);
+    // Rows 4 to 10 stay: the tenth row of the wall ends the round.
+    EXPECT_EQ(last.records, 7);
+    EXPECT_EQ(last.score, 0);
+    frames(2);
+    EXPECT_TRUE(shows(dump(), "SORRY, TRY AGAIN"));
+    shot("btw_result_lost_" + tag() + ".png");
+    next();
+    shot("btw_card_lost_" + tag() + ".png");
+    // Every row ran out of time with nothing chosen.
+    EXPECT_TRUE(shows(dump(), "- , -"));
+    EXPECT_EQ(store().find(medalKey()), std::string::npos);
+    p->send("quit");
+    EXPECT_EQ(p->finish(), 0) << p->errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupsAndSeeds, BTWPlayers,
+                         ::testing::Combine(::testing::Values(1, 3), ::testing::Values(1, 7, 2026)));
+
+TEST_F(BTWEndToEnd, FromTheTvAFewRowsByTouchThenPauseInPortraitResumeAndExit) {
+    ASSERT_EQ(runScript("from_tv.fen", {"--group", "1"}), 0) << stderrText;
+    std::vector<std::string> scenes;
+    std::istringstream log(readText(dir / "from_tv.log"));
+    for (std::string line; std::getline(log, line);)
+        if (line.rfind("scene ", 0) == 0) scenes.push_back(line);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
+                                                "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
+                                                "scene TVScreen", "scene Menu", "scene BTW_Ingame", "scene Menu"}));
+    const std::string text = readText(dir / "from_tv.log");
+    EXPECT_NE(text.find("music Sounds/Break_the_wall/BW_bg.mp3"), std::string::npos);
+    EXPECT_NE(text.find("effect Sounds/Break_the_wall/BW_button.mp3"), std::string::npos);
+    EXPECT_NE(text.find("effect Sounds/Break_the_wall/BW_blast.mp3"), std::string::npos);
+    EXPECT_NE(text.find("music-pause"), std::string::npos);
+    // Leaving through EXIT hands nothing off: no attempt and no medal of game 4 are stored.
+    const std::string kv = readText(dir / "from_tv_store.json");
+    ASSERT_NE(kv.find("u1_pretesttty_1"), std::string::npos) << kv;
+    EXPECT_EQ(kv.find("game_1_4"), std::string::npos) << kv;
+    EXPECT_EQ(kv.find("u1_medal_1_4"), std::string::npos) << kv;
+}
+
+}  // namespace
+}  // namespace fen::test
