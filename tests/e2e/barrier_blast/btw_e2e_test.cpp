@@ -123,14 +123,26 @@ class BTWEndToEnd : public test::ProgramTest {
     }
     // Plays until the game hands off: every row's right pair, or nothing at all; the last
     // state seen while the game ran.
-    GameState play(bool right) {
+    // With FENNORA_TEST_SHOTS set, pictures of the bomb row (row 6), the clock row (row 9)
+    // and the wall near its limit (row 10 falling onto nine rows) are left too.
+    GameState play(bool right, const std::string& tag) {
         GameState last;
+        int shots = 0;
         for (int guard = 0; guard < 6000; ++guard) {
             const GameState s = state();
             if (!s.running) return last;
             last = s;
             const bool clear = !s.bricks.empty() && s.bricks.front().x > kTopBar;
-            if (!right || s.phase != "asking" || !clear) {
+            // The bomb or the clock rides above the target brick: its picture waits until the
+            // row is well in.
+            const bool special = right ? (s.records == 2 || s.records == 5) : s.records == 6;
+            if (clear && special && shots < s.records && s.bricks.front().x > 2 * kTopBar) {
+                shot((s.records == 2 ? "btw_bomb_row_" : s.records == 5 ? "btw_clock_row_" : "btw_near_limit_") + tag +
+                     ".png");
+                shots = s.records;
+            }
+            const bool waitForShot = std::getenv("FENNORA_TEST_SHOTS") && special && shots < s.records;
+            if (!right || s.phase != "asking" || !clear || waitForShot) {
                 frames(right ? 10 : 300);
                 continue;
             }
@@ -176,7 +188,7 @@ TEST_P(BTWPlayers, TheRightPairOnEveryRowWins1300WithGold) {
     const auto [g, seed] = GetParam();
     start(seed, g);
     ASSERT_TRUE(state().running) << "the game did not start";
-    const GameState last = play(true);
+    const GameState last = play(true, tag());
     EXPECT_EQ(last.score, 1300);
     EXPECT_EQ(last.records, 20);
     frames(2);
@@ -198,7 +210,7 @@ TEST_P(BTWPlayers, TappingNothingLosesWhenTheWallPassesItsLimit) {
     const auto [g, seed] = GetParam();
     start(seed, g);
     ASSERT_TRUE(state().running);
-    const GameState last = play(false);
+    const GameState last = play(false, tag());
     // Rows 4 to 10 stay: the tenth row of the wall ends the round.
     EXPECT_EQ(last.records, 7);
     EXPECT_EQ(last.score, 0);

@@ -89,10 +89,11 @@ def brick_selected(c):
 
 
 def brick_target(c):
+    """Gold, with a double rim, so the target stands out; its face is kept clear for a
+    five-character number at size 35."""
     brick_shape(c, "#ffe27a", S.GOLD)
-    for x in (18, 102):
-        c.add('<polygon points="%s" fill="%s" stroke="%s" stroke-width="1.5"/>' % (
-            S.star_shape(x, 40, 8, 3.5), S.ORANGE, S.INK))
+    c.add('<rect x="8" y="7" width="104" height="66" rx="9" fill="none" stroke="%s" stroke-width="2" opacity="0.6"/>'
+          % S.ORANGE)
 
 
 # ---------------------------------------------------------------- bomb and clock

@@ -399,11 +399,12 @@ def wall(c, x, y, w, h, rows):
             brick(c, x + 10 + bw / 2 + k * bw, y + h - 22 - r * 34, bw - 4, 30, "", S.shade(BRICK, 0.8))
 
 
-# Four option bricks and the target brick last, written as the game writes them; the right
-# pair is bricks (1, 3) and (2, 4).
+# Four option bricks and the target brick last, written as the game writes them (each number
+# with as many decimals as it has); rows the game can make: 1.25 + 3.5 = 4.75 with the
+# distractors 1.25 / 100 and 3.5 / 100, and 0.6 x 10 = 6 with 100 and 6 / 1000.
 def btw_row(group):
-    return ((["1.250", "0.750", "3.500", "2.400", "4.750"], (0, 2)) if group == 1
-            else (["100.0", "0.600", "0.006", "10.00", "6.000"], (1, 3)))
+    return ((["0.035", "1.25", "0.0125", "3.5", "4.75"], (1, 3)) if group == 1
+            else (["100", "0.6", "0.006", "10", "6"], (1, 3)))
 
 
 def btw_1(group):
