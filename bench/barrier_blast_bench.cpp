@@ -48,16 +48,16 @@ bool atMoment(int) {
 
 int main(int argc, char** argv) {
     std::string resources = FENNORA_BENCH_RESOURCE_DIR;
-    bench::SceneRun run;
+    fen::bench::SceneRun run;
     run.name = "Zidevar Uvuva (`BTW_Ingame`), nine rows standing, a row plunging, five blasts";
-    bench::parseOptions(argc, argv, run, resources);
-    bench::startHeadless(resources);
-    bench::printHeader();
+    fen::bench::parseOptions(argc, argv, run, resources);
+    fen::bench::startHeadless(resources);
+    fen::bench::printHeader();
     BTW_Ingame::setGameMode(0);
     // Every timed frame stays inside the plunge (224 points at 15 a frame).
     run.frames = std::max(1, std::min(run.frames, 14 / run.reps));
     run.scene = [] { return fen::sceneWith<BTW_Ingame>(); };
     run.atMoment = atMoment;
-    bench::printRow(run, bench::measureScene(run));
+    fen::bench::printRow(run, fen::bench::measureScene(run));
     return 0;
 }

@@ -16,7 +16,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/surface.h"
 #include "platform/resource/files.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu_item_image.h"
 #include "progress/report_card_data.h"

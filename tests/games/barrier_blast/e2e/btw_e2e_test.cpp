@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "game_state.h"
 #include "program_runner.h"
 
 // Zidevar Uvuva in the real program: automatic players that read `state` and tap the bricks
@@ -23,43 +24,17 @@ using test::readText;
 // row comes in from behind it; a finger waits until the row is clear of it.
 constexpr float kTopBar = 64;
 
-struct Target {
-    std::string caption, meaning;
-    float x = 0, y = 0, w = 0, h = 0;
-    float cx() const { return x + w / 2; }
-    float cy() const { return y + h / 2; }
-};
+constexpr const char* kClass = "BTW_Ingame";
 
-struct GameState {
-    bool running = false;
-    std::string phase, question, expected;
-    int score = 0, records = 0;
-    std::vector<Target> bricks;
+struct GameState : GameStateJson {
+    std::vector<StateTarget> bricks;  // the four option bricks of the falling row
 };
-
-std::string field(const std::string& json, const std::string& key) {
-    const std::regex re("\"" + key + "\": (\"([^\"]*)\"|(-?[0-9]+))");
-    std::smatch m;
-    if (!std::regex_search(json, m, re)) return "";
-    return m[2].matched ? m[2].str() : m[3].str();
-}
 
 GameState parseState(const std::string& json) {
     GameState s;
-    if (json.rfind("null", 0) == 0) return s;
-    s.running = field(json, "class") == "BTW_Ingame";
-    s.phase = field(json, "phase");
-    s.question = field(json, "question");
-    s.expected = field(json, "expected");
-    s.score = std::stoi("0" + field(json, "score"));
-    s.records = std::stoi("0" + field(json, "records"));
-    const std::regex target(
-        "\\{\"caption\": \"([^\"]*)\", \"picture\": \"[^\"]*\", \"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), "
-        "([-0-9.]+)\\], \"meaning\": \"(brick [^\"]*)\"\\}");
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), target); it != std::sregex_iterator(); ++it) {
-        const auto& m = *it;
-        s.bricks.push_back({m[1], m[6], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5])});
-    }
+    static_cast<GameStateJson&>(s) = parseGameState(json, kClass);
+    for (const StateTarget& t : s.targets)
+        if (t.meaning.rfind("brick ", 0) == 0) s.bricks.push_back(t);
     return s;
 }
 
@@ -97,7 +72,7 @@ class BTWEndToEnd : public test::ProgramTest {
         return parseState(p->readUntilDot());
     }
     void frames(int n) { p->send("frames " + std::to_string(n)); }
-    void tap(const Target& t) {
+    void tap(const StateTarget& t) {
         std::ostringstream at;
         at << "tap " << t.cx() << " " << t.cy();
         p->send(at.str());
