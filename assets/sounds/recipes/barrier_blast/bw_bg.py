@@ -1,6 +1,6 @@
 """The music of Zidevar Uvuva, bricks tumbling onto a wall under the stars: a bouncy
-building-site tune, written in F and played a tone higher in G, 132 beats a minute, 16 bars
-= 29.1 s. The last bar's dominant seventh leads back into the first bar's tonic."""
+building-site tune, written in F and played a tone higher in G, 126 beats a minute, 16 bars
+= 30.5 s. The last bar's dominant seventh leads back into the first bar's tonic."""
 from music import Song
 
 MELODY = """
@@ -18,7 +18,7 @@ CHORUS = {"k": "x...x...x...x...", "s": "....x.......x..x", "h": "xxx.xxx.xxx.xx
 FILL = {"k": "x.....x...x.....", "s": "....x...x.x.xxxx", "h": "x.x.x.x.x.x.x.x."}
 
 SONG = Song(
-    bpm=132,
+    bpm=126,
     transpose=2,
     melody=MELODY,
     chords=CHORDS,

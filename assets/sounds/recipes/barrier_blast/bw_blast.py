@@ -17,4 +17,7 @@ def render(progress):
     whee = synth.glide(700.0, 1400.0, 0.25, n, ((1, 1.0), (2, 0.25)))
     whee = synth.mul(whee, synth.envelope(n, 0.03, 0.18, release=0.05))
     out = [o + 0.25 * w for o, w in zip(out, whee)]
-    return synth.Clip([synth.fade_ends(out, fade_out=0.03)])
+    # A few milliseconds of silence first: the encoder smears a start this sharp a little
+    # ahead of itself, and the file must still begin silent.
+    lead_in = [0.0] * synth.samples(0.008)
+    return synth.Clip([lead_in + synth.fade_ends(out, fade_in=0.004, fade_out=0.03)])
