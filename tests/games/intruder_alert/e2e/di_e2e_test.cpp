@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <regex>
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "program_runner.h"
+#include "game_player.h"
 
 // Dazodiva Ruror in the real program, group 1: automatic players that read `state` and tap
 // the answers where the window shows them (the portrait frame turns the game, so a button
@@ -18,56 +17,15 @@ namespace {
 using test::ProgramRunner;
 using test::readText;
 
-struct Target {
-    std::string caption, meaning;
-    float x = 0, y = 0, w = 0, h = 0;
-    float cx() const { return x + w / 2; }
-    float cy() const { return y + h / 2; }
-};
-
-struct GameState {
-    bool running = false;
-    std::string phase, question, expected;
-    int score = 0, records = 0;
-    std::vector<Target> targets;
-    float alienY = -1;  // layer y of the falling alien, -1 when there is none
-};
-
-std::string field(const std::string& json, const std::string& key) {
-    const std::regex re("\"" + key + "\": (\"([^\"]*)\"|(-?[0-9]+))");
-    std::smatch m;
-    if (!std::regex_search(json, m, re)) return "";
-    return m[2].matched ? m[2].str() : m[3].str();
+// Layer y of the falling alien as its target tells it, -1 when there is none.
+float alienY(const GameStateJson& s) {
+    const StateTarget* alien = s.find("alien at y ");
+    return alien ? std::stof(alien->meaning.substr(11)) : -1.0f;
 }
 
-GameState parseState(const std::string& json) {
-    GameState s;
-    if (json.rfind("null", 0) == 0) return s;
-    s.running = field(json, "class") == "DI_InGameScene";
-    s.phase = field(json, "phase");
-    s.question = field(json, "question");
-    s.expected = field(json, "expected");
-    s.score = std::stoi("0" + field(json, "score"));
-    s.records = std::stoi("0" + field(json, "records"));
-    const std::regex target(
-        "\\{\"caption\": \"([^\"]*)\", \"picture\": \"[^\"]*\", \"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), "
-        "([-0-9.]+)\\], \"meaning\": \"([^\"]*)\"\\}");
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), target); it != std::sregex_iterator(); ++it) {
-        const auto& m = *it;
-        s.targets.push_back({m[1], m[6], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5])});
-        std::smatch y;
-        static const std::regex alien("^alien at y (-?[0-9]+)");
-        const std::string meaning = m[6];
-        if (std::regex_search(meaning, y, alien)) s.alienY = std::stof(y[1]);
-    }
-    return s;
-}
-
-class DIEndToEnd : public test::ProgramTest {
+class DIEndToEnd : public GamePlayerTest {
   protected:
-    DIEndToEnd() : ProgramTest("fennora-di-") {}
-
-    std::unique_ptr<ProgramRunner> p;
+    DIEndToEnd() : GamePlayerTest("fennora-di-", "DI_InGameScene") {}
 
     void start(int seed) {
         auto args = baseArgs();
@@ -85,18 +43,14 @@ class DIEndToEnd : public test::ProgramTest {
                                  "press PLAY", "frames 3"})
             p->send(line);
     }
-    GameState state() {
-        p->send("state -");
-        return parseState(p->readUntilDot());
-    }
     void frames(int n) { p->send("frames " + std::to_string(n)); }
-    void tap(const Target& t) {
+    void tap(const StateTarget& t) {
         std::ostringstream line;
         line << "tap " << t.cx() << " " << t.cy();
         p->send(line.str());
     }
-    const Target* answerTarget(const GameState& s, bool right) {
-        for (const Target& t : s.targets)
+    const StateTarget* answerTarget(const GameStateJson& s, bool right) {
+        for (const StateTarget& t : s.targets)
             if (t.meaning.rfind("answer ", 0) == 0 && (t.caption == s.expected) == right) return &t;
         return nullptr;
     }
@@ -104,22 +58,23 @@ class DIEndToEnd : public test::ProgramTest {
     // inside the zone (the beam flies half a second, the alien falls at most 30 points in
     // it); otherwise a wrong answer as soon as the buttons are in. The last state seen while
     // the game ran.
-    GameState play(bool right) {
-        GameState last;
+    GameStateJson play(bool right) {
+        GameStateJson last;
         for (int guard = 0; guard < 6000; ++guard) {
-            const GameState s = state();
+            const GameStateJson s = state();
             if (!s.running) return last;
             last = s;
             if (s.phase != "asking") {
                 frames(10);
                 continue;
             }
-            if (right && s.alienY > 545) {
+            const float y = alienY(s);
+            if (right && y > 545) {
                 // At most one point a frame: this never overshoots the zone.
-                frames(std::max(1, static_cast<int>(s.alienY - 540)));
+                frames(std::max(1, static_cast<int>(y - 540)));
                 continue;
             }
-            const Target* t = answerTarget(s, right);
+            const StateTarget* t = answerTarget(s, right);
             if (!t) {
                 ADD_FAILURE() << "no answer button";
                 return last;
@@ -130,37 +85,16 @@ class DIEndToEnd : public test::ProgramTest {
         ADD_FAILURE() << "the round did not end";
         return last;
     }
-    std::string dump() {
-        p->send("dump -");
-        return p->readUntilDot();
-    }
-    std::string store() {
-        p->send("store -");
-        return p->readUntilDot();
-    }
-    bool shows(const std::string& tree, const std::string& text) {
-        return tree.find("\"text\": \"" + text + "\"") != std::string::npos ||
-               tree.find("\"picture\": \"" + text + "\"") != std::string::npos;
-    }
-    // With FENNORA_TEST_SHOTS=DIR the players leave their pictures there for a look.
-    void shot(const std::string& name) {
-        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS")) p->send("shot " + std::string(shots) + "/" + name);
-    }
-    void next() {
-        p->send("frames 2");
-        p->send("press NEXT");
-        p->send("frames 3");
-    }
 };
 
 class DIPlayers : public DIEndToEnd, public ::testing::WithParamInterface<int> {};
 
 TEST_P(DIPlayers, RightAnswersInTheZoneWin1300WithGold) {
     start(GetParam());
-    const GameState first = state();
+    const GameStateJson first = state();
     ASSERT_TRUE(first.running) << "the game did not start";
     EXPECT_EQ(first.phase, "opening");
-    const GameState last = play(true);
+    const GameStateJson last = play(true);
     EXPECT_EQ(last.score, 1300);
     EXPECT_EQ(last.records, 20);
     frames(2);
@@ -180,7 +114,7 @@ TEST_P(DIPlayers, RightAnswersInTheZoneWin1300WithGold) {
 
 TEST_P(DIPlayers, WrongAnswersAtOnceLoseOnHealth) {
     start(GetParam());
-    const GameState last = play(false);
+    const GameStateJson last = play(false);
     EXPECT_EQ(last.score, 0);
     EXPECT_GE(last.records, 4);
     EXPECT_LT(last.records, 20);
@@ -201,7 +135,7 @@ TEST_F(DIEndToEnd, APlayerLeftAloneLosesDuringTheFourthAlien) {
     start(5);
     ASSERT_TRUE(state().running);
     p->send("wait 90");
-    GameState s = state();
+    GameStateJson s = state();
     ASSERT_TRUE(s.running);
     EXPECT_EQ(s.records, 2);
     p->send("wait 90");
