@@ -7,8 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game_state.h"
-#include "program_runner.h"
+#include "game_player.h"
 
 // Zidevar Uvuva in the real program: automatic players that read `state` and tap the bricks
 // with real touches in window points, from the TV of group 1 (addition) or 3
@@ -38,11 +37,10 @@ GameState parseState(const std::string& json) {
     return s;
 }
 
-class BTWEndToEnd : public test::ProgramTest {
+class BTWEndToEnd : public test::GamePlayerTest {
   protected:
-    BTWEndToEnd() : ProgramTest("fennora-btw-") {}
+    BTWEndToEnd() : GamePlayerTest("fennora-btw-", kClass) {}
 
-    std::unique_ptr<ProgramRunner> p;
     int group = 1;
 
     // A live boy who took the pre-test and has a medal of the group's first game, from his
@@ -67,7 +65,8 @@ class BTWEndToEnd : public test::ProgramTest {
               std::string("frames 2"), std::string("press PLAY"), std::string("frames 3")})
             p->send(line);
     }
-    GameState state() {
+    // The state with the falling row's four bricks picked out.
+    GameState rowState() {
         p->send("state -");
         return parseState(p->readUntilDot());
     }
@@ -104,7 +103,7 @@ class BTWEndToEnd : public test::ProgramTest {
         GameState last;
         int shots = 0;
         for (int guard = 0; guard < 6000; ++guard) {
-            const GameState s = state();
+            const GameState s = rowState();
             if (!s.running) return last;
             last = s;
             const bool clear = !s.bricks.empty() && s.bricks.front().x > kTopBar;
@@ -123,31 +122,10 @@ class BTWEndToEnd : public test::ProgramTest {
             }
             if (!tapRightPair(s)) return last;
             // The row plunges and is judged; the next one comes in.
-            for (int i = 0; i < 60 && state().records == s.records; ++i) frames(5);
+            for (int i = 0; i < 60 && rowState().records == s.records; ++i) frames(5);
         }
         ADD_FAILURE() << "the round did not end";
         return last;
-    }
-    std::string dump() {
-        p->send("dump -");
-        return p->readUntilDot();
-    }
-    std::string store() {
-        p->send("store -");
-        return p->readUntilDot();
-    }
-    bool shows(const std::string& tree, const std::string& text) {
-        return tree.find("\"text\": \"" + text + "\"") != std::string::npos ||
-               tree.find("\"picture\": \"" + text + "\"") != std::string::npos;
-    }
-    // With FENNORA_TEST_SHOTS=DIR the players leave their pictures there for a look.
-    void shot(const std::string& name) {
-        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS")) p->send("shot " + std::string(shots) + "/" + name);
-    }
-    void next() {
-        p->send("frames 2");
-        p->send("press NEXT");
-        p->send("frames 3");
     }
     std::string medalKey() const { return "\"u1_medal_" + std::to_string(group) + "_4\": "; }
 };
