@@ -98,8 +98,14 @@ def brick_target(c):
 
 # ---------------------------------------------------------------- bomb and clock
 
+def halo(c):
+    """A soft light behind an icon, so a dark bomb still shows on the night sky."""
+    c.add('<circle cx="28" cy="29" r="27" fill="%s"/>' % c.radial([(0, "#fff6a8", 0.85), (1, "#fff6a8", 0)]))
+
+
 def bomb_frame(i):
     def draw(c):
+        halo(c)
         wobble = (-6, -3, 0, 3, 6, 3, 0)[(i - 1) % 7]
         c.add(E.place("bomb", 28, 30, 48, rotate=wobble))
         r = (5, 8, 11, 8, 6, 10, 12)[(i - 1) % 7]
@@ -109,6 +115,7 @@ def bomb_frame(i):
 
 def clock_frame(i):
     def draw(c):
+        halo(c)
         swing = 10 * math.sin(2 * math.pi * (i - 1) / 8)
         c.add(E.place("alarm-clock", 28, 29, 48, rotate=swing))
         if i % 2:
