@@ -14,7 +14,9 @@
 #include "platform/base/random.h"
 #include "platform/input/touch.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_frame_cache.h"
 #include "platform/render/surface.h"
+#include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
 #include "platform/director/director.h"
 #include "platform/text/label.h"
@@ -55,7 +57,11 @@ struct BTWSceneTest : ::testing::Test, test::RoundStandIns {
         fen::Director::instance().reset();
         core::routes::clear();
         fen::Audio::shared().stopMusic();
+        // The pictures belong to this test's renderer: the next test makes its own.
+        fen::SpriteFrameCache::shared().removeAllSpriteFrames();
+        fen::TextureCache::shared().removeAll();
         fen::setCurrentRenderer(nullptr);
+        surface.reset();
         BTW_Ingame::setGameMode(-1);
     }
 
