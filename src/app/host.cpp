@@ -163,7 +163,8 @@ bool Host::start(std::string& error) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            error = std::string("cannot start the video system: ") + SDL_GetError();
+            error = std::string("cannot start the video system (") + SDL_GetError() +
+                    "); use --headless to run without a window";
             return false;
         }
         sdlStarted_ = true;

@@ -244,10 +244,17 @@ ScriptRunner::Step ScriptRunner::type(const ScriptCommand& cmd) {
 }
 
 ScriptRunner::Step ScriptRunner::expect(const ScriptCommand& cmd, bool wanted) {
-    bool found = false;
-    for (const auto& s : visibleNodes(host_))
-        if ((!s.info.text.empty() && s.info.text == cmd.text) || s.info.picture == cmd.text)
+    bool found = false, placeholder = false;
+    for (const auto& s : visibleNodes(host_)) {
+        if (!s.info.text.empty() && s.info.text == cmd.text) found = true;
+        if (s.info.picture == cmd.text) {
             found = true;
+            placeholder = placeholder || s.info.missing;
+        }
+    }
+    // A placeholder is not the picture the script expects to see.
+    if (wanted && placeholder)
+        return fail(cmd, "\"" + cmd.text + "\" did not load; a placeholder stands in for it");
     if (found == wanted) return Step::Next;
     return fail(cmd, std::string(wanted ? "nothing visible shows" : "still visible:") + " \"" +
                          cmd.text + "\"; " + describeScreen(host_));

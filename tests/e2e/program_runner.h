@@ -31,6 +31,7 @@ class ProgramRunner {
     // Closes standard input, reads what is left of the output, and waits for the exit status.
     int finish();
     const std::string& output() const { return out_; }
+    pid_t pid() const { return pid_; }
     std::string errors() const;
     // For the few runs that are about a missing picture; every other run fails on one.
     void allowMissingPictures() { allowMissing_ = true; }
