@@ -39,11 +39,11 @@ class ScriptRunnerTest : public ::testing::Test {
         auto scene = Scene::create();
         scene->setClassName("ButtonBoard");
         auto lower =
-            MenuItemImage::create("Buttons/play.png", "", [this](MenuItem*) { ++lowerPresses; });
+            MenuItemImage::create("B-C_Login Art/Login_create.png", "", [this](MenuItem*) { ++lowerPresses; });
         auto upper =
-            MenuItemImage::create("Buttons/play.png", "", [this](MenuItem*) { ++upperPresses; });
+            MenuItemImage::create("B-C_Login Art/Login_create.png", "", [this](MenuItem*) { ++upperPresses; });
         auto off =
-            MenuItemImage::create("Buttons/off.png", "", [this](MenuItem*) { ++offPresses; });
+            MenuItemImage::create("B-C_Login Art/logins_ok_normal.png", "", [this](MenuItem*) { ++offPresses; });
         off->setEnabled(false);
         auto caption = MenuItemLabel::create(Label::create("NEXT", "Arial", 30),
                                              [this](MenuItem*) { ++captionPresses; });
@@ -75,14 +75,14 @@ class ScriptRunnerTest : public ::testing::Test {
 };
 
 TEST_F(ScriptRunnerTest, PressTapsTheTopmostEnabledButtonByPictureOrCaption) {
-    EXPECT_EQ(run("press Buttons/play.png\npress \"NEXT\"\n"), ScriptRunner::kEnded);
+    EXPECT_EQ(run("press B-C_Login Art/Login_create.png\npress \"NEXT\"\n"), ScriptRunner::kEnded);
     EXPECT_EQ(upperPresses, 1);
     EXPECT_EQ(lowerPresses, 0);
     EXPECT_EQ(captionPresses, 1);
 }
 
 TEST_F(ScriptRunnerTest, PressFailsOnADisabledOrMissingButton) {
-    EXPECT_EQ(run("press Buttons/off.png\n"), ScriptRunner::kFailed);
+    EXPECT_EQ(run("press B-C_Login Art/logins_ok_normal.png\n"), ScriptRunner::kFailed);
     EXPECT_EQ(offPresses, 0);
     EXPECT_EQ(run("press QUIT\n"), ScriptRunner::kFailed);
 }
@@ -96,15 +96,15 @@ TEST_F(ScriptRunnerTest, TypeFillsTheOnlyVisibleFieldAndConfirms) {
 }
 
 TEST_F(ScriptRunnerTest, ExpectSeesOnlyWhatIsVisible) {
-    EXPECT_EQ(run("expect NEXT\nexpect Buttons/play.png\nexpect-not nothing here\n"),
+    EXPECT_EQ(run("expect NEXT\nexpect B-C_Login Art/Login_create.png\nexpect-not nothing here\n"),
               ScriptRunner::kEnded);
     Director::instance().runningScene()->children()[0]->setVisible(false);
-    EXPECT_EQ(run("expect-not NEXT\nexpect-not Buttons/play.png\n"), ScriptRunner::kEnded);
+    EXPECT_EQ(run("expect-not NEXT\nexpect-not B-C_Login Art/Login_create.png\n"), ScriptRunner::kEnded);
     EXPECT_EQ(run("expect NEXT\n"), ScriptRunner::kFailed);
 }
 
 TEST_F(ScriptRunnerTest, ScriptStopsAtTheFirstFailure) {
-    EXPECT_EQ(run("press Buttons/play.png\nexpect MISSING\npress Buttons/play.png\n"),
+    EXPECT_EQ(run("press B-C_Login Art/Login_create.png\nexpect MISSING\npress B-C_Login Art/Login_create.png\n"),
               ScriptRunner::kFailed);
     EXPECT_EQ(upperPresses, 1);
 }

@@ -1,7 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "platform/render/surface.h"
 #include "platform/resource/files.h"
@@ -11,6 +14,8 @@
 
 namespace fen {
 namespace {
+
+namespace fs = std::filesystem;
 
 class LabelTest : public ::testing::Test {
 protected:
@@ -33,6 +38,32 @@ protected:
     }
     std::unique_ptr<Surface> surface_;
 };
+
+// Our copy of the font damaged: names once vanished with "not found". The machine's copy of
+// the same family is used, and the log says which file cannot be read.
+TEST_F(LabelTest, ADamagedBundledFontFallsBackToTheMachinesCopy) {
+    const fs::path root = fs::temp_directory_path() / ("fennora-font-" + std::to_string(::getpid()));
+    fs::create_directories(root / "fonts/system");
+    std::ofstream(root / "fonts/system/LiberationSans-Regular.ttf") << "damaged";
+    std::ofstream(root / "fonts/mine.ttf") << "damaged too";
+    Files::shared().setRoot(root);
+    FontCache::shared().clear();
+    testing::internal::CaptureStderr();
+    auto name = Label::create("Mia", "Arial", 20);
+    auto other = Label::create("Ben", "fonts/mine.ttf", 21);
+    auto absent = Label::create("Cy", "fonts/absent.ttf", 22);
+    const std::string err = testing::internal::GetCapturedStderr();
+    Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
+    FontCache::shared().clear();
+    fs::remove_all(root);
+    for (auto* l : {name.get(), other.get(), absent.get()})
+        EXPECT_GT(l->contentSize().width, 10.0f) << l->getString();
+    EXPECT_NE(err.find("fonts/system/LiberationSans-Regular.ttf] cannot be read"), std::string::npos)
+        << err;
+    EXPECT_NE(err.find("fonts/mine.ttf] cannot be read"), std::string::npos) << err;
+    EXPECT_NE(err.find("FONT: [fonts/absent.ttf] not found"), std::string::npos) << err;
+    EXPECT_EQ(err.find("FONT: [Arial] not found"), std::string::npos) << err;
+}
 
 TEST_F(LabelTest, RendersAgainOnlyWhenTheTextOrLayoutChanges) {
     auto l = Label::create("SCORE: 10", "Arial", 24);

@@ -152,6 +152,52 @@ TEST_F(SheetCacheTest, MissingSheetPictureGivesPlaceholdersOfTheFrameSize) {
     EXPECT_EQ(f->originalSize, (Size{40, 60}));
 }
 
+// A frame far outside its picture was once accepted and overflowed the drawing's arithmetic.
+TEST_F(SheetCacheTest, AFrameOutsideItsPictureIsRefusedWithALineNamingTheSheet) {
+    std::ofstream(root_ / "sheets/bad.plist")
+        << "fennora-sheet 1\ntexture boy.png\n"
+           "frame good.png 0 0 70 60\n"
+           "frame far.png 2147483647 2147483647 2147483647 2147483647\n"
+           "frame over.png 60 0 20 60\n";
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("sheets/bad.plist"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("SHEET: [sheets/bad.plist] frame far.png lies outside its picture"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("frame over.png lies outside"), std::string::npos) << err;
+    EXPECT_FALSE(SpriteFrameCache::shared().spriteFrameByName("good.png")->placeholder);
+    for (const char* name : {"far.png", "over.png"}) {
+        auto sprite = Sprite::createWithSpriteFrameName(name);
+        EXPECT_TRUE(sprite->spriteFrame()->placeholder) << name;
+        EXPECT_LE(sprite->contentSize().width, 1024.0f) << name;
+        RenderContext& ctx = surface_->context();
+        ctx.begin();
+        sprite->visit(ctx, Affine{}, 255);
+        ctx.end();
+    }
+}
+
+// A picture too large for any screen of ours is refused before it is decoded (a 20000 x 20000
+// one took 3 GB); a damaged one "cannot be read"; "not found" is kept for an absent one.
+TEST_F(SheetCacheTest, HugeDamagedAndAbsentPicturesAreToldApartAndDrawnAsPlaceholders) {
+    // A PNG header claiming 20000 x 20000, and no picture data behind it.
+    std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 29);
+    std::ofstream(root_ / "huge.png", std::ios::binary) << huge;
+    std::ofstream(root_ / "damaged.png", std::ios::binary) << "not a picture at all";
+    writePng(root_ / "wide.png", 4097, 2);
+    testing::internal::CaptureStderr();
+    for (const char* name : {"huge.png", "damaged.png", "absent.png", "wide.png"})
+        EXPECT_TRUE(TextureCache::shared().addImage(name)->isPlaceholder()) << name;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "TEXTURE: [huge.png] is 20000 x 20000, larger than 4096 on a side\n"
+              "TEXTURE: [damaged.png] cannot be read\n"
+              "TEXTURE: [absent.png] not found\n"
+              "TEXTURE: [wide.png] is 4097 x 2, larger than 4096 on a side\n");
+    writePng(root_ / "largest.png", 4096, 1);
+    EXPECT_FALSE(TextureCache::shared().addImage("largest.png")->isPlaceholder());
+}
+
 TEST_F(SheetCacheTest, RemoveUnusedKeepsFramesAndTexturesInUse) {
     auto& frames = SpriteFrameCache::shared();
     auto& textures = TextureCache::shared();

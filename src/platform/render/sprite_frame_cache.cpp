@@ -1,5 +1,9 @@
 #include "platform/render/sprite_frame_cache.h"
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "platform/base/log.h"
@@ -8,6 +12,23 @@
 #include "platform/resource/files.h"
 
 namespace fen {
+
+namespace {
+// A placeholder the frame's size, but never a huge one for a frame that is damage.
+Size clampedSize(const Rect& r) {
+    static constexpr float kMostPlaceholderSide = 1024.0f;
+    auto side = [](float v) {
+        return std::clamp(std::isfinite(v) ? v : 64.0f, 1.0f, kMostPlaceholderSide);
+    };
+    return {side(r.width), side(r.height)};
+}
+
+// Each refused frame is told once, however often its sheet is loaded again.
+std::set<std::string>& refused() {
+    static std::set<std::string> seen;
+    return seen;
+}
+}  // namespace
 
 SpriteFrameCache& SpriteFrameCache::shared() {
     static SpriteFrameCache cache;
@@ -44,11 +65,23 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetPath) {
             frame->name = sf.name;
             frame->originalSize = sf.source;
             frame->offset = sf.offset;
-            if (texture->isPlaceholder()) {
+            // A frame must lie inside its picture: one far outside it would be drawn from
+            // memory that is not the picture (and overflows the drawing's arithmetic).
+            const Rect& r = sf.rect;
+            const bool inside = r.x >= 0 && r.y >= 0 && r.width >= 0 && r.height >= 0 &&
+                                r.x + r.width <= static_cast<float>(texture->width()) &&
+                                r.y + r.height <= static_cast<float>(texture->height());
+            const bool outside = !texture->isPlaceholder() && !inside;
+            if (outside && refused().insert(sheetPath + '\n' + sf.name).second)
+                log("SHEET: [%s] frame %s lies outside its picture %s", sheetPath.c_str(),
+                    sf.name.c_str(), texPath.c_str());
+            if (texture->isPlaceholder() || outside) {
                 // A placeholder the frame's own size keeps the layout of the screen.
-                frame->texture = TextureCache::makePlaceholder(
-                    static_cast<int>(sf.rect.width), static_cast<int>(sf.rect.height), texPath);
-                frame->rect = {0, 0, sf.rect.width, sf.rect.height};
+                const Size size = clampedSize(sf.rect);
+                frame->texture = TextureCache::makePlaceholder(static_cast<int>(size.width),
+                                                               static_cast<int>(size.height), texPath);
+                frame->rect = {0, 0, size.width, size.height};
+                if (outside) frame->originalSize = size;
                 frame->placeholder = true;
             } else {
                 frame->texture = texture;

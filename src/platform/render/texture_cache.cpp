@@ -4,13 +4,36 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/render/surface.h"
 #include "platform/resource/files.h"
 
 namespace fen {
+
+namespace {
+// Width and height from a PNG's header; nothing for another kind of file.
+std::optional<std::pair<long, long>> pngSize(const std::filesystem::path& file) {
+    unsigned char head[24];
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) return std::nullopt;
+    const size_t n = std::fread(head, 1, sizeof head, in);
+    std::fclose(in);
+    if (n < sizeof head || std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) != 0) return std::nullopt;
+    auto be = [&](int at) {
+        return (static_cast<long>(head[at]) << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) |
+               head[at + 3];
+    };
+    return std::make_pair(be(16), be(20));
+}
+}  // namespace
 
 TextureCache& TextureCache::shared() {
     static TextureCache cache;
@@ -56,13 +79,32 @@ TexturePtr TextureCache::makePlaceholder(int width, int height, const std::strin
 TexturePtr TextureCache::addImage(const std::string& path) {
     if (auto it = textures_.find(path); it != textures_.end()) return it->second;
     SDL_Surface* loaded = nullptr;
-    if (auto full = Files::shared().fullPath(path)) loaded = IMG_Load(full->c_str());
+    std::string trouble = "not found";
+    const auto full = Files::shared().fullPath(path);
+    std::error_code error;
+    if (full && std::filesystem::is_regular_file(*full, error)) {
+        trouble = "cannot be read";
+        // The size is read from the header first: decoding a huge picture is the cost.
+        const auto size = pngSize(*full);
+        if (size && (size->first > kMaxSide || size->second > kMaxSide)) {
+            trouble = "is " + std::to_string(size->first) + " x " + std::to_string(size->second) +
+                      ", larger than " + std::to_string(kMaxSide) + " on a side";
+        } else {
+            loaded = IMG_Load(full->c_str());
+            if (loaded && (loaded->w > kMaxSide || loaded->h > kMaxSide)) {
+                trouble = "is " + std::to_string(loaded->w) + " x " + std::to_string(loaded->h) +
+                          ", larger than " + std::to_string(kMaxSide) + " on a side";
+                SDL_FreeSurface(loaded);
+                loaded = nullptr;
+            }
+        }
+    }
     TexturePtr t;
     if (loaded) {
         t = fromSurface(loaded, path);
         SDL_FreeSurface(loaded);
     } else {
-        if (logOnce("TEXTURE", path)) hostEvent("missing", path);
+        if (logOnce("TEXTURE", path, trouble)) hostEvent("missing", path);
         t = makePlaceholder(64, 64, path);
     }
     textures_.emplace(path, t);

@@ -14,9 +14,12 @@ class TextureCache {
 public:
     static TextureCache& shared();
 
-    // Never null: a missing or broken picture is logged once ("TEXTURE: [path] not found")
-    // and answered with a 64 x 64 placeholder that is kept under its path.
+    // Never null: a missing or broken picture is logged once ("TEXTURE: [path] not found",
+    // "... cannot be read", or "... is W x H, larger than 4096 on a side") and answered with a
+    // 64 x 64 placeholder that is kept under its path.
     TexturePtr addImage(const std::string& path);
+    // No picture of ours comes near this; a larger one is damage and would cost gigabytes.
+    static constexpr int kMaxSide = 4096;
     TexturePtr find(const std::string& path) const;
     bool contains(const std::string& path) const { return textures_.count(path) != 0; }
 

@@ -20,14 +20,18 @@ std::string upper(std::string s) {
     return s;
 }
 
-std::string systemFile(const std::string& file) {
-    // The resource folder's copy first: the game should not depend on the machine's fonts.
+// The resource folder's copy first (the game should not depend on the machine's fonts),
+// then the machine's copy of the same file, for when ours is damaged.
+std::vector<std::string> systemFile(const std::string& file) {
+    std::vector<std::string> found;
     const std::string rel = "fonts/system/" + file;
-    if (Files::shared().exists(rel)) return Files::shared().fullPath(rel)->string();
+    if (Files::shared().exists(rel)) found.push_back(Files::shared().fullPath(rel)->string());
     std::error_code ec;
     const std::string sys = std::string(kSystemFolder) + file;
-    return std::filesystem::is_regular_file(sys, ec) ? sys : std::string();
+    if (std::filesystem::is_regular_file(sys, ec)) found.push_back(sys);
+    return found;
 }
+
 }  // namespace
 
 FontCache& FontCache::shared() {
@@ -37,14 +41,26 @@ FontCache& FontCache::shared() {
 
 FontCache::~FontCache() { clear(); }
 
-std::string FontCache::fallbackFile() const { return systemFile("LiberationSans-Regular.ttf"); }
 
-std::string FontCache::resolve(const std::string& name) const {
+std::vector<std::string> FontCache::candidates(const std::string& name) const {
     const std::string u = upper(name);
     if (u == "ARIAL") return systemFile("LiberationSans-Regular.ttf");
     if (u == "ARIAL BLACK" || u == "ARIAL BOLD") return systemFile("LiberationSans-Bold.ttf");
-    if (Files::shared().exists(name)) return Files::shared().fullPath(name)->string();
+    if (Files::shared().exists(name)) return {Files::shared().fullPath(name)->string()};
     return {};
+}
+
+TTF_Font* FontCache::openFirst(const std::vector<std::string>& files, int pointSize) {
+    for (const auto& file : files) {
+        if (TTF_Font* f = TTF_OpenFont(file.c_str(), pointSize)) return f;
+        logOnce("FONT", file, "cannot be read");
+    }
+    return nullptr;
+}
+
+std::string FontCache::resolve(const std::string& name) const {
+    const auto files = candidates(name);
+    return files.empty() ? std::string() : files.front();
 }
 
 TTF_Font* FontCache::font(const std::string& name, int pointSize) {
@@ -55,12 +71,11 @@ TTF_Font* FontCache::font(const std::string& name, int pointSize) {
         logOnce("FONT", name, "cannot start the font renderer");
         return nullptr;
     }
-    std::string file = resolve(name);
-    TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pointSize);
+    const auto files = candidates(name);
+    TTF_Font* f = openFirst(files, pointSize);
     if (!f) {
-        logOnce("FONT", name);
-        const std::string fb = fallbackFile();
-        if (!fb.empty()) f = TTF_OpenFont(fb.c_str(), pointSize);
+        if (files.empty()) logOnce("FONT", name);
+        f = openFirst(systemFile("LiberationSans-Regular.ttf"), pointSize);
     }
     if (f) fonts_[key] = f;
     return f;
