@@ -10,6 +10,7 @@ import argparse
 import concurrent.futures
 import hashlib
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -26,12 +27,23 @@ MANIFEST = ".art-manifest.json"
 RENDERER = ["rsvg-convert", "--format=png", "--dpi-x=96", "--dpi-y=96"]
 
 
-def ensure_npm():
-    marker = os.path.join(HERE, "node_modules", "@iconify-json", "fluent-emoji-flat", "icons.json")
-    if os.path.exists(marker):
-        return
-    print("art: installing the pinned emoji set (npm ci)", flush=True)
-    subprocess.check_call(["npm", "ci", "--no-audit", "--no-fund"], cwd=HERE)
+def ensure_npm(package_dir):
+    """Installs the pinned emoji set into the build folder (never into the source tree) and
+    returns the path of its icon file. The package files are copied there, so npm writes
+    nothing beside them."""
+    # Earlier builds installed the set beside the sources; that copy is ours to remove.
+    shutil.rmtree(os.path.join(HERE, "node_modules"), ignore_errors=True)
+    marker = os.path.join(package_dir, "node_modules", "@iconify-json", "fluent-emoji-flat", "icons.json")
+    lock = os.path.join(HERE, "package-lock.json")
+    stamp = os.path.join(package_dir, "package-lock.json")
+    if os.path.exists(marker) and os.path.exists(stamp) and open(stamp, "rb").read() == open(lock, "rb").read():
+        return marker
+    os.makedirs(package_dir, exist_ok=True)
+    for name in ("package.json", "package-lock.json"):
+        shutil.copyfile(os.path.join(HERE, name), os.path.join(package_dir, name))
+    print("art: installing the pinned emoji set (npm ci) into %s" % package_dir, flush=True)
+    subprocess.check_call(["npm", "ci", "--no-audit", "--no-fund"], cwd=package_dir)
+    return marker
 
 
 def renderer_version():
@@ -77,7 +89,10 @@ def main():
     out = os.path.abspath(args.out)
     started = time.time()
 
-    ensure_npm()
+    # The build folder is the one that holds the resource folder.
+    icon_file = ensure_npm(os.path.join(os.path.dirname(out), "npm-packages"))
+    from fennora_art import emoji
+    emoji.ICON_FILE = icon_file
     from fennora_art import catalog, screens  # noqa: F401  (screens register their pictures)
     from fennora_art import contact_sheet
 

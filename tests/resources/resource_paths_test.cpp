@@ -41,6 +41,13 @@ TEST(ResourcePaths, EveryRegisteredPictureExists) {
 
 // The scanner itself: literals in comments, joined fragments and system fonts are not names;
 // patterns and upper-case extensions are kept.
+// A newcomer's first build once wrote the emoji package into the source tree.
+TEST(ResourcePaths, ThePipelineFetchesItsPackagesIntoTheBuildFolderNotTheSources) {
+    EXPECT_FALSE(std::filesystem::exists(kSources / "assets" / "art" / "node_modules"));
+    EXPECT_TRUE(std::filesystem::exists(kResources.parent_path() / "npm-packages" / "node_modules" /
+                                        "@iconify-json" / "fluent-emoji-flat" / "icons.json"));
+}
+
 TEST(ResourcePaths, ScannerFindsLiteralsNotComments) {
     const std::string code =
         "// \"old/ignored.png\"\n"

@@ -4,8 +4,8 @@ import os
 import re
 
 _ICONS = None
-_HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-ICON_FILE = os.path.join(_HERE, "node_modules", "@iconify-json", "fluent-emoji-flat", "icons.json")
+# Set by the art stage to the copy it installed in the build folder.
+ICON_FILE = None
 
 
 def _icons():
