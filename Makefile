@@ -4,7 +4,7 @@ ifneq ($(shell command -v ninja 2>/dev/null),)
 GENERATOR := -G Ninja
 endif
 
-.PHONY: all setup build play test bench clean format
+.PHONY: all setup build play test bench kill-test clean format
 
 all: build
 
@@ -26,6 +26,10 @@ play: build
 test: setup build-asan/CMakeCache.txt
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest -j $(JOBS) --output-on-failure
+
+# The kill harness's long run: 200 kills in each ordered write instead of the short run's 12.
+kill-test: test
+	cd build-asan && FENNORA_KILL_ROUNDS=200 ./tests/e2e/kill_harness_test | grep -E 'kill harness|FAILED|PASSED'
 
 bench: build
 	cmake --build build -j $(JOBS) --target benchmarks
