@@ -1,28 +1,12 @@
-"""The game backdrops that the game menu, result and report screens draw (games 2, 3, 4 and
-5 draw their own in-game backgrounds, in hungry_monster.py, intruder_alert.py, barrier_blast.py
-and breakout_wreck.py).
+"""The game backdrops that the game menu, result and report screens draw (games 1, 2, 3, 4 and
+5 draw their own in-game backgrounds, in galaxy_ball.py, hungry_monster.py, intruder_alert.py,
+barrier_blast.py and breakout_wreck.py).
 
 Sizes: landscape games 1024 × 600; the portrait games (3, 4 and 8) 600 × 1024.
 """
 from .. import emoji as E
 from .. import style as S
 from ..catalog import add
-
-
-def baseball(c):
-    S.space_sky(c, 101, stars=160)
-    S.planet(c, 880, 110, 70, S.ORANGE, ring=True, seed=1)
-    c.add('<path d="M 0 430 Q 512 330 1024 430 V 600 H 0 Z" fill="%s" stroke="%s" stroke-width="5"/>' % (S.GREEN, S.INK))
-    c.add('<polygon points="512,420 640,500 512,580 384,500" fill="#e0b27a" stroke="%s" stroke-width="4"/>' % S.INK)
-    for x, y in ((512, 420), (640, 500), (384, 500), (512, 580)):
-        c.add('<rect x="%d" y="%d" width="20" height="20" fill="white" stroke="%s" stroke-width="3" transform="rotate(45 %d %d)"/>' % (x - 10, y - 10, S.INK, x, y))
-    for x in (80, 940):
-        c.add('<rect x="%d" y="180" width="14" height="260" fill="%s" stroke="%s" stroke-width="3"/>' % (x, S.GREY, S.INK))
-        c.add('<circle cx="%d" cy="175" r="26" fill="#fff6b8" stroke="%s" stroke-width="4"/>' % (x + 7, S.INK))
-    c.add(E.place("baseball", 300, 260, 60))
-    c.add(E.place("alien", 760, 380, 90))
-
-
 
 
 def space_shop(c):
@@ -62,7 +46,6 @@ def asteroids(c):
     c.add(E.place("comet", 480, 400, 60))
 
 
-add("Alien_Baseball_Graphics/Alien_baseball_Ingame/Alien_Baseball_1024x600.png", 1024, 600, baseball)
 add("SpaceShop/SpaceShop_BgBack1024x600.png", 1024, 600, space_shop)
 add("GarbageMenace/GB_BG.png", 1024, 600, atmosphere)
 add("SR_Graphics/SR_Images/SR_bgEmpty.png", 600, 1024, asteroids)
