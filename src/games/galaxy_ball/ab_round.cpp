@@ -26,7 +26,7 @@ ABEvents ABRound::takeEvents() {
 }
 
 std::string ABRound::scoreText() const { return format("SCORE: %d", {Decimal(score_)}); }
-std::string ABRound::pitchesText() const { return fraction("PITCHES: %d/%d", pitchCount_, kPitchLimit); }
+std::string ABRound::pitchesText() const { return fraction("PITCHES: %d/%d", pitchesShown_, kPitchLimit); }
 std::string ABRound::runsText() const { return fraction("RUNS: %d/%d", runs_, kRunLimit); }
 
 int ABRound::alienPicture() const {
@@ -79,6 +79,7 @@ void ABRound::walkIn() {
 
 void ABRound::startGame() {
     pitchCount_ = 0;
+    pitchesShown_ = 0;
     runs_ = 0;
     strikes_ = 0;
     rightCount_ = 0;
@@ -122,6 +123,7 @@ void ABRound::settle(int slot) {
     records_.push_back(r);
     events_.records.push_back(r);
     setBoy(BoyMove::Pitch);
+    pitchesShown_ = pitchCount_;
     stage_ = Stage::Pitching;
     stageFrames_ = 0;
 }

@@ -156,6 +156,7 @@ class ABRound {
     int stageFrames_ = 0;
 
     int pitchCount_ = 0;
+    int pitchesShown_ = 0;  // the label follows the pitches thrown, not the question shown
     int runs_ = 0;
     int strikes_ = 0;
     int rightCount_ = 0;

@@ -80,6 +80,9 @@ TEST_P(ABRoundTest, AllRightWinsWith1250AndTwentyRecordsAndTheWinSound) {
     EXPECT_EQ(round->alienPosition(), ab::kAlienHome);
     EXPECT_EQ(round->boyPosition(), ab::kBoyHome);
     EXPECT_EQ(round->pitchCount(), 1);
+    // The label counts pitches thrown: 0 until the first is answered.
+    EXPECT_EQ(round->pitchesText(), "PITCHES: 0/20");
+    round->choose(round->question().correctIndex);
     EXPECT_EQ(round->pitchesText(), "PITCHES: 1/20");
     playOut([](int) { return Play::Right; });
     EXPECT_EQ(handOffs, 1);

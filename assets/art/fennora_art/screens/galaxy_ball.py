@@ -189,7 +189,7 @@ def alien_frame(pose, i):
             eye = "closed" if i in (9, 10) else "open"
         else:
             # picture 1..3 load, 4 is the swing at the ball's height, then the follow-through
-            swing = [-100, -92, -80, -20, 25, 55, 75, 85, 90, 90, 90, 90, 90, 90, 90, 90]
+            swing = [-100, -92, -80, -20, 20, 40, 52, 58, 60, 60, 60, 60, 60, 60, 60, 60]
             angle = swing[i - 1]
             lean = [0, -4, -6, 8, 10, 10, 8, 6, 4, 3, 2, 1, 0, 0, 0, 0][i - 1]
             if i >= 4:
