@@ -177,10 +177,12 @@ def ab_1(c, x, y, w, h):
     c.add(E.place("boy", x + w - 70, y + h * 0.7, 70))
     c.add(E.place("baseball", x + w - 110, y + h * 0.66, 26))
     label_box(c, x + w / 2, y + 34, 180, 44, "7.3 - 2.5", size=28)
-    for i, v in enumerate(("4.8", "5.8", "0.8", "4.2")):
+    # 7.3 - 2.5 as the game can ask it: the answer in slot 2, the other slots 4.8 - 3, 4.8 - 4
+    # and 4.8 + 2
+    for i, v in enumerate(("1.8", "4.8", "0.8", "6.8")):
         pill(c, x + 72 + i * 110, y + 88, 96, 40, v, S.YELLOW, size=22)
     meter(c, x + w / 2 + 40, y + 122, 180, 16, 0.4, S.ORANGE)
-    hand(c, x + 72, y + 106)
+    hand(c, x + 182, y + 106)
 
 
 def ab_2(c, x, y, w, h):
@@ -188,13 +190,13 @@ def ab_2(c, x, y, w, h):
     c.add(E.place("alien", x + 100, y + h * 0.58, 84))
     bat(c, x + 130, y + h * 0.62, 100)
     c.add(E.place("baseball", x + 196, y + h * 0.45, 28))
-    burst(c, x + 110, y + 50, "STRIKE!", S.YELLOW, size=18, r=46)
+    burst(c, x + 110, y + 52, "STRIKE!", S.YELLOW, size=16, r=52)
     mark(c, x + 190, y + 46, True)
     c.add(E.place("alien", x + w - 110, y + h * 0.58, 84))
     bat(c, x + w - 80, y + h * 0.62, -20)
     c.add(E.place("baseball", x + w - 50, y + 40, 28))
     arrow(c, x + w - 80, y + h * 0.5, x + w - 56, y + 60, S.PINK, bend=0.3)
-    burst(c, x + w - 130, y + 50, "HOME RUN", S.PINK, size=16, r=46)
+    burst(c, x + w - 130, y + 52, "HOME RUN!", S.PINK, size=14, r=56)
     mark(c, x + w - 200, y + 46, False)
     c.add('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="white" stroke-width="3" stroke-dasharray="8 8"/>' % (
         x + w / 2, y + 20, x + w / 2, y + h - 20))
@@ -207,15 +209,16 @@ def ab_3(c, x, y, w, h):
     c.add(E.place("baseball", x + w / 2, y + h * 0.52, 34))
     arrow(c, x + w / 2 + 70, y + h * 0.5, x + 150, y + h * 0.52, S.ORANGE, bend=-0.15)
     burst(c, x + w - 80, y + h * 0.55, "x2", S.YELLOW, size=28, r=40)
-    label_box(c, x + 120, y + 34, 190, 40, "PITCHES: 8/20", size=20)
-    label_box(c, x + w - 120, y + 34, 170, 40, "RUNS: 3/10", size=20)
+    # the fourth pitch, the first fire ball: three pitches thrown, one of them hit
+    label_box(c, x + 120, y + 34, 190, 40, "PITCHES: 3/20", size=20)
+    label_box(c, x + w - 120, y + 34, 170, 40, "RUNS: 1/10", size=20)
 
 
 pages(1, 2, False, [
-    ("An alien is up to bat. Tap the right answer to the sum before the time bar fills up.", ab_1),
+    ("An alien is up to bat. Tap the right answer to the subtraction before the time bar fills up.", ab_1),
     ("Right: the alien misses, a strike! Three strikes and it is out. Wrong or too slow: a home run.", ab_2),
-    ("Every fourth pitch is a fire ball: a right answer strikes out at once for double points. "
-     "Don't let the aliens get 10 home runs in 20 pitches!", ab_3),
+    ("Every fourth pitch is a fire ball or a trick ball: a right answer strikes the batter out at once "
+     "for double points. Don't let the aliens get 10 home runs in 20 pitches!", ab_3),
 ])
 
 

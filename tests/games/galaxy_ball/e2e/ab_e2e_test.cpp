@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_runner.h"
+
+// Vivadi Roze in the real program, group 2: automatic players that read `state` and tap the
+// real option buttons, from the TV through the game menu to the result and performance
+// screens; and a script that plays, pauses, resumes and leaves by touch.
+namespace fen::test {
+namespace {
+
+struct Target {
+    std::string caption, meaning;
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+struct GameState {
+    bool running = false;
+    std::string phase, question, expected;
+    int score = 0, records = 0;
+    std::vector<Target> targets;
+};
+
+std::string field(const std::string& json, const std::string& key) {
+    const std::regex re("\"" + key + "\": (\"([^\"]*)\"|(-?[0-9]+))");
+    std::smatch m;
+    if (!std::regex_search(json, m, re)) return "";
+    return m[2].matched ? m[2].str() : m[3].str();
+}
+
+GameState parseState(const std::string& json) {
+    GameState s;
+    if (json.rfind("null", 0) == 0) return s;
+    s.running = field(json, "class") == "AlienBaseball_Ingame";
+    s.phase = field(json, "phase");
+    s.question = field(json, "question");
+    s.expected = field(json, "expected");
+    s.score = std::stoi("0" + field(json, "score"));
+    s.records = std::stoi("0" + field(json, "records"));
+    const std::regex target(
+        "\\{\"caption\": \"([^\"]*)\", \"picture\": \"[^\"]*\", \"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), "
+        "([-0-9.]+)\\], \"meaning\": \"([^\"]*)\"\\}");
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), target); it != std::sregex_iterator(); ++it) {
+        const auto& m = *it;
+        s.targets.push_back({m[1], m[6], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5])});
+    }
+    return s;
+}
+
+enum class Player { Right, Wrong, Idle };
+
+class ABEndToEnd : public test::ProgramTest {
+  protected:
+    ABEndToEnd() : ProgramTest("fennora-ab-") {}
+
+    std::unique_ptr<ProgramRunner> p;
+
+    void start(int seed) {
+        auto args = baseArgs();
+        args[1] = std::to_string(seed);
+        for (const char* a : {"--group", "2", "--script", "-"}) args.push_back(a);
+        p = std::make_unique<ProgramRunner>(dir, args);
+        // A live boy who took the pre-test, from his room to the TV, the game's bar, the story,
+        // the instructions and PLAY.
+        for (const char* line : {"set noOfusers_2 1", "set userName_1_2 \"Leo\"", "set userLive_1_2 true",
+                                 "set u1_selected_char 1", "set u1_char_select 1", "set u1_helpOpened true",
+                                 "set u1_pretesttty_2 true", "wait 9",
+                                 "press \"B-C_Login Art/Login_user_holder.png\"", "frames 1",
+                                 "press \"B-C_Login Art/Login_load.png\"", "frames 2", "tap 625 347", "frames 2",
+                                 "tap 509 386", "frames 3", "press OK", "frames 3", "press PLAY", "frames 2",
+                                 "press PLAY", "frames 3"})
+            p->send(line);
+    }
+    GameState state() {
+        p->send("state -");
+        return parseState(p->readUntilDot());
+    }
+    void frames(int n) { p->send("frames " + std::to_string(n)); }
+    void tap(const Target& t) {
+        std::ostringstream at;
+        at << "tap " << t.x + t.w / 2 << " " << t.y + t.h / 2;
+        p->send(at.str());
+    }
+    // Plays every pitch as `how` says until the game hands off; the last state seen while
+    // it ran. An idle player only waits.
+    GameState play(Player how) {
+        GameState last;
+        for (int guard = 0; guard < 20000; ++guard) {
+            const GameState s = state();
+            if (!s.running) return last;
+            last = s;
+            if (s.phase != "asking" || how == Player::Idle) {
+                frames(how == Player::Idle ? 60 : 10);
+                continue;
+            }
+            bool tapped = false;
+            for (const Target& t : s.targets) {
+                if (t.meaning.rfind("option ", 0) != 0) continue;
+                if ((t.caption == s.expected) == (how == Player::Right)) {
+                    tap(t);
+                    tapped = true;
+                    break;
+                }
+            }
+            EXPECT_TRUE(tapped) << "no option to tap for " << s.question;
+            frames(2);
+        }
+        ADD_FAILURE() << "the round did not end";
+        return last;
+    }
+    std::string dump() {
+        p->send("dump -");
+        return p->readUntilDot();
+    }
+    std::string store() {
+        p->send("store -");
+        return p->readUntilDot();
+    }
+    bool shows(const std::string& tree, const std::string& text) {
+        return tree.find("\"text\": \"" + text + "\"") != std::string::npos ||
+               tree.find("\"picture\": \"" + text + "\"") != std::string::npos;
+    }
+    // With FENNORA_TEST_SHOTS=DIR the players leave their pictures there for a look.
+    void shot(const std::string& name) {
+        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS")) p->send("shot " + std::string(shots) + "/" + name);
+    }
+    // From the result screen through NEXT to the performance screen.
+    void next() {
+        p->send("frames 2");
+        p->send("press NEXT");
+        p->send("frames 3");
+    }
+};
+
+class ABPlayers : public ABEndToEnd, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ABPlayers, AllRightWinsWith1250GoldAndFlawless) {
+    start(GetParam());
+    frames(40);  // the walk-in
+    const GameState first = state();
+    ASSERT_TRUE(first.running) << "the game did not start";
+    EXPECT_EQ(first.phase, "asking");
+    const GameState last = play(Player::Right);
+    EXPECT_EQ(last.score, 1250);
+    EXPECT_EQ(last.records, 20);
+    frames(2);
+    const std::string result = dump();
+    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos) << result.substr(0, 400);
+    EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
+    EXPECT_NE(result.find("You have achieved Gold medal."), std::string::npos) << result.substr(0, 2000);
+    shot("ab_result_won_" + std::to_string(GetParam()) + ".png");
+    next();
+    shot("ab_card_won_" + std::to_string(GetParam()) + ".png");
+    EXPECT_NE(dump().find("\"class\": \"PerformanceScreen\""), std::string::npos);
+    const std::string kv = store();
+    EXPECT_NE(kv.find("\"u1_medal_2_1\": 3"), std::string::npos) << kv;
+    EXPECT_NE(kv.find("\"u1_flawless_2_1\": 1"), std::string::npos) << kv;
+    p->send("quit");
+    EXPECT_EQ(p->finish(), 0) << p->errors();
+    RecordProperty("score", last.score);
+}
+
+TEST_P(ABPlayers, TenWrongAnswersLoseAtTheTenthHomeRun) {
+    start(GetParam());
+    const GameState last = play(Player::Wrong);
+    EXPECT_EQ(last.records, 10);
+    EXPECT_EQ(last.score, 0);
+    frames(2);
+    const std::string result = dump();
+    EXPECT_TRUE(shows(result, "SORRY, TRY AGAIN")) << result.substr(0, 2000);
+    shot("ab_result_lost_" + std::to_string(GetParam()) + ".png");
+    next();
+    EXPECT_EQ(store().find("\"u1_medal_2_1\": "), std::string::npos);
+    p->send("quit");
+    EXPECT_EQ(p->finish(), 0) << p->errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ABPlayers, ::testing::Values(1, 7, 2026));
+
+TEST_F(ABEndToEnd, ARoundLeftAloneLosesByTimeOuts) {
+    start(5);
+    const GameState last = play(Player::Idle);
+    EXPECT_EQ(last.records, 10);
+    EXPECT_EQ(last.score, 0);
+    frames(2);
+    EXPECT_TRUE(shows(dump(), "SORRY, TRY AGAIN"));
+    p->send("quit");
+    EXPECT_EQ(p->finish(), 0) << p->errors();
+}
+
+TEST_F(ABEndToEnd, FromTheTvTwoPitchesByTouchThenPauseResumeAndExitToTheMenu) {
+    ASSERT_EQ(runScript("from_tv.fen", {"--group", "2"}), 0) << stderrText;
+    std::vector<std::string> scenes = lines("from_tv.log", "scene ");
+    EXPECT_EQ(scenes, (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
+                                                "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
+                                                "scene TVScreen", "scene Menu", "scene AlienBaseball_Ingame",
+                                                "scene Menu"}));
+    const std::string text = readText(dir / "from_tv.log");
+    for (const char* sound : {"music Sounds/Alien_Baseball/AB_bg.mp3", "effect Sounds/Alien_Baseball/Grunt1.mp3",
+                              "effect Sounds/Alien_Baseball/AB_miss.mp3", "effect Sounds/Alien_Baseball/AB_hit.mp3",
+                              "effect Sounds/Alien_Baseball/AB_button.mp3", "music-pause"})
+        EXPECT_NE(text.find(sound), std::string::npos) << sound;
+    // Leaving through EXIT hands nothing off: no attempt and no medal are stored.
+    const std::string kv = readText(dir / "from_tv_store.json");
+    ASSERT_NE(kv.find("u1_pretesttty_2"), std::string::npos) << kv;
+    EXPECT_EQ(kv.find("game_2_1"), std::string::npos) << kv;
+    EXPECT_EQ(kv.find("medal"), std::string::npos) << kv;
+}
+
+}  // namespace
+}  // namespace fen::test
