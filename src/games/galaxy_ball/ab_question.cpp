@@ -12,9 +12,13 @@ Decimal drawNumber(const RandomSource& r) {
 
 }  // namespace
 
-std::string ABQuestion::questionText() const { return format("%.1f - %.1f", {larger, smaller}); }
+std::string ABQuestion::questionText() const {
+    return format("%.1f - %.1f", {larger, smaller});
+}
 
-std::string ABQuestion::answerText() const { return format("%.1f", {answer}); }
+std::string ABQuestion::answerText() const {
+    return format("%.1f", {answer});
+}
 
 std::string ABQuestion::optionText(int slot) const {
     if (slot < 1 || slot > kOptionCount) return "-";

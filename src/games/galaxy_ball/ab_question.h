@@ -18,14 +18,14 @@ constexpr std::array<int, kOptionCount> kOptionSteps = {3, 1, 4, 2};
 using RandomSource = std::function<long()>;
 
 struct ABQuestion {
-    Decimal larger;   // shown first
+    Decimal larger;  // shown first
     Decimal smaller;
-    Decimal answer;   // larger - smaller, 0 when both are equal
+    Decimal answer;                             // larger - smaller, 0 when both are equal
     std::array<Decimal, kOptionCount> options;  // slots 1..4 at 0..3
     int correctIndex = 1;                       // 1..4
 
-    std::string questionText() const;  // "7.3 - 2.5"
-    std::string answerText() const;    // "4.8"
+    std::string questionText() const;        // "7.3 - 2.5"
+    std::string answerText() const;          // "4.8"
     std::string optionText(int slot) const;  // slot 1..4, "%.1f"
 };
 

@@ -11,11 +11,15 @@ fen::Vec2 lerp(fen::Vec2 from, fen::Vec2 to, int step, int steps) {
     return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
 }
 
-std::string fraction(const char* fmt, int a, int b) { return format(fmt, {Decimal(a), Decimal(b)}); }
+std::string fraction(const char* fmt, int a, int b) {
+    return format(fmt, {Decimal(a), Decimal(b)});
+}
 
 }  // namespace
 
-int animationFrameAt(int framesSinceStart) { return framesSinceStart * 5 / 24; }
+int animationFrameAt(int framesSinceStart) {
+    return framesSinceStart * 5 / 24;
+}
 
 ABRound::ABRound(RandomSource random) : random_(std::move(random)) {}
 
@@ -25,9 +29,15 @@ ABEvents ABRound::takeEvents() {
     return e;
 }
 
-std::string ABRound::scoreText() const { return format("SCORE: %d", {Decimal(score_)}); }
-std::string ABRound::pitchesText() const { return fraction("PITCHES: %d/%d", pitchesShown_, kPitchLimit); }
-std::string ABRound::runsText() const { return fraction("RUNS: %d/%d", runs_, kRunLimit); }
+std::string ABRound::scoreText() const {
+    return format("SCORE: %d", {Decimal(score_)});
+}
+std::string ABRound::pitchesText() const {
+    return fraction("PITCHES: %d/%d", pitchesShown_, kPitchLimit);
+}
+std::string ABRound::runsText() const {
+    return fraction("RUNS: %d/%d", runs_, kRunLimit);
+}
 
 int ABRound::alienPicture() const {
     const int n = animationFrameAt(alienFrames_);
@@ -57,14 +67,19 @@ void ABRound::frame() {
     ballFrame();
     if (stage_ == Stage::Ended) return;
     switch (stage_) {
-        case Stage::WalkIn: walkIn(); break;
+        case Stage::WalkIn:
+            walkIn();
+            break;
         case Stage::Asking:
             // Filled: the pitch is settled as a wrong answer with no option chosen.
             if (meter_.step()) settle(0);
             break;
-        case Stage::Pitching: pitchFrame(); break;
+        case Stage::Pitching:
+            pitchFrame();
+            break;
         case Stage::Message:
-        case Stage::Ended: break;
+        case Stage::Ended:
+            break;
     }
     if (stage_ == Stage::Ended) return;
     messageFrame();
@@ -112,7 +127,8 @@ void ABRound::choose(int slot) {
 void ABRound::settle(int slot) {
     isAnswered_ = true;
     meter_.stop();
-    ABRecord r{question_.questionText(), question_.answerText(), slot == 0 ? "-" : question_.optionText(slot), 1};
+    ABRecord r{question_.questionText(), question_.answerText(),
+               slot == 0 ? "-" : question_.optionText(slot), 1};
     if (slot == question_.correctIndex) {
         result_ = 1;
         ++rightCount_;
@@ -232,11 +248,12 @@ void ABRound::messageFrame() {
         // The batter who is out walks off to the left and the next one walks in.
         if (messageFrames_ == 1) setAlien(AlienMove::Idle);
         if (messageFrames_ <= kWalkFrames) {
-            alienAt_ = lerp(kAlienHome, {kAlienHome.x - kWalkOff, kAlienHome.y}, messageFrames_, kWalkFrames);
+            alienAt_ = lerp(kAlienHome, {kAlienHome.x - kWalkOff, kAlienHome.y}, messageFrames_,
+                            kWalkFrames);
         } else {
             if (messageFrames_ == kWalkFrames + 1) setAlien(AlienMove::Idle);
-            alienAt_ = lerp({kAlienHome.x - kWalkOff, kAlienHome.y}, kAlienHome, messageFrames_ - kWalkFrames,
-                            kWalkFrames);
+            alienAt_ = lerp({kAlienHome.x - kWalkOff, kAlienHome.y}, kAlienHome,
+                            messageFrames_ - kWalkFrames, kWalkFrames);
         }
         if (messageFrames_ < 2 * kWalkFrames) return;
     } else if (reversals_ < kMessageReversals) {

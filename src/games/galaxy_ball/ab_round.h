@@ -53,7 +53,8 @@ constexpr float kBallOutY = 634;
 constexpr float kWalkOff = 300;
 constexpr fen::Vec2 kMessageCentre{512, 300};
 // The three strike icons; strike 1 hides the last, strike 2 the middle one.
-constexpr std::array<fen::Vec2, kStrikesForOut> kStrikeIcons = {{{290, 270}, {238, 270}, {187, 270}}};
+constexpr std::array<fen::Vec2, kStrikesForOut> kStrikeIcons = {
+    {{290, 270}, {238, 270}, {187, 270}}};
 
 constexpr const char* kSoundButton = "Sounds/Alien_Baseball/AB_button.mp3";
 constexpr const char* kSoundThrow = "Sounds/Alien_Baseball/Grunt1.mp3";
@@ -102,6 +103,7 @@ class ABRound {
     bool asking() const { return stage_ == Stage::Asking; }
     const ABQuestion& question() const { return question_; }
     int pitchCount() const { return pitchCount_; }
+    int pitchesThrown() const { return pitchesShown_; }  // what the pitches label counts
     int runs() const { return runs_; }
     int strikes() const { return strikes_; }
     int rightCount() const { return rightCount_; }
@@ -181,7 +183,7 @@ class ABRound {
     float ballScale_ = 1.0f;
     int ballScaling_ = 0;  // 0 still, 1 growing, 2 shrinking
     fen::Vec2 ballFrom_, ballTo_;
-    int ballFlight_ = -1;   // frames into the current move, -1 when it rests
+    int ballFlight_ = -1;     // frames into the current move, -1 when it rests
     bool outFlight_ = false;  // the move out of the park (else towards the batter)
     int ballFlightLength_ = 0;
 

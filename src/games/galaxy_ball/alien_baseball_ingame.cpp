@@ -17,7 +17,8 @@ namespace fen::games::galaxy_ball {
 namespace {
 
 constexpr fen::Vec2 kPanelPoint{431.5f, 307};
-constexpr std::array<fen::Vec2, ab::kOptionCount> kOptionPoints = {{{690, 500}, {690, 450}, {690, 400}, {690, 350}}};
+constexpr std::array<fen::Vec2, ab::kOptionCount> kOptionPoints = {
+    {{690, 500}, {690, 450}, {690, 400}, {690, 350}}};
 constexpr fen::Vec2 kMeterPoint{926, 436};
 constexpr fen::Vec2 kScorePoint{512, 30};
 constexpr fen::Vec2 kPitchesPoint{854, 320};
@@ -25,10 +26,12 @@ constexpr fen::Vec2 kRunsPoint{854, 280};
 constexpr fen::Color3 kHudColour{255, 244, 176};
 constexpr fen::Color3 kInk{38, 30, 66};
 
-constexpr const char* kAlienSheets[] = {"AB_Alien_Idle.plist", "AB_Alien_Hit.plist", "AB_Alien_Miss.plist",
-                                        "AB_Boy_Idle.plist", "AB_Boy_Ball.plist"};
-
-std::string picture(const char* name) { return std::string(AlienBaseball_Ingame::kFolder) + name; }
+constexpr const char* kSheets[] = {
+    "Alien_Baseball_Graphics/Alien_baseball_Animations/AB_Alien_Idle.plist",
+    "Alien_Baseball_Graphics/Alien_baseball_Animations/AB_Alien_Hit.plist",
+    "Alien_Baseball_Graphics/Alien_baseball_Animations/AB_Alien_Miss.plist",
+    "Alien_Baseball_Graphics/Alien_baseball_Animations/AB_Boy_Idle.plist",
+    "Alien_Baseball_Graphics/Alien_baseball_Animations/AB_Boy_Ball.plist"};
 
 games::FrameSetup abFrameSetup() {
     games::FrameSetup s;
@@ -44,7 +47,8 @@ std::shared_ptr<fen::Sprite> spriteAt(const std::string& path, fen::Vec2 at) {
     return sprite;
 }
 
-std::shared_ptr<fen::Label> arial(const std::string& text, float size, fen::Vec2 at, fen::Color3 colour) {
+std::shared_ptr<fen::Label> arial(const std::string& text, float size, fen::Vec2 at,
+                                  fen::Color3 colour) {
     auto label = fen::Label::create(text, "Arial", size);
     label->setPosition(at);
     label->setColor(colour);
@@ -59,12 +63,18 @@ std::string frameName(const char* fmt, int n) {
 
 const char* messagePictureName(ab::Message m) {
     switch (m) {
-        case ab::Message::Strike: return "AlienBaseball_Strike.png";
-        case ab::Message::HomeRun: return "AlienBaseball_StrikeOut.png";
-        case ab::Message::Out: return "AlienBaseball_Out.png";
-        case ab::Message::FireBall: return "AB_fireBall.png";
-        case ab::Message::TrickBall: return "AB_trickBall.png";
-        case ab::Message::None: break;
+        case ab::Message::Strike:
+            return "Alien_Baseball_Graphics/Alien_baseball_Ingame/AlienBaseball_Strike.png";
+        case ab::Message::HomeRun:
+            return "Alien_Baseball_Graphics/Alien_baseball_Ingame/AlienBaseball_StrikeOut.png";
+        case ab::Message::Out:
+            return "Alien_Baseball_Graphics/Alien_baseball_Ingame/AlienBaseball_Out.png";
+        case ab::Message::FireBall:
+            return "Alien_Baseball_Graphics/Alien_baseball_Ingame/AB_fireBall.png";
+        case ab::Message::TrickBall:
+            return "Alien_Baseball_Graphics/Alien_baseball_Ingame/AB_trickBall.png";
+        case ab::Message::None:
+            break;
     }
     return nullptr;
 }
@@ -94,26 +104,34 @@ void AlienBaseball_Ingame::initvars() {
 }
 
 void AlienBaseball_Ingame::plotScreen() {
-    for (const char* sheet : kAlienSheets)
-        fen::SpriteFrameCache::shared().addSpriteFramesWithFile(std::string(kSheets) + sheet);
-    background_ = spriteAt(picture("Alien_Baseball_1024x600.png"), {512, 300});
+    for (const char* sheet : kSheets)
+        fen::SpriteFrameCache::shared().addSpriteFramesWithFile(sheet);
+    background_ = spriteAt(
+        "Alien_Baseball_Graphics/Alien_baseball_Ingame/Alien_Baseball_1024x600.png", {512, 300});
     addChild(background_, 0);
-    alien_ = spriteAt(picture("AB_Alien.png"), ab::kAlienStart);
+    alien_ =
+        spriteAt("Alien_Baseball_Graphics/Alien_baseball_Ingame/AB_Alien.png", ab::kAlienStart);
     addChild(alien_, 0);
-    boy_ = spriteAt(picture("AB_Boy.png"), ab::kBoyStart);
+    boy_ = spriteAt("Alien_Baseball_Graphics/Alien_baseball_Ingame/AB_Boy.png", ab::kBoyStart);
     addChild(boy_, 0);
 
-    const fen::Size pauseSize = fen::Sprite::create(picture("pause_normal.png"))->contentSize();
-    addPauseButton(picture("pause_normal.png"), picture("pause_active.png"), {30, 600 - pauseSize.height / 2},
-                   [this] { pauseGame(); }, 1);
+    const fen::Size pauseSize =
+        fen::Sprite::create("Alien_Baseball_Graphics/Alien_baseball_Ingame/pause_normal.png")
+            ->contentSize();
+    addPauseButton(
+        "Alien_Baseball_Graphics/Alien_baseball_Ingame/pause_normal.png",
+        "Alien_Baseball_Graphics/Alien_baseball_Ingame/pause_active.png",
+        {30, 600 - pauseSize.height / 2}, [this] { pauseGame(); }, 1);
 }
 
 // What the boy's arrival adds; built at once and shown when the walk-in is over.
 void AlienBaseball_Ingame::plotOther() {
-    ball_ = spriteAt(picture("AB_Ball.png"), ab::kBallWaiting);
+    ball_ = spriteAt("Alien_Baseball_Graphics/Alien_baseball_Ingame/AB_Ball.png", ab::kBallWaiting);
     addChild(ball_, 0);
 
-    panel_ = spriteAt(picture("AlienBaseball_Question panel.png"), kPanelPoint);
+    panel_ =
+        spriteAt("Alien_Baseball_Graphics/Alien_baseball_Ingame/AlienBaseball_Question panel.png",
+                 kPanelPoint);
     addChild(panel_, 0);
     const fen::Size ps = panel_->contentSize();
     questionLabel_ = arial("", 20, {ps.width / 2, ps.height / 2}, kInk);
@@ -122,14 +140,17 @@ void AlienBaseball_Ingame::plotOther() {
     std::vector<fen::MenuItemPtr> items;
     for (int slot = 1; slot <= ab::kOptionCount; ++slot) {
         auto& button = options_[static_cast<size_t>(slot - 1)];
-        button = fen::MenuItemImage::create(picture("ingame_text_btn_normal.png"), picture("ingame_text_btn_active.png"),
-                                            whileAsking([this, slot](fen::MenuItem*) {
-                                                shared::playButtonSound();
-                                                optionClicked(slot);
-                                            }));
+        button = fen::MenuItemImage::create(
+            "Alien_Baseball_Graphics/Alien_baseball_Ingame/ingame_text_btn_normal.png",
+            "Alien_Baseball_Graphics/Alien_baseball_Ingame/ingame_text_btn_active.png",
+            whileAsking([this, slot](fen::MenuItem*) {
+                shared::playButtonSound();
+                optionClicked(slot);
+            }));
         button->setPosition(kOptionPoints[static_cast<size_t>(slot - 1)]);
         const fen::Size bs = button->contentSize();
-        optionLabels_[static_cast<size_t>(slot - 1)] = arial("", 20, {bs.width / 2, bs.height / 2}, kInk);
+        optionLabels_[static_cast<size_t>(slot - 1)] =
+            arial("", 20, {bs.width / 2, bs.height / 2}, kInk);
         button->addChild(optionLabels_[static_cast<size_t>(slot - 1)]);
         items.push_back(button);
     }
@@ -138,13 +159,18 @@ void AlienBaseball_Ingame::plotOther() {
     addChild(optionMenu_, 1);
 
     for (size_t i = 0; i < strikeIcons_.size(); ++i) {
-        strikeIcons_[i] = spriteAt(picture("AlienBaseball_ball_2.png"), ab::kStrikeIcons[i]);
+        strikeIcons_[i] =
+            spriteAt("Alien_Baseball_Graphics/Alien_baseball_Ingame/AlienBaseball_ball_2.png",
+                     ab::kStrikeIcons[i]);
         addChild(strikeIcons_[i], 0);
     }
 
-    meterGlass_ = spriteAt(picture("AlienBaseball_glass_bar.png"), kMeterPoint);
+    meterGlass_ = spriteAt(
+        "Alien_Baseball_Graphics/Alien_baseball_Ingame/AlienBaseball_glass_bar.png", kMeterPoint);
     const float h = meterGlass_->contentSize().height;
-    meterFill_ = spriteAt(picture("AlienBaseball_bar_fill.png"), {kMeterPoint.x, kMeterPoint.y - h / 2 + 2});
+    meterFill_ =
+        spriteAt("Alien_Baseball_Graphics/Alien_baseball_Ingame/AlienBaseball_bar_fill.png",
+                 {kMeterPoint.x, kMeterPoint.y - h / 2 + 2});
     // Anchored at its foot, so the fill rises as the meter fills.
     meterFill_->setAnchorPoint({0.5f, 0});
     addChild(meterFill_, 0);
@@ -157,7 +183,8 @@ void AlienBaseball_Ingame::plotOther() {
     runsLabel_ = arial("", 20, kRunsPoint, kHudColour);
     addChild(runsLabel_, 0);
 
-    message_ = spriteAt(picture("AlienBaseball_Strike.png"), ab::kMessageCentre);
+    message_ = spriteAt("Alien_Baseball_Graphics/Alien_baseball_Ingame/AlienBaseball_Strike.png",
+                        ab::kMessageCentre);
     message_->setVisible(false);
     addChild(message_, 2);
 }
@@ -185,24 +212,34 @@ void AlienBaseball_Ingame::apply() {
 
     const ab::ABRound& round = *round_;
     alien_->setPosition(round.alienPosition());
-    switch (round.alienMove()) {
-        case ab::AlienMove::Idle: alien_->setSpriteFrame(frameName("AB_Idle_%d.png", round.alienPicture())); break;
-        case ab::AlienMove::Miss: alien_->setSpriteFrame(frameName("AB_Miss_%d.png", round.alienPicture())); break;
-        case ab::AlienMove::Hit: alien_->setSpriteFrame(frameName("AB_Hit_%d.png", round.alienPicture())); break;
+    // Frames and texts change a few times a second: set them only then.
+    const int alienShown = static_cast<int>(round.alienMove()) * 100 + round.alienPicture();
+    if (alienShown != alienShown_) {
+        alienShown_ = alienShown;
+        const char* fmt = round.alienMove() == ab::AlienMove::Idle   ? "AB_Idle_%d.png"
+                          : round.alienMove() == ab::AlienMove::Miss ? "AB_Miss_%d.png"
+                                                                     : "AB_Hit_%d.png";
+        alien_->setSpriteFrame(frameName(fmt, round.alienPicture()));
     }
     boy_->setPosition(round.boyPosition());
-    boy_->setSpriteFrame(frameName(round.boyMove() == ab::BoyMove::Idle ? "AB_Boy_Idle_%d.png" : "AB_Boy_Ball_%d.png",
-                                   round.boyPicture()));
+    const int boyShown = static_cast<int>(round.boyMove()) * 100 + round.boyPicture();
+    if (boyShown != boyShown_) {
+        boyShown_ = boyShown;
+        boy_->setSpriteFrame(frameName(
+            round.boyMove() == ab::BoyMove::Idle ? "AB_Boy_Idle_%d.png" : "AB_Boy_Ball_%d.png",
+            round.boyPicture()));
+    }
 
     const bool ready = round.fieldReady();
     ball_->setVisible(ready);
     ball_->setPosition(round.ballPosition());
     ball_->setScale(round.ballScale());
 
-    const ab::ABQuestion& q = round.question();
     panel_->setVisible(round.questionVisible());
     optionMenu_->setVisible(round.questionVisible());
-    if (round.questionVisible()) {
+    if (round.questionVisible() && round.pitchCount() != questionShown_) {
+        questionShown_ = round.pitchCount();
+        const ab::ABQuestion& q = round.question();
         questionLabel_->setString(q.questionText());
         for (int slot = 1; slot <= ab::kOptionCount; ++slot)
             optionLabels_[static_cast<size_t>(slot - 1)]->setString(q.optionText(slot));
@@ -212,14 +249,19 @@ void AlienBaseball_Ingame::apply() {
     meterFill_->setVisible(ready);
     meterGlass_->setVisible(ready);
     round.meter().showOn(*meterFill_);
-    for (auto* label : {scoreLabel_.get(), pitchesLabel_.get(), runsLabel_.get()}) label->setVisible(ready);
-    scoreLabel_->setString(round.scoreText());
-    pitchesLabel_->setString(round.pitchesText());
-    runsLabel_->setString(round.runsText());
+    for (auto* label : {scoreLabel_.get(), pitchesLabel_.get(), runsLabel_.get()})
+        label->setVisible(ready);
+    const std::array<int, 3> hud{round.score(), round.pitchesThrown(), round.runs()};
+    if (hud != hudShown_) {
+        hudShown_ = hud;
+        scoreLabel_->setString(round.scoreText());
+        pitchesLabel_->setString(round.pitchesText());
+        runsLabel_->setString(round.runsText());
+    }
 
     if (round.message() != shownMessage_) {
         shownMessage_ = round.message();
-        if (const char* pic = messagePictureName(shownMessage_)) message_->setTexture(picture(pic));
+        if (const char* pic = messagePictureName(shownMessage_)) message_->setTexture(pic);
     }
     message_->setVisible(shownMessage_ != ab::Message::None);
     message_->setScale(round.messageScale());

@@ -23,8 +23,6 @@ class AlienBaseball_Ingame : public games::GameFrame {
   public:
     static constexpr const char* kClassName = "AlienBaseball_Ingame";
     static constexpr const char* kMusic = "Sounds/Alien_Baseball/AB_bg.mp3";
-    static constexpr const char* kFolder = "Alien_Baseball_Graphics/Alien_baseball_Ingame/";
-    static constexpr const char* kSheets = "Alien_Baseball_Graphics/Alien_baseball_Animations/";
 
     AlienBaseball_Ingame();
     static std::shared_ptr<AlienBaseball_Ingame> create();
@@ -34,8 +32,12 @@ class AlienBaseball_Ingame : public games::GameFrame {
 
     // What tests look at.
     const ab::ABRound& round() const { return *round_; }
-    fen::MenuItemImage* optionButton(int slot) const { return options_[static_cast<size_t>(slot - 1)].get(); }
-    fen::Label* optionLabel(int slot) const { return optionLabels_[static_cast<size_t>(slot - 1)].get(); }
+    fen::MenuItemImage* optionButton(int slot) const {
+        return options_[static_cast<size_t>(slot - 1)].get();
+    }
+    fen::Label* optionLabel(int slot) const {
+        return optionLabels_[static_cast<size_t>(slot - 1)].get();
+    }
     fen::Label* questionLabel() const { return questionLabel_.get(); }
     fen::Sprite* questionPanel() const { return panel_.get(); }
     fen::Label* scoreLabel() const { return scoreLabel_.get(); }
@@ -64,6 +66,8 @@ class AlienBaseball_Ingame : public games::GameFrame {
 
     std::unique_ptr<ab::ABRound> round_;
     ab::Message shownMessage_ = ab::Message::None;
+    int alienShown_ = -1, boyShown_ = -1, questionShown_ = -1;
+    std::array<int, 3> hudShown_{-1, -1, -1};
 
     std::shared_ptr<fen::Sprite> background_, alien_, boy_, ball_, panel_;
     std::shared_ptr<fen::Label> questionLabel_;

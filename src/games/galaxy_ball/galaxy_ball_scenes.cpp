@@ -4,6 +4,8 @@
 
 namespace fen::games::galaxy_ball {
 
-void registerScenes() { registerGame<AlienBaseball_Ingame>(1); }
+void registerScenes() {
+    registerGame<AlienBaseball_Ingame>(1);
+}
 
 }  // namespace fen::games::galaxy_ball

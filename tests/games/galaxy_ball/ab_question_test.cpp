@@ -96,7 +96,8 @@ TEST(ABQuestion, TheGamesExamplesDrawnInOrder) {
         EXPECT_EQ(q.questionText(), c.question);
         EXPECT_EQ(q.answerText(), c.answer);
         EXPECT_EQ(q.correctIndex, c.correct);
-        for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(q.optionText(slot), c.options[static_cast<size_t>(slot - 1)]);
+        for (int slot = 1; slot <= 4; ++slot)
+            EXPECT_EQ(q.optionText(slot), c.options[static_cast<size_t>(slot - 1)]);
     }
     // No option 0 or 5: a time-out reads none.
     const ab::ABQuestion q = ab::drawQuestion(scripted({}));

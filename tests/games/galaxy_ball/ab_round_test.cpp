@@ -45,7 +45,9 @@ struct ABRoundTest : ::testing::TestWithParam<long> {
         }
     }
     void untilAsking() {
-        for (int guard = 0; guard < 2000 && !round->asking() && round->stage() != ab::Stage::Ended; ++guard) tick();
+        for (int guard = 0; guard < 2000 && !round->asking() && round->stage() != ab::Stage::Ended;
+             ++guard)
+            tick();
     }
     int wrongSlot() const { return round->question().correctIndex % 4 + 1; }
     void answer(Play how) {
@@ -151,7 +153,8 @@ TEST_P(ABTimingTest, TheMeterRateChangesAtPitchesSixAndSixteen) {
         const int full = pitch < 6 ? 1000 : pitch < 16 ? 500 : 250;
         EXPECT_FLOAT_EQ(round->meter().rate(), pitch < 6 ? 0.001f : pitch < 16 ? 0.002f : 0.004f);
         if (pitch == 5 || pitch == 6 || pitch == 16) {
-            // Left alone: still asking one frame before full, settled as wrong on the frame it fills.
+            // Left alone: still asking one frame before full, settled as wrong on the frame it
+            // fills.
             tick(full - 1);
             EXPECT_TRUE(round->asking());
             EXPECT_EQ(records.size(), static_cast<size_t>(pitch - 1));

@@ -1,5 +1,3 @@
-#include "games/galaxy_ball/alien_baseball_ingame.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,14 +7,15 @@
 
 #include "core/game_manager.h"
 #include "core/scene_routes.h"
+#include "games/galaxy_ball/alien_baseball_ingame.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
 #include "platform/director/director.h"
 #include "platform/input/touch.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
-#include "platform/render/texture_cache.h"
 #include "platform/render/surface.h"
+#include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
@@ -72,7 +71,9 @@ struct ABSceneTest : ::testing::Test, test::RoundStandIns {
         tick();
     }
     void untilAsking() {
-        for (int i = 0; i < 2000 && game->phase() != games::Phase::Asking && resultScreens == 0; ++i) tick();
+        for (int i = 0; i < 2000 && game->phase() != games::Phase::Asking && resultScreens == 0;
+             ++i)
+            tick();
     }
     int right() const { return game->round().question().correctIndex; }
     int wrong() const { return right() % 4 + 1; }
@@ -107,7 +108,8 @@ TEST_F(ABSceneTest, TheWalkInThenTheFieldAtItsPointsAndTheFirstQuestion) {
     EXPECT_EQ(game->questionLabel()->fontName(), "Arial");
     EXPECT_EQ(game->questionLabel()->fontSize(), 20);
     for (int slot = 1; slot <= 4; ++slot) {
-        EXPECT_EQ(game->optionButton(slot)->worldBoundingBox().center(), (fen::Vec2{690, 550.0f - 50 * slot}));
+        EXPECT_EQ(game->optionButton(slot)->worldBoundingBox().center(),
+                  (fen::Vec2{690, 550.0f - 50 * slot}));
         EXPECT_EQ(game->optionLabel(slot)->getString(), game->round().question().optionText(slot));
     }
     EXPECT_EQ(game->scoreLabel()->getString(), "SCORE: 0");

@@ -1,5 +1,5 @@
 """The music of Vivadi Roze, a ball game on an alien planet: a bouncy G-major stadium tune,
-132 beats a minute, 16 bars = 29.1 s. The last bar's D7 leads back into the first bar's G."""
+126 beats a minute, 16 bars = 30.5 s. The last bar's D7 leads back into the first bar's G."""
 from music import Song
 
 MELODY = """
@@ -17,7 +17,7 @@ CHORUS = {"k": "x.....x.x.......", "s": "....x.......x...", "h": "xxx.xxx.xxx.xx
 FILL = {"k": "x.......x.......", "s": "....x.......xxxx", "h": "x.x.x.x.x.x.x.x."}
 
 SONG = Song(
-    bpm=132,
+    bpm=126,
     melody=MELODY,
     chords=CHORDS,
     drums=[VERSE] * 7 + [FILL] + [CHORUS] * 7 + [FILL],

@@ -43,11 +43,14 @@ GameState parseState(const std::string& json) {
     s.score = std::stoi("0" + field(json, "score"));
     s.records = std::stoi("0" + field(json, "records"));
     const std::regex target(
-        "\\{\"caption\": \"([^\"]*)\", \"picture\": \"[^\"]*\", \"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), "
+        "\\{\"caption\": \"([^\"]*)\", \"picture\": \"[^\"]*\", \"box\": \\[([-0-9.]+), "
+        "([-0-9.]+), ([-0-9.]+), "
         "([-0-9.]+)\\], \"meaning\": \"([^\"]*)\"\\}");
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), target); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), target);
+         it != std::sregex_iterator(); ++it) {
         const auto& m = *it;
-        s.targets.push_back({m[1], m[6], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5])});
+        s.targets.push_back(
+            {m[1], m[6], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5])});
     }
     return s;
 }
@@ -67,13 +70,28 @@ class ABEndToEnd : public test::ProgramTest {
         p = std::make_unique<ProgramRunner>(dir, args);
         // A live boy who took the pre-test, from his room to the TV, the game's bar, the story,
         // the instructions and PLAY.
-        for (const char* line : {"set noOfusers_2 1", "set userName_1_2 \"Leo\"", "set userLive_1_2 true",
-                                 "set u1_selected_char 1", "set u1_char_select 1", "set u1_helpOpened true",
-                                 "set u1_pretesttty_2 true", "wait 9",
-                                 "press \"B-C_Login Art/Login_user_holder.png\"", "frames 1",
-                                 "press \"B-C_Login Art/Login_load.png\"", "frames 2", "tap 625 347", "frames 2",
-                                 "tap 509 386", "frames 3", "press OK", "frames 3", "press PLAY", "frames 2",
-                                 "press PLAY", "frames 3"})
+        for (const char* line : {"set noOfusers_2 1",
+                                 "set userName_1_2 \"Leo\"",
+                                 "set userLive_1_2 true",
+                                 "set u1_selected_char 1",
+                                 "set u1_char_select 1",
+                                 "set u1_helpOpened true",
+                                 "set u1_pretesttty_2 true",
+                                 "wait 9",
+                                 "press \"B-C_Login Art/Login_user_holder.png\"",
+                                 "frames 1",
+                                 "press \"B-C_Login Art/Login_load.png\"",
+                                 "frames 2",
+                                 "tap 625 347",
+                                 "frames 2",
+                                 "tap 509 386",
+                                 "frames 3",
+                                 "press OK",
+                                 "frames 3",
+                                 "press PLAY",
+                                 "frames 2",
+                                 "press PLAY",
+                                 "frames 3"})
             p->send(line);
     }
     GameState state() {
@@ -127,7 +145,8 @@ class ABEndToEnd : public test::ProgramTest {
     }
     // With FENNORA_TEST_SHOTS=DIR the players leave their pictures there for a look.
     void shot(const std::string& name) {
-        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS")) p->send("shot " + std::string(shots) + "/" + name);
+        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS"))
+            p->send("shot " + std::string(shots) + "/" + name);
     }
     // From the result screen through NEXT to the performance screen.
     void next() {
@@ -150,9 +169,11 @@ TEST_P(ABPlayers, AllRightWinsWith1250GoldAndFlawless) {
     EXPECT_EQ(last.records, 20);
     frames(2);
     const std::string result = dump();
-    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos) << result.substr(0, 400);
+    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos)
+        << result.substr(0, 400);
     EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
-    EXPECT_NE(result.find("You have achieved Gold medal."), std::string::npos) << result.substr(0, 2000);
+    EXPECT_NE(result.find("You have achieved Gold medal."), std::string::npos)
+        << result.substr(0, 2000);
     shot("ab_result_won_" + std::to_string(GetParam()) + ".png");
     next();
     shot("ab_card_won_" + std::to_string(GetParam()) + ".png");
@@ -196,14 +217,16 @@ TEST_F(ABEndToEnd, ARoundLeftAloneLosesByTimeOuts) {
 TEST_F(ABEndToEnd, FromTheTvTwoPitchesByTouchThenPauseResumeAndExitToTheMenu) {
     ASSERT_EQ(runScript("from_tv.fen", {"--group", "2"}), 0) << stderrText;
     std::vector<std::string> scenes = lines("from_tv.log", "scene ");
-    EXPECT_EQ(scenes, (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
-                                                "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
-                                                "scene TVScreen", "scene Menu", "scene AlienBaseball_Ingame",
-                                                "scene Menu"}));
+    EXPECT_EQ(scenes,
+              (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
+                                        "scene ProfileSelect", "scene LoadProfile",
+                                        "scene MainRoom", "scene TVScreen", "scene Menu",
+                                        "scene AlienBaseball_Ingame", "scene Menu"}));
     const std::string text = readText(dir / "from_tv.log");
-    for (const char* sound : {"music Sounds/Alien_Baseball/AB_bg.mp3", "effect Sounds/Alien_Baseball/Grunt1.mp3",
-                              "effect Sounds/Alien_Baseball/AB_miss.mp3", "effect Sounds/Alien_Baseball/AB_hit.mp3",
-                              "effect Sounds/Alien_Baseball/AB_button.mp3", "music-pause"})
+    for (const char* sound :
+         {"music Sounds/Alien_Baseball/AB_bg.mp3", "effect Sounds/Alien_Baseball/Grunt1.mp3",
+          "effect Sounds/Alien_Baseball/AB_miss.mp3", "effect Sounds/Alien_Baseball/AB_hit.mp3",
+          "effect Sounds/Alien_Baseball/AB_button.mp3", "music-pause"})
         EXPECT_NE(text.find(sound), std::string::npos) << sound;
     // Leaving through EXIT hands nothing off: no attempt and no medal are stored.
     const std::string kv = readText(dir / "from_tv_store.json");
