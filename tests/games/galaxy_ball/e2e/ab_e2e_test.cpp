@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "program_runner.h"
+#include "game_player.h"
 
 // Vivadi Roze in the real program, group 2: automatic players that read `state` and tap the
 // real option buttons, from the TV through the game menu to the result and performance
@@ -14,54 +14,11 @@
 namespace fen::test {
 namespace {
 
-struct Target {
-    std::string caption, meaning;
-    float x = 0, y = 0, w = 0, h = 0;
-};
-
-struct GameState {
-    bool running = false;
-    std::string phase, question, expected;
-    int score = 0, records = 0;
-    std::vector<Target> targets;
-};
-
-std::string field(const std::string& json, const std::string& key) {
-    const std::regex re("\"" + key + "\": (\"([^\"]*)\"|(-?[0-9]+))");
-    std::smatch m;
-    if (!std::regex_search(json, m, re)) return "";
-    return m[2].matched ? m[2].str() : m[3].str();
-}
-
-GameState parseState(const std::string& json) {
-    GameState s;
-    if (json.rfind("null", 0) == 0) return s;
-    s.running = field(json, "class") == "AlienBaseball_Ingame";
-    s.phase = field(json, "phase");
-    s.question = field(json, "question");
-    s.expected = field(json, "expected");
-    s.score = std::stoi("0" + field(json, "score"));
-    s.records = std::stoi("0" + field(json, "records"));
-    const std::regex target(
-        "\\{\"caption\": \"([^\"]*)\", \"picture\": \"[^\"]*\", \"box\": \\[([-0-9.]+), "
-        "([-0-9.]+), ([-0-9.]+), "
-        "([-0-9.]+)\\], \"meaning\": \"([^\"]*)\"\\}");
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), target);
-         it != std::sregex_iterator(); ++it) {
-        const auto& m = *it;
-        s.targets.push_back(
-            {m[1], m[6], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5])});
-    }
-    return s;
-}
-
 enum class Player { Right, Wrong, Idle };
 
-class ABEndToEnd : public test::ProgramTest {
+class ABEndToEnd : public test::GamePlayerTest {
   protected:
-    ABEndToEnd() : ProgramTest("fennora-ab-") {}
-
-    std::unique_ptr<ProgramRunner> p;
+    ABEndToEnd() : GamePlayerTest("fennora-ab-", "AlienBaseball_Ingame") {}
 
     void start(int seed) {
         auto args = baseArgs();
@@ -94,22 +51,18 @@ class ABEndToEnd : public test::ProgramTest {
                                  "frames 3"})
             p->send(line);
     }
-    GameState state() {
-        p->send("state -");
-        return parseState(p->readUntilDot());
-    }
     void frames(int n) { p->send("frames " + std::to_string(n)); }
-    void tap(const Target& t) {
+    void tap(const StateTarget& t) {
         std::ostringstream at;
-        at << "tap " << t.x + t.w / 2 << " " << t.y + t.h / 2;
+        at << "tap " << t.cx() << " " << t.cy();
         p->send(at.str());
     }
     // Plays every pitch as `how` says until the game hands off; the last state seen while
     // it ran. An idle player only waits.
-    GameState play(Player how) {
-        GameState last;
+    GameStateJson play(Player how) {
+        GameStateJson last;
         for (int guard = 0; guard < 20000; ++guard) {
-            const GameState s = state();
+            const GameStateJson s = state();
             if (!s.running) return last;
             last = s;
             if (s.phase != "asking" || how == Player::Idle) {
@@ -117,7 +70,7 @@ class ABEndToEnd : public test::ProgramTest {
                 continue;
             }
             bool tapped = false;
-            for (const Target& t : s.targets) {
+            for (const StateTarget& t : s.targets) {
                 if (t.meaning.rfind("option ", 0) != 0) continue;
                 if ((t.caption == s.expected) == (how == Player::Right)) {
                     tap(t);
@@ -131,29 +84,6 @@ class ABEndToEnd : public test::ProgramTest {
         ADD_FAILURE() << "the round did not end";
         return last;
     }
-    std::string dump() {
-        p->send("dump -");
-        return p->readUntilDot();
-    }
-    std::string store() {
-        p->send("store -");
-        return p->readUntilDot();
-    }
-    bool shows(const std::string& tree, const std::string& text) {
-        return tree.find("\"text\": \"" + text + "\"") != std::string::npos ||
-               tree.find("\"picture\": \"" + text + "\"") != std::string::npos;
-    }
-    // With FENNORA_TEST_SHOTS=DIR the players leave their pictures there for a look.
-    void shot(const std::string& name) {
-        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS"))
-            p->send("shot " + std::string(shots) + "/" + name);
-    }
-    // From the result screen through NEXT to the performance screen.
-    void next() {
-        p->send("frames 2");
-        p->send("press NEXT");
-        p->send("frames 3");
-    }
 };
 
 class ABPlayers : public ABEndToEnd, public ::testing::WithParamInterface<int> {};
@@ -161,10 +91,10 @@ class ABPlayers : public ABEndToEnd, public ::testing::WithParamInterface<int> {
 TEST_P(ABPlayers, AllRightWinsWith1250GoldAndFlawless) {
     start(GetParam());
     frames(40);  // the walk-in
-    const GameState first = state();
+    const GameStateJson first = state();
     ASSERT_TRUE(first.running) << "the game did not start";
     EXPECT_EQ(first.phase, "asking");
-    const GameState last = play(Player::Right);
+    const GameStateJson last = play(Player::Right);
     EXPECT_EQ(last.score, 1250);
     EXPECT_EQ(last.records, 20);
     frames(2);
@@ -188,7 +118,7 @@ TEST_P(ABPlayers, AllRightWinsWith1250GoldAndFlawless) {
 
 TEST_P(ABPlayers, TenWrongAnswersLoseAtTheTenthHomeRun) {
     start(GetParam());
-    const GameState last = play(Player::Wrong);
+    const GameStateJson last = play(Player::Wrong);
     EXPECT_EQ(last.records, 10);
     EXPECT_EQ(last.score, 0);
     frames(2);
@@ -205,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ABPlayers, ::testing::Values(1, 7, 2026));
 
 TEST_F(ABEndToEnd, ARoundLeftAloneLosesByTimeOuts) {
     start(5);
-    const GameState last = play(Player::Idle);
+    const GameStateJson last = play(Player::Idle);
     EXPECT_EQ(last.records, 10);
     EXPECT_EQ(last.score, 0);
     frames(2);
