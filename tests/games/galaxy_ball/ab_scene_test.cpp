@@ -184,6 +184,7 @@ TEST_F(ABSceneTest, PauseFreezesTheBallTheBatterAndTheMeterAndResumeGoesOn) {
 }
 
 TEST_F(ABSceneTest, TwentyRightHandOffOneWinWith1250AndTheWinSound) {
+    ASSERT_NE(fen::SpriteFrameCache::shared().spriteFrameByName("AB_Hit_1.png"), nullptr);
     for (int n = 1; n <= 20; ++n) {
         untilAsking();
         if (n == 4) {
@@ -205,6 +206,10 @@ TEST_F(ABSceneTest, TwentyRightHandOffOneWinWith1250AndTheWinSound) {
     EXPECT_EQ(count("effect Sounds/Alien_Baseball/AB_win.mp3"), 1);
     EXPECT_EQ(fen::Director::instance().runningScene()->className(), "ResultScreen");
     EXPECT_EQ(count("music-stop"), 1);
+    // The tear-down let go of the round's five sheets: nothing holds their frames any more.
+    for (const char* frame : {"AB_Idle_1.png", "AB_Hit_16.png", "AB_Miss_1.png",
+                              "AB_Boy_Idle_17.png", "AB_Boy_Ball_1.png"})
+        EXPECT_EQ(fen::SpriteFrameCache::shared().spriteFrameByName(frame), nullptr) << frame;
 }
 
 TEST_F(ABSceneTest, TenWrongLoseAtTheTenthHomeRun) {
