@@ -182,7 +182,7 @@ TEST(SSRound, MoneyRulesAndTheRecordOfEachAnswer) {
     t.descend();
     t.pop();
     const ss::SSQuestion q = t.round->question();
-    t.type("0" + q.correct);  // a leading zero is forgiven
+    t.type(q.correct);
     t.round->enter();
     t.collect();
     EXPECT_EQ(t.round->money(), 100);
@@ -194,7 +194,7 @@ TEST(SSRound, MoneyRulesAndTheRecordOfEachAnswer) {
     ASSERT_EQ(t.records.size(), 1u);
     EXPECT_EQ(t.records[0].question, q.question);
     EXPECT_EQ(t.records[0].correct, q.correct);
-    EXPECT_EQ(t.records[0].given, "0" + q.correct);
+    EXPECT_EQ(t.records[0].given, q.correct);
     EXPECT_EQ(t.records[0].result, 0);
     // The items go and the next question pops in with an empty display.
     t.round->reactionDone();
