@@ -10,7 +10,7 @@
 #include "platform/audio/audio.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item.h"

@@ -528,65 +528,83 @@ pages(5, 4, False, [
 # ---------------------------------------------------------------- 6 Zozav Ezozi (subtraction, multiplication)
 
 def shop(c, x, y, w, h):
-    rect(c, x - 5, y + h * 0.72, w + 10, h * 0.35, "#c98a4b", r=0, sw=4)
-    c.add(E.place("alien", x + 70, y + h * 0.6, 80))
+    """The counter, the shopkeeper behind it and the till's screen, as the game draws them."""
+    rect(c, x - 5, y + h * 0.62, w + 10, h * 0.45, "#c98a4b", r=0, sw=4)
+    c.add(E.place("alien", x + w / 2 - 4, y + h * 0.5, 90))
 
 
 def container(c, cx, cy, caption, value, item=None):
-    rect(c, cx - 62, cy - 60, 124, 120, S.shade(S.SKY, 1.5), r=12)
+    """A display container: dark glass with the item or a caption, the price strip below."""
+    rect(c, cx - 60, cy - 58, 120, 116, "#8f95bd", r=12, sw=3)
+    rect(c, cx - 52, cy - 50, 104, 70, "#173a63", r=8, sw=2)
     if caption:
-        words(c, cx, cy - 36, caption, 14, fill=S.INK, max_w=112)
+        words(c, cx, cy - 15, caption, 14, fill=S.WHITE, max_w=96)
     if item:
-        c.add(E.place(item, cx, cy - 8, 56))
-    label_box(c, cx, cy + 36, 96, 30, value, fill=S.YELLOW, size=18)
+        c.add(E.place(item, cx, cy - 15, 50))
+    rect(c, cx - 44, cy + 26, 88, 24, "#0d1b2a", r=7, sw=2)
+    words(c, cx, cy + 38, value, 17, fill=S.WHITE)
+
+
+def till(c, cx, cy, caption, typed):
+    """The till's green screen: the mode caption and what was typed."""
+    c.add('<g transform="rotate(5 %.1f %.1f)">' % (cx, cy))
+    rect(c, cx - 70, cy - 28, 140, 56, "#b9f5a8", r=8, sw=3)
+    words(c, cx + 2, cy - 12, caption, 14, fill="#163f28")
+    words(c, cx - 50, cy + 12, typed, 19, fill="#163f28", anchor="start")
+    c.add("</g>")
 
 
 def ss_1(group):
     def draw(c, x, y, w, h):
         shop(c, x, y, w, h)
         if group == 2:
-            container(c, x + 210, y + 90, "AMOUNT PAID", "20.00")
-            container(c, x + 360, y + 90, None, "12.75", item="racing-car")
-            label_box(c, x + w / 2 + 50, y + 196, 250, 40, "BALANCE: 20.00 - 12.75", size=18)
+            container(c, x + 80, y + 72, "AMOUNT PAID", "20.00")
+            container(c, x + w - 80, y + 72, None, "12.75", item="racing-car")
+            till(c, x + w - 110, y + 200, "BALANCE", "")
+            words(c, x + w / 2 - 20, y + 236, "20.00 - 12.75 = ?", 20, fill=S.WHITE, stroke=S.INK)
         else:
-            container(c, x + 210, y + 90, None, "2.50", item="soccer-ball")
-            container(c, x + 360, y + 90, "QUANTITY", "3")
-            label_box(c, x + w / 2 + 50, y + 196, 250, 40, "BILL: 2.50 x 3", size=20)
+            container(c, x + 80, y + 72, None, "2.50", item="soccer-ball")
+            container(c, x + w - 80, y + 72, "QUANTITY", "3")
+            till(c, x + w - 110, y + 200, "BILL", "")
+            words(c, x + w / 2 - 20, y + 236, "2.50 x 3 = ?", 20, fill=S.WHITE, stroke=S.INK)
     return draw
 
 
-def numpad(c, x, y):
-    keys = ["7", "8", "9", "4", "5", "6", "1", "2", "3", "0", ".", ""]
-    for i, k in enumerate(keys):
-        if not k:
-            continue
-        kx, ky = x + (i % 3) * 46, y + (i // 3) * 40
-        rect(c, kx, ky, 40, 34, S.shade(S.VIOLET, 1.4), r=8)
-        words(c, kx + 20, ky + 17, k, 20, fill=S.INK)
-    rect(c, x + 140, y, 70, 154, S.GREEN, r=10)
-    words(c, x + 175, y + 77, "Enter", 18, fill=S.WHITE, stroke=S.INK)
+def numpad(c, x, y, lit):
+    """The pad as the game lays it out: 1-4, 5-8, then 9 0 and the dot."""
+    rows = (("1", "2", "3", "4"), ("5", "6", "7", "8"), ("9", "0", "."))
+    for r, row in enumerate(rows):
+        for i, k in enumerate(row):
+            kx, ky = x + i * 40 + (r == 1) * -12 + (r == 2) * 14, y + r * 36
+            rect(c, kx, ky, 36, 30, "#fff6a8" if k == lit else S.CREAM, r=7)
+            words(c, kx + 18, ky + 15, k, 18, fill=S.INK)
 
 
 def ss_2(group):
-    # typed from the last digit: 7.25 shows .25 after three keys
+    # keyed from the last digit: 7.25 shows .25 after three keys, 7.50 shows .50
     answer = ".25" if group == 2 else ".50"
+    lit = "2" if group == 2 else "5"
 
     def draw(c, x, y, w, h):
         shop(c, x, y, w, h)
-        numpad(c, x + 200, y + 56)
-        label_box(c, x + 270, y + 30, 160, 36, answer, fill=S.CREAM, size=22)
-        hand(c, x + 220, y + 84, size=50)
-        c.add(E.place("money-bag", x + 70, y + 46, 50))
-        words(c, x + 130, y + 46, "+50", 22, fill=S.GREEN, stroke=S.INK)
+        c.add(E.place("money-bag", x + 52, y + 40, 50))
+        words(c, x + 112, y + 40, "+50", 22, fill=S.GREEN, stroke=S.INK)
+        c.add(E.place("coin", x + w - 140, y + 40, 40))
+        words(c, x + w - 90, y + 40, "-10", 22, fill=S.RED, stroke=S.INK)
+        numpad(c, x + 26, y + 152, lit)
+        hand(c, x + 60 + (0 if group == 2 else 4 * 40 - 24), y + 176, size=44)
+        till(c, x + w - 110, y + 120, "BALANCE" if group == 2 else "BILL", answer)
+        pill(c, x + w - 70, y + 236, 96, 38, "Enter", colour=S.GREEN, text_colour=S.WHITE)
+        pill(c, x + w - 170, y + 236, 80, 34, "Esc", colour=S.RED, text_colour=S.WHITE)
     return draw
 
 
 for g in (2, 3):
     pages(6, g, False, [
-        (("A shopper pays for a toy. Work out the change: the amount paid minus the price." if g == 2 else
-          "A shopper buys some of a toy. Work out the bill: the price times the quantity."), ss_1(g)),
-        ("Type the answer from its last digit to its first, as in a column sum, and press Enter. "
-         "Right: +50 money, wrong: -10. Serve 20 shoppers in time!", ss_2(g)),
+        (("An alien shopper pays for a toy. Work out the change: the amount paid minus the price." if g == 2 else
+          "An alien shopper buys some of a toy. Work out the bill: the price times the quantity."), ss_1(g)),
+        ("Key the answer from its last digit to its first, as in a column sum, and press Enter "
+         "(Esc takes back the last key). Right: +50 money, wrong: -10. Serve 20 shoppers in time!", ss_2(g)),
     ])
 
 
