@@ -17,4 +17,6 @@ def render(progress):
     jingle = synth.highpass(synth.Noise(66).block(n), 5000.0)
     jingle = synth.mul(jingle, synth.envelope(n, 0.003, 0.09))
     out = [o + 0.18 * j for o, j in zip(out, jingle)]
-    return synth.Clip([synth.fade_ends(out, fade_out=0.03)])
+    # A little silence first: the encoder smears the bright start ahead of itself.
+    lead_in = [0.0] * synth.samples(0.008)
+    return synth.Clip([lead_in + synth.fade_ends(out, fade_in=0.005, fade_out=0.03)])
