@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game_state.h"
-#include "program_runner.h"
+#include "game_player.h"
 
 // Zozav Ezozi in the real program: automatic players that read `state` and key the answers
 // on the number pad with real taps, from the TV of group 2 (the change) and of group 3 (the
@@ -21,11 +20,10 @@ using test::readText;
 using ShopState = GameStateJson;
 using Target = StateTarget;
 
-class SSEndToEnd : public test::ProgramTest {
+class SSEndToEnd : public GamePlayerTest {
   protected:
-    SSEndToEnd() : ProgramTest("fennora-ss-") {}
+    SSEndToEnd() : GamePlayerTest("fennora-ss-", "SpaceShop_Ingame") {}
 
-    std::unique_ptr<ProgramRunner> p;
     int group = 2;
 
     // A live girl of `group` who took the pre-test and has bronze in the group's first two
@@ -54,10 +52,6 @@ class SSEndToEnd : public test::ProgramTest {
                                  "tap 509 238", "frames 3", "press OK", "frames 3", "press PLAY", "frames 2",
                                  "press PLAY", "frames 3"})
             p->send(line);
-    }
-    ShopState state() {
-        p->send("state -");
-        return parseGameState(p->readUntilDot(), "SpaceShop_Ingame");
     }
     void frames(int n) { p->send("frames " + std::to_string(n)); }
     void tap(const Target& t) {
@@ -97,20 +91,9 @@ class SSEndToEnd : public test::ProgramTest {
         ADD_FAILURE() << "the round did not end";
         return last;
     }
-    std::string dump() {
-        p->send("dump -");
-        return p->readUntilDot();
-    }
-    std::string store() {
-        p->send("store -");
-        return p->readUntilDot();
-    }
-    bool shows(const std::string& tree, const std::string& text) {
+    // Some label's text begins with `text` (a result sentence goes on with its medal line).
+    static bool showsText(const std::string& tree, const std::string& text) {
         return tree.find("\"text\": \"" + text) != std::string::npos;
-    }
-    // With FENNORA_TEST_SHOTS=DIR the players leave their pictures there for a look.
-    void shot(const std::string& name) {
-        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS")) p->send("shot " + std::string(shots) + "/" + name);
     }
     std::string tag(int seed) const { return std::to_string(group) + "_" + std::to_string(seed); }
 };
@@ -132,8 +115,8 @@ TEST_P(SSPlayers, AllRightWinsWith1050GoldAndFlawless) {
     frames(2);
     const std::string result = dump();
     EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos) << result.substr(0, 400);
-    EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
-    EXPECT_TRUE(shows(result, "You have made the earth shop a profit!")) << result.substr(0, 2000);
+    EXPECT_TRUE(showsText(result, "YOU WIN")) << result.substr(0, 2000);
+    EXPECT_TRUE(showsText(result, "You have made the earth shop a profit!")) << result.substr(0, 2000);
     shot("ss_result_won_" + tag(GetParam().seed) + ".png");
     p->send("press NEXT");
     frames(3);
@@ -153,7 +136,7 @@ TEST_P(SSPlayers, AllWrongLosesAtMoneyZeroAfterTheFifthAnswer) {
     EXPECT_EQ(last.score, 0);
     frames(2);
     const std::string result = dump();
-    EXPECT_TRUE(shows(result, "SORRY, TRY AGAIN")) << result.substr(0, 2000);
+    EXPECT_TRUE(showsText(result, "SORRY, TRY AGAIN")) << result.substr(0, 2000);
     shot("ss_result_lost_" + tag(GetParam().seed) + ".png");
     p->send("press NEXT");
     frames(3);
@@ -185,8 +168,8 @@ TEST_F(SSEndToEnd, LeftAloneTheRoundIsFinishedWithNothingAfterTheClock) {
         EXPECT_FALSE(state().running);
         frames(2);
         const std::string result = dump();
-        EXPECT_TRUE(shows(result, "FINISHED")) << result.substr(0, 2000);
-        EXPECT_TRUE(shows(result, "You have made the earth shop a profit of 0!")) << result.substr(0, 2000);
+        EXPECT_TRUE(showsText(result, "FINISHED")) << result.substr(0, 2000);
+        EXPECT_TRUE(showsText(result, "You have made the earth shop a profit of 0!")) << result.substr(0, 2000);
         shot("ss_result_draw_" + std::to_string(g) + ".png");
         p->send("quit");
         EXPECT_EQ(p->finish(), 0) << p->errors();
