@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "games/game_random.h"
 #include "platform/audio/audio.h"
@@ -23,6 +24,8 @@ constexpr fen::Vec2 kMeterPoint{926, 436};
 constexpr fen::Vec2 kScorePoint{512, 30};
 constexpr fen::Vec2 kPitchesPoint{854, 320};
 constexpr fen::Vec2 kRunsPoint{854, 280};
+constexpr fen::Vec2 kScoreboardPoint{854, 288};
+constexpr fen::Vec2 kStrikeBoardPoint{238, 270};
 constexpr fen::Color3 kHudColour{255, 244, 176};
 constexpr fen::Color3 kInk{38, 30, 66};
 
@@ -158,6 +161,15 @@ void AlienBaseball_Ingame::plotOther() {
     optionMenu_->setPosition({0, 0});
     addChild(optionMenu_, 1);
 
+    // The boards the labels and icons sit on come with them.
+    const std::pair<const char*, fen::Vec2> boards[] = {
+        {"Alien_Baseball_Graphics/Alien_baseball_Ingame/AB_scoreboard.png", kScoreboardPoint},
+        {"Alien_Baseball_Graphics/Alien_baseball_Ingame/AB_strike_board.png", kStrikeBoardPoint},
+        {"Alien_Baseball_Graphics/Alien_baseball_Ingame/AB_score_plate.png", kScorePoint}};
+    for (size_t i = 0; i < boards_.size(); ++i) {
+        boards_[i] = spriteAt(boards[i].first, boards[i].second);
+        addChild(boards_[i], 0);
+    }
     for (size_t i = 0; i < strikeIcons_.size(); ++i) {
         strikeIcons_[i] =
             spriteAt("Alien_Baseball_Graphics/Alien_baseball_Ingame/AlienBaseball_ball_2.png",
@@ -244,6 +256,7 @@ void AlienBaseball_Ingame::apply() {
         for (int slot = 1; slot <= ab::kOptionCount; ++slot)
             optionLabels_[static_cast<size_t>(slot - 1)]->setString(q.optionText(slot));
     }
+    for (auto& board : boards_) board->setVisible(ready);
     for (size_t i = 0; i < strikeIcons_.size(); ++i)
         strikeIcons_[i]->setVisible(ready && round.strikeIconVisible(static_cast<int>(i)));
     meterFill_->setVisible(ready);

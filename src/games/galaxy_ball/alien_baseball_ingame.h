@@ -75,6 +75,7 @@ class AlienBaseball_Ingame : public games::GameFrame {
     std::array<std::shared_ptr<fen::MenuItemImage>, ab::kOptionCount> options_;
     std::array<std::shared_ptr<fen::Label>, ab::kOptionCount> optionLabels_;
     std::array<std::shared_ptr<fen::Sprite>, ab::kStrikesForOut> strikeIcons_;
+    std::array<std::shared_ptr<fen::Sprite>, 3> boards_;  // scoreboard, strike board, score plate
     std::shared_ptr<fen::Sprite> meterFill_, meterGlass_;
     std::shared_ptr<fen::Label> scoreLabel_, pitchesLabel_, runsLabel_;
     std::shared_ptr<fen::Sprite> message_;

@@ -4,9 +4,11 @@ pieces of the game's screen.
 Everything is placed for the game's fixed points (design points, y up; pictures y down):
 
 - background 1024 × 600 (also the game menu's backdrop): home plate under the batter at
-  (216, 186), the pitcher's mound under the boy at (862, 454), a scoreboard behind the
-  PITCHES and RUNS labels at (854, 320) and (854, 280), three strike sockets behind the strike
-  icons at (187, 238, 290; 270) and a plate behind "SCORE" at (512, 30);
+  (216, 186), the pitcher's mound under the boy at (862, 454);
+- the boards the game's labels and icons sit on, shown with them (so the park alone is the
+  menu's backdrop): a scoreboard 190 × 104 at (854, 288) behind PITCHES and RUNS at (854, 320)
+  and (854, 280), the strike board 160 × 46 at (238, 270) with a socket under each strike
+  icon (187, 238, 290) and the score plate 244 × 46 at (512, 30);
 - alien frames 200 × 190 (centre (216, 186)): the figure stays below the strike icons, the
   bat's sweet spot passes the ball's end point (296, 168) on picture 4 of a swing;
 - boy frames 180 × 220 (centre (862, 454)): he faces the batter and keeps left of the time
@@ -79,21 +81,29 @@ def park(c):
     c.add('<ellipse cx="220" cy="%d" rx="170" ry="44" fill="%s" stroke="%s" stroke-width="4"/>' % (sy(96), "#d49a5e", S.INK))
     c.add('<rect x="140" y="%d" width="150" height="52" fill="none" stroke="white" stroke-width="4" opacity="0.85"/>' % (sy(96) - 26))
     c.add('<path d="M 300 %d l 34 0 l 0 10 l -17 12 l -17 -12 z" fill="white" stroke="%s" stroke-width="3"/>' % (sy(96) - 8, S.INK))
-    # the scoreboard behind PITCHES and RUNS
-    c.add('<rect x="762" y="%d" width="184" height="78" rx="12" fill="%s" stroke="%s" stroke-width="4"/>' % (
-        sy(338), "#1d1a40", S.INK))
-    c.add('<rect x="770" y="%d" width="168" height="62" rx="8" fill="none" stroke="%s" stroke-width="2" opacity="0.8"/>' % (
-        sy(330), S.YELLOW))
-    for x in (790, 918):
-        c.add('<rect x="%d" y="%d" width="10" height="20" fill="%s" stroke="%s" stroke-width="2"/>' % (x - 5, sy(260), S.GREY, S.INK))
-    # the strike sockets
-    c.add('<rect x="160" y="%d" width="156" height="42" rx="21" fill="%s" stroke="%s" stroke-width="4"/>' % (
-        sy(291), "#1d1a40", S.INK))
-    for x in (187, 238, 290):
-        c.add('<circle cx="%d" cy="%d" r="15" fill="#35306a" stroke="%s" stroke-width="2"/>' % (x, sy(270), S.GREY))
-    # the score plate
-    c.add('<rect x="392" y="%d" width="240" height="42" rx="21" fill="%s" stroke="%s" stroke-width="4"/>' % (
-        sy(51), "#1d1a40", S.INK))
+
+
+BOARD = "#1d1a40"
+
+
+def scoreboard(c):
+    """Behind PITCHES and RUNS at (854, 320) and (854, 280); drawn centred at (854, 288)."""
+    c.add('<rect x="2" y="2" width="184" height="78" rx="12" fill="%s" stroke="%s" stroke-width="4"/>' % (BOARD, S.INK))
+    c.add('<rect x="10" y="10" width="168" height="62" rx="8" fill="none" stroke="%s" stroke-width="2" opacity="0.8"/>' % S.YELLOW)
+    for x in (26, 154):
+        c.add('<rect x="%d" y="80" width="10" height="20" fill="%s" stroke="%s" stroke-width="2"/>' % (x, S.GREY, S.INK))
+
+
+def strike_board(c):
+    """The three strike sockets behind the icons at (187, 238, 290; 270); centred at (238, 270)."""
+    c.add('<rect x="2" y="2" width="156" height="42" rx="21" fill="%s" stroke="%s" stroke-width="4"/>' % (BOARD, S.INK))
+    for x in (29, 80, 132):
+        c.add('<circle cx="%d" cy="23" r="15" fill="#35306a" stroke="%s" stroke-width="2"/>' % (x, S.GREY))
+
+
+def score_plate(c):
+    """Behind "SCORE: %d" at (512, 30)."""
+    c.add('<rect x="2" y="2" width="240" height="42" rx="21" fill="%s" stroke="%s" stroke-width="4"/>' % (BOARD, S.INK))
 
 
 # ---------------------------------------------------------------- the batter
@@ -411,6 +421,9 @@ def message(words, colour, icons):
 
 
 add(AB + "Alien_Baseball_1024x600.png", W, H, park)
+add(AB + "AB_scoreboard.png", 190, 104, scoreboard)
+add(AB + "AB_strike_board.png", 160, 46, strike_board)
+add(AB + "AB_score_plate.png", 244, 46, score_plate)
 add(AB + "AB_Alien.png", ALIEN_W, ALIEN_H, alien_frame("idle", 1))
 add(AB + "AB_Boy.png", BOY_W, BOY_H, boy_frame("idle", 1))
 add(AB + "AB_Ball.png", 32, 32, ball)
