@@ -119,6 +119,14 @@ def counter(c):
     c.add('<rect x="676" y="%d" width="162" height="118" rx="16" fill="%s" stroke="%s" stroke-width="5"/>' % (
         sy(222), "#3b3f63", S.INK))
     c.add(E.place("dollar-banknote", 910, sy(150), 70, rotate=-12))
+    # the shop's pink trim under the counter top, and goods waiting below
+    c.add('<rect x="0" y="%d" width="1024" height="12" fill="%s" opacity="0.85"/>' % (top + 26, S.PINK))
+    for x in range(0, 1024, 48):
+        c.add('<circle cx="%d" cy="%d" r="3" fill="white" opacity="0.7"/>' % (x + 24, top + 32))
+    c.add('<rect x="0" y="%d" width="1024" height="14" fill="%s" opacity="0.6"/>' % (sy(26), WOOD_DARK))
+    for x, icon, size in ((60, "package", 64), (430, "wrapped-gift", 56), (600, "shopping-bags", 62),
+                          (975, "wrapped-gift", 50)):
+        c.add(E.place(icon, x, sy(60), size))
 
 
 def scaled(draw, sx, sy_):

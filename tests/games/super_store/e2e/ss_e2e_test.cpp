@@ -118,8 +118,8 @@ TEST_P(SSPlayers, AllRightWinsWith1050GoldAndFlawless) {
     EXPECT_TRUE(showsText(result, "YOU WIN")) << result.substr(0, 2000);
     EXPECT_TRUE(showsText(result, "You have made the earth shop a profit!")) << result.substr(0, 2000);
     shot("ss_result_won_" + tag(GetParam().seed) + ".png");
-    p->send("press NEXT");
-    frames(3);
+    next();
+    shot("ss_card_won_" + tag(GetParam().seed) + ".png");
     const std::string kv = store();
     const std::string g = std::to_string(group);
     EXPECT_NE(kv.find("\"u1_medal_" + g + "_6\": 3"), std::string::npos) << kv;
