@@ -1,6 +1,8 @@
 #include "platform/audio/audio.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <unistd.h>
 
 #include <cmath>
@@ -127,6 +129,22 @@ TEST_F(AudioTest, NoDeviceFallsBackToSilence) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_STREQ(audio.backendName(), "silent");
     playSession(audio);
+}
+
+// ALSA on a machine without a sound card prints a dozen lines of its own before ours; only
+// our one line is left (where a card exists nothing is printed at all).
+TEST_F(AudioTest, ALSAWithoutASoundCardLeavesOnlyOurOneLine) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "hw:97", 1);  // a card no machine has
+    fen::Audio audio(files_);
+    testing::internal::CaptureStderr();
+    audio.start(fen::Audio::Output::Device);
+    const std::string err = testing::internal::GetCapturedStderr();
+    unsetenv("AUDIODEV");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio.shutdown();
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+    EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 TEST_F(AudioTest, MissingOrEscapingSoundIsLoggedOnceAndStillReported) {
