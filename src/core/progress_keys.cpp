@@ -24,7 +24,16 @@ std::string format(const char* pattern, ...) {
 
 fen::SettingsStore& store() { return current ? *current : fen::SettingsStore::shared(); }
 void useStore(fen::SettingsStore* s) { current = s; }
-bool flush() { return store().flush(); }
+namespace {
+int openCommits = 0;  // OneCommit objects alive
+}  // namespace
+
+bool flush() { return openCommits > 0 || store().flush(); }
+
+OneCommit::OneCommit() { ++openCommits; }
+OneCommit::~OneCommit() {
+    if (--openCommits == 0) store().flush();
+}
 
 template <>
 int StoreKey<int>::get() const {

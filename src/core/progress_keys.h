@@ -42,8 +42,19 @@ using TextKey = StoreKey<std::string>;
 // The store the keys read and write (the shared one unless a test swaps it).
 fen::SettingsStore& store();
 void useStore(fen::SettingsStore* s);
-// Commits every write since the last flush; called before each scene change.
+// Commits every write since the last flush; called before each scene change. While a
+// OneCommit lives it commits nothing: its end does, once.
 bool flush();
+
+// Writes made while one lives, flushes included, become one commit when it ends, so a kill
+// leaves all of them or none (a round's medal, flawless mark and attempt, say).
+class OneCommit {
+public:
+    OneCommit();
+    ~OneCommit();
+    OneCommit(const OneCommit&) = delete;
+    OneCommit& operator=(const OneCommit&) = delete;
+};
 
 // Profiles (numbers: user ID, group).
 IntKey noOfUsers(int group);

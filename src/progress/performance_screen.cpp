@@ -107,10 +107,14 @@ void PerformanceScreen::plotData() {
         wrongLabel->setString(text);
     }
 
-    awardedMedal = medals::awardMedal(medals::currentRound());
-    fen::log("performance screen -> score----->>>>> %d", gm->gameScore);
-    // Every round counts in the history, lost ones too.
-    core::keys::appendGameAttempt(gm->groupId, gm->gameId, gm->gameScore, gm->curUserId);
+    {
+        // The round's medal, flawless mark and attempt are one commit.
+        core::keys::OneCommit round;
+        awardedMedal = medals::awardMedal(medals::currentRound());
+        fen::log("performance screen -> score----->>>>> %d", gm->gameScore);
+        // Every round counts in the history, lost ones too.
+        core::keys::appendGameAttempt(gm->groupId, gm->gameId, gm->gameScore, gm->curUserId);
+    }
     // Sent only in dashboard mode.
     core::reporting::reportGameRound(awardedMedal);
 }

@@ -172,6 +172,15 @@ TEST_F(GameManagerTest, EachOrderedWriteIsOneCommit) {
         {"a post-test", [] { keys::appendPostTest(1, 4, 15); },
          {"u1_attemtsss_4", "u1_postT_scoreee_4_1"}},
         {"a pre-test", [] { keys::storePreTest(1, 4, 7); }, {"u1_pretesttty_4", "u1_preT_scoreee_4"}},
+        {"a round's medal and attempt",
+         [] {
+             keys::OneCommit round;
+             keys::raiseMedal(1, 4, 2, 3);
+             keys::flawless(1, 4, 2).set(1);
+             keys::flush();
+             keys::appendGameAttempt(4, 2, 1000, 1);
+         },
+         {"u1_medal_4_2", "u1_flawless_4_2", "game_4_2_attempts", "game_4_2_attempt_1_score"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
