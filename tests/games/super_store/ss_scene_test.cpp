@@ -256,6 +256,14 @@ TEST_F(SSSceneTest, TheGroupHooksSetTheModes) {
     gm->showGame();
     EXPECT_EQ(SpaceShop_Ingame::_currentGameMode, ss::kModeBill);
     EXPECT_EQ(SpaceShop_Ingame::gameDifficulty, 0);
+    // The host going to the background pauses the shop through its own handler.
+    tick(2);
+    ASSERT_NE(games::GameFrame::running(), nullptr);
+    EXPECT_EQ(games::GameFrame::running()->className(), SpaceShop_Ingame::kClassName);
+    gm->pauseGame();
+    EXPECT_EQ(overlays.size(), 1u);
+    EXPECT_EQ(count("effect Sounds/Space_Shop/SS_button.mp3"), 1);
+    EXPECT_EQ(games::GameFrame::running()->phase(), games::Phase::Paused);
     SpaceShop_Ingame::gameDifficulty = -1;
     gm->groupId = 2;
     gm->showGame();
