@@ -62,7 +62,18 @@ void RenderContext::noteTexture(const Texture* texture) {
     anyQuad_ = true;
 }
 
-void RenderContext::setCopyMod(SDL_Texture* tex, Color4 color) {
+void RenderContext::setCopyMod(const Texture* texture, Color4 color) {
+    SDL_Texture* tex = texture->sdl();
+    // An opaque picture at full opacity is copied, not blended; triangles of it are always
+    // blended (their vertices may each carry another alpha), so the mode is checked here.
+    const SDL_BlendMode want =
+        texture->isOpaque() && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_BlendMode has = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &has);
+    if (has != want) {
+        SDL_SetTextureBlendMode(tex, want);
+        if (recording_) record(DrawCall::Op::TextureBlend, tex)->blend = want;
+    }
     // A run of copies of one texture in one colour (a field of the same sprite) sets it once.
     if (tex == modTexture_ && color == mod_) return;
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
@@ -111,7 +122,7 @@ bool RenderContext::copyAxisAligned(const Texture* texture, const Affine& w, con
     const SDL_Rect src{roundPixel(std::min(uv.minX(), uv.maxX())),
                        roundPixel(std::min(uv.minY(), uv.maxY())),
                        roundPixel(std::fabs(uv.width)), roundPixel(std::fabs(uv.height))};
-    setCopyMod(tex, color);
+    setCopyMod(texture, color);
     if (flipH || flipV) {
         const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -163,7 +174,7 @@ bool RenderContext::copyQuarterTurned(const Texture* texture, const Affine& w, c
                        roundPixel(std::min(uv.minY(), uv.maxY())),
                        roundPixel(std::fabs(uv.width)), roundPixel(std::fabs(uv.height))};
     SDL_Texture* tex = texture->sdl();
-    setCopyMod(tex, color);
+    setCopyMod(texture, color);
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     if (recording_) {
         auto* c = record(DrawCall::Op::CopyExF, tex);

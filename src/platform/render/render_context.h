@@ -103,7 +103,7 @@ public:
 
 private:
     void switchTexture(const Texture* texture);
-    void setCopyMod(SDL_Texture* tex, Color4 color);
+    void setCopyMod(const Texture* texture, Color4 color);
     void noteTexture(const Texture* texture);
     bool copyAxisAligned(const Texture* texture, const Affine& world, const Rect& local,
                          const Rect& uv, Color4 color);

@@ -23,6 +23,10 @@ public:
     // Stands in for a picture that could not be loaded.
     bool isPlaceholder() const { return placeholder_; }
     void setPlaceholder(bool on) { placeholder_ = on; }
+    // Every pixel fully opaque: copies of it at full opacity need no blending, which on the
+    // software renderer is a plain row copy instead of a blend of every pixel.
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool on) { opaque_ = on; }
 
 private:
     SDL_Texture* texture_;
@@ -30,6 +34,7 @@ private:
     int height_;
     std::string path_;
     bool placeholder_ = false;
+    bool opaque_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,14 +41,65 @@ TextureCache& TextureCache::shared() {
     return cache;
 }
 
+namespace {
+
+// The renderer's own 32-bit format with alpha: a copy between equal formats is the blitter's
+// fast case, while any other source (an RGB888 picture, a palette) goes through the slow
+// per-pixel converter on every frame (an opaque backdrop: 3.7 ms blended from RGB888, 0.28 ms
+// from ARGB8888, 0.06 ms from ARGB8888 unblended).
+Uint32 nativeFormat(SDL_Renderer* renderer) {
+    Uint32 target = SDL_PIXELFORMAT_ARGB8888;  // the off-screen surface's
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer)) target = SDL_GetWindowPixelFormat(window);
+    switch (target) {
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_XBGR8888: return SDL_PIXELFORMAT_ABGR8888;
+        default: return SDL_PIXELFORMAT_ARGB8888;
+    }
+}
+
+bool everyPixelOpaque(const SDL_Surface* s) {
+    const Uint32 amask = s->format->Amask;
+    if (amask == 0) return true;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & amask) != amask) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 TexturePtr TextureCache::fromSurface(SDL_Surface* surface, const std::string& name) {
     if (!surface) return nullptr;
     SDL_Texture* tex = nullptr;
+    bool opaque = false;
     if (SDL_Renderer* r = currentRenderer()) {
-        tex = SDL_CreateTextureFromSurface(r, surface);
-        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        const Uint32 native = nativeFormat(r);
+        // A colour key becomes alpha in the conversion, so the scan below sees it.
+        SDL_Surface* converted = surface->format->format == native
+                                     ? surface
+                                     : SDL_ConvertSurfaceFormat(surface, native, 0);
+        if (converted) {
+            if (SDL_MUSTLOCK(converted)) SDL_LockSurface(converted);
+            opaque = everyPixelOpaque(converted);
+            if (SDL_MUSTLOCK(converted)) SDL_UnlockSurface(converted);
+            tex = SDL_CreateTexture(r, native, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
+            if (tex && SDL_UpdateTexture(tex, nullptr, converted->pixels, converted->pitch) != 0) {
+                SDL_DestroyTexture(tex);
+                tex = nullptr;
+            }
+            if (converted != surface) SDL_FreeSurface(converted);
+        }
+        // Not a format this renderer takes: let SDL choose one.
+        if (!tex) tex = SDL_CreateTextureFromSurface(r, surface);
+        if (tex)
+            SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
-    return std::make_shared<Texture>(tex, surface->w, surface->h, name);
+    auto t = std::make_shared<Texture>(tex, surface->w, surface->h, name);
+    t->setOpaque(opaque && tex);
+    return t;
 }
 
 TexturePtr TextureCache::makePlaceholder(int width, int height, const std::string& name) {
