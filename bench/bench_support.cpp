@@ -1,19 +1,6 @@
 #include "bench_support.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "malloc_count.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-long fen::bench::allocations() { return g_allocations.load(); }
+long fen::bench::allocations() { return fen::test::mallocCount().calls; }
+long long fen::bench::allocatedBytes() { return fen::test::mallocCount().bytes; }

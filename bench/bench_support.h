@@ -1,6 +1,6 @@
 #pragma once
-// What the drawing benchmarks share: a count of every allocation the program makes (the
-// global operator new is replaced in bench_support.cpp) and wall-clock timing.
+// What the drawing benchmarks share: a count of every allocation the program makes, at the
+// malloc level (SDL's own included; tests/support/malloc_count.h), and wall-clock timing.
 #include <chrono>
 
 namespace fen::bench {
@@ -11,7 +11,8 @@ inline double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-// Calls of operator new so far, anywhere in the program.
+// Calls of malloc and its kin so far, anywhere in the program, and the bytes they asked for.
 long allocations();
+long long allocatedBytes();
 
 }  // namespace fen::bench

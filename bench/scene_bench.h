@@ -38,7 +38,7 @@ struct SceneFigures {
     double replayMs = 0;     // the recorded calls of one frame sent by plain SDL, presented
     double ratio = 0;        // drawMs / replayMs, median of the per-repetition ratios
     double ratioLow = 0, ratioHigh = 0;
-    double allocsPerFrame = 0;  // operator new calls per timed frame (update and draw)
+    double allocsPerFrame = 0;  // malloc-level allocations per timed frame (update and draw)
     int calls = 0;           // SDL calls in the recorded frame
     int copies = 0;          // of which texture copies
     int geometry = 0;        // of which triangle batches

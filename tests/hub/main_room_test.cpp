@@ -1,5 +1,6 @@
 #include "hub/main_room.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,11 +16,14 @@
 #include "platform/input/touch.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
+#include "platform/render/surface.h"
+#include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
 #include "platform/director/director.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/menu_item.h"
 #include "shared/avatar_figure.h"
+#include "malloc_count.h"
 #include "scene_fixture.h"
 
 namespace fen::hub {
@@ -274,6 +278,32 @@ TEST_F(MainRoomTest, LeavingTheRoomDropsTheHeadSheet) {
     tick(2 * kFrame);
     EXPECT_EQ(running(), "SettingScreen");
     EXPECT_EQ(fen::SpriteFrameCache::shared().spriteFrameByName("boy_idle__27.png"), nullptr);
+}
+
+TEST_F(MainRoomTest, ASteadyFrameOfTheRoomAllocatesNothing) {
+    // Drawn for real on the software renderer, SDL's own allocations included.
+    SDL_Init(0);
+    auto surface = fen::Surface::createOffscreen(1024, 600);
+    ASSERT_NE(surface, nullptr);
+    surface->makeCurrent();
+    enterLive();
+    auto frame = [&] {
+        tick();
+        fen::Director::instance().draw(surface->context());
+        surface->present();
+    };
+    // Twenty seconds first: the glow has visited several objects and every picture of the
+    // room has been drawn, so what SDL makes on a picture's first copy is made.
+    for (int i = 0; i < 1200; ++i) frame();
+    const auto before = test::mallocCount();
+    for (int i = 0; i < 240; ++i) frame();
+    const auto made = test::mallocCount() - before;
+    EXPECT_EQ(made.calls, 0) << made.bytes << " bytes in 240 frames";
+
+    fen::Director::instance().reset();
+    room.reset();
+    fen::SpriteFrameCache::shared().removeAllSpriteFrames();
+    fen::TextureCache::shared().removeAll();
 }
 
 }  // namespace

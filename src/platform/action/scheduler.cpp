@@ -103,6 +103,17 @@ void Scheduler::compact() {
                    entries_.end());
 }
 
+void Scheduler::run(Entry& e, float dt) {
+    // The callback is moved out while it runs, not copied: a member callback is too large
+    // for std::function's inline storage, so a copy would allocate every frame. Moved out, it
+    // survives the callback unscheduling itself or scheduling a new one under its key.
+    Callback fn = std::move(e.fn);
+    e.fn = nullptr;
+    if (!fn) return;
+    fn(dt);
+    if (!e.dead && !e.fn) e.fn = std::move(fn);
+}
+
 void Scheduler::tick(float dt) {
     ticking_ = true;
     // Callbacks scheduled during this tick start with the next one.
@@ -119,8 +130,7 @@ void Scheduler::tick(float dt) {
                 continue;
             }
             if (e->isUpdate) {
-                Callback update = e->fn;
-                if (update) update(dt);
+                run(*e, dt);
                 continue;
             }
             e->elapsed += dt;
@@ -134,13 +144,15 @@ void Scheduler::tick(float dt) {
             e->elapsed = 0.0;
             const bool last = e->repeatsLeft == 0;
             if (e->repeatsLeft > 0) --e->repeatsLeft;
-            // The callback may unschedule itself or reschedule under the same key.
-            Callback fn = e->fn;
             if (last) {
+                // Dead before it runs, so it may schedule itself again under the same key.
                 e->dead = true;
+                Callback fn = std::move(e->fn);
                 e->fn = nullptr;
+                if (fn) fn(elapsed);
+                continue;
             }
-            if (fn) fn(elapsed);
+            run(*e, elapsed);
         }
     }
     ticking_ = false;

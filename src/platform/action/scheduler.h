@@ -58,6 +58,7 @@ private:
     Entry* find(const void* target, const std::string& key);
     const Entry* find(const void* target, const std::string& key) const;
     void compact();
+    void run(Entry& e, float dt);
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const void*, bool> paused_;
