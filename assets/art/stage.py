@@ -128,6 +128,9 @@ def main():
 
     for sheet in catalog.SHEETS.values():
         pipeline.write_if_changed(os.path.join(out, sheet.path), sheet.description())
+    for path, text in catalog.DATA.items():
+        os.makedirs(os.path.dirname(os.path.join(out, path)), exist_ok=True)
+        pipeline.write_if_changed(os.path.join(out, path), text)
 
     licence_dir = os.path.join(out, "licences")
     os.makedirs(licence_dir, exist_ok=True)

@@ -122,5 +122,101 @@ TEST_F(ParticlesTest, BatchDrawsEmittersSharingATextureInOneBatch) {
     EXPECT_EQ(ctx.stats().breaks, 0);
 }
 
+TEST_F(ParticlesTest, BatchRefusesEmittersBeyondItsCapacity) {
+    auto batch = Node::make<ParticleBatchNode>(TextureCache::makePlaceholder(8, 8, "dot"), 120);
+    EXPECT_TRUE(batch->addEmitter(emitter()));
+    EXPECT_TRUE(batch->addEmitter(emitter()));
+    EXPECT_EQ(batch->reserved(), 100);
+    auto third = emitter();
+    EXPECT_FALSE(batch->addEmitter(third));
+    EXPECT_EQ(third->parent(), nullptr);
+    third->totalParticles = 20;
+    EXPECT_TRUE(batch->addEmitter(third));
+    EXPECT_EQ(batch->reserved(), 120);
+}
+
+TEST(ParticleDescriptionTest, ReadsEveryFieldAndTheTextureBesideTheFile) {
+    const char* text =
+        "# a cloud\n"
+        "fennora-particles 1\n"
+        "texture puff.png\n"
+        "total 5\n"
+        "emission 1\n"
+        "duration 5\n"
+        "life 40\n"
+        "life-var 2\n"
+        "start-size 10\n"
+        "start-size-var 3\n"
+        "end-size 500\n"
+        "start-color 0.1 0.9 0.2 1.0\n"
+        "start-color-var 0.05 0.05 0.05 0\n"
+        "end-color 0.1 0.8 0.2 0\n"
+        "position-var 100 200\n"
+        "gravity 0 -5\n"
+        "speed 4\n"
+        "angle 45\n"
+        "angle-var 180\n"
+        "auto-remove yes\n"
+        "glow 3\n";  // a key of a later version: passed over
+    ParticleDescriptionError error;
+    const auto d = parseParticleDescription(text, "GarbageMenace/", &error);
+    ASSERT_TRUE(d) << error.line << ": " << error.what;
+    EXPECT_EQ(d->texture, "GarbageMenace/puff.png");
+    EXPECT_EQ(d->totalParticles, 5);
+    EXPECT_EQ(d->emissionRate, 1);
+    EXPECT_EQ(d->duration, 5);
+    EXPECT_EQ(d->life, 40);
+    EXPECT_EQ(d->lifeVar, 2);
+    EXPECT_EQ(d->startSize, 10);
+    EXPECT_EQ(d->startSizeVar, 3);
+    EXPECT_EQ(d->endSize, 500);
+    EXPECT_FLOAT_EQ(d->startColor.g, 0.9f);
+    EXPECT_FLOAT_EQ(d->startColorVar.r, 0.05f);
+    EXPECT_TRUE(d->hasEndColor);
+    EXPECT_EQ(d->endColor.a, 0);
+    EXPECT_EQ(d->posVar, (Vec2{100, 200}));
+    EXPECT_EQ(d->gravity, (Vec2{0, -5}));
+    EXPECT_EQ(d->speed, 4);
+    EXPECT_EQ(d->angle, 45);
+    EXPECT_EQ(d->angleVar, 180);
+    EXPECT_TRUE(d->autoRemoveOnFinish);
+
+    auto e = ParticleSystem::create(*d);
+    EXPECT_EQ(e->totalParticles, 5);
+    EXPECT_EQ(e->posVar, (Vec2{100, 200}));
+    EXPECT_TRUE(e->autoRemoveOnFinish);
+}
+
+TEST(ParticleDescriptionTest, NamesTheFirstBadLine) {
+    struct Case {
+        const char* text;
+        int line;
+    } cases[] = {
+        {"fennora-sheet 1\ntexture a.png\n", 1},
+        {"fennora-particles 1\ntexture a.png\ntotal 2.5\n", 3},
+        {"fennora-particles 1\ntexture a.png\nlife forty\n", 3},
+        {"fennora-particles 1\ntexture a.png\nstart-color 1 1 1\n", 3},
+        {"fennora-particles 1\ntexture a.png\nstart-color 1 1 2 1\n", 3},
+        {"fennora-particles 1\ntexture a.png\nauto-remove maybe\n", 3},
+        {"fennora-particles 1\ntotal 5\n", 3},  // no texture at all
+        {"fennora-particles 1\ntexture a.png\nlife 0\n", 4},
+    };
+    for (const Case& c : cases) {
+        ParticleDescriptionError error;
+        EXPECT_FALSE(parseParticleDescription(c.text, "", &error)) << c.text;
+        EXPECT_EQ(error.line, c.line) << c.text << " -> " << error.what;
+    }
+}
+
+TEST_F(ParticlesTest, AMissingDescriptionGivesAnEmitterThatDrawsNothing) {
+    auto e = ParticleSystem::createFromFile("Nowhere/none.plist");
+    scene_->addChild(e);
+    frames(30);
+    EXPECT_EQ(e->particleCount(), 0);
+    NodeInfo info;
+    e->inspect(info);
+    EXPECT_EQ(info.picture, "Nowhere/none.plist");
+}
+
 }  // namespace
 }  // namespace fen

@@ -4,6 +4,7 @@ from .style import Canvas
 
 PICTURES = {}   # path -> (w, h, draw(canvas))
 SHEETS = {}     # plist path -> Sheet
+DATA = {}       # path -> text: description files written as they are (particle effects)
 
 
 class Sheet:
@@ -60,6 +61,12 @@ def add(path, w, h, fn):
     if path in PICTURES:
         raise ValueError("picture registered twice: " + path)
     PICTURES[path] = (int(w), int(h), fn)
+
+
+def add_data(path, text):
+    if path in DATA or path in PICTURES:
+        raise ValueError("resource registered twice: " + path)
+    DATA[path] = text
 
 
 def add_sheet(path, texture, frames, columns=6):

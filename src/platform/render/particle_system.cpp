@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/base/log.h"
 #include "platform/render/render_context.h"
 #include "platform/render/texture_cache.h"
 
@@ -19,6 +20,40 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& textur
     auto p = Node::make<ParticleSystem>();
     p->totalParticles = std::max(0, totalParticles);
     p->setTexture(texturePath);
+    return p;
+}
+
+std::shared_ptr<ParticleSystem> ParticleSystem::createFromFile(const std::string& path) {
+    if (auto d = loadParticleDescription(path)) return create(*d);
+    auto p = Node::make<ParticleSystem>();
+    p->totalParticles = 0;
+    p->picture_ = path;
+    return p;
+}
+
+std::shared_ptr<ParticleSystem> ParticleSystem::create(const ParticleDescription& d) {
+    auto p = Node::make<ParticleSystem>();
+    p->totalParticles = std::max(0, d.totalParticles);
+    p->emissionRate = d.emissionRate;
+    p->duration = d.duration;
+    p->life = d.life;
+    p->lifeVar = d.lifeVar;
+    p->startSize = d.startSize;
+    p->startSizeVar = d.startSizeVar;
+    p->endSize = d.endSize;
+    p->startColor = d.startColor;
+    p->startColorVar = d.startColorVar;
+    p->hasEndColor = d.hasEndColor;
+    p->endColor = d.endColor;
+    p->endColorVar = d.endColorVar;
+    p->posVar = d.posVar;
+    p->gravity = d.gravity;
+    p->speed = d.speed;
+    p->speedVar = d.speedVar;
+    p->angle = d.angle;
+    p->angleVar = d.angleVar;
+    p->autoRemoveOnFinish = d.autoRemoveOnFinish;
+    p->setTexture(d.texture);
     return p;
 }
 
@@ -129,18 +164,32 @@ void ParticleSystem::inspect(NodeInfo& info) const {
     info.picture = picture_;
 }
 
-ParticleBatchNode::ParticleBatchNode(TexturePtr texture) : texture_(std::move(texture)) {
+ParticleBatchNode::ParticleBatchNode(TexturePtr texture, int capacity)
+    : texture_(std::move(texture)), capacity_(std::max(0, capacity)) {
     setAnchorPoint({0, 0});
 }
 
-std::shared_ptr<ParticleBatchNode> ParticleBatchNode::create(const std::string& texturePath) {
-    return Node::make<ParticleBatchNode>(TextureCache::shared().addImage(texturePath));
+std::shared_ptr<ParticleBatchNode> ParticleBatchNode::create(const std::string& texturePath, int capacity) {
+    return Node::make<ParticleBatchNode>(TextureCache::shared().addImage(texturePath), capacity);
 }
 
-void ParticleBatchNode::addEmitter(std::shared_ptr<ParticleSystem> emitter, int z) {
-    if (!emitter) return;
+int ParticleBatchNode::reserved() const {
+    int total = 0;
+    for (const NodePtr& child : children())
+        if (auto* e = dynamic_cast<const ParticleSystem*>(child.get())) total += e->totalParticles;
+    return total;
+}
+
+bool ParticleBatchNode::addEmitter(std::shared_ptr<ParticleSystem> emitter, int z) {
+    if (!emitter) return false;
+    if (reserved() + emitter->totalParticles > capacity_) {
+        log("PARTICLES: batch full (%d of %d), emitter of %d refused", reserved(), capacity_,
+            emitter->totalParticles);
+        return false;
+    }
     if (texture_) emitter->setTexture(texture_);
     addChild(emitter, z);
+    return true;
 }
 
 void ParticleBatchNode::inspect(NodeInfo& info) const {

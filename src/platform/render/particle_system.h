@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "platform/base/random.h"
+#include "platform/render/particle_description.h"
 #include "platform/render/texture.h"
 #include "platform/scene/node.h"
 
 namespace fen {
-
-struct ParticleColor {
-    float r = 1, g = 1, b = 1, a = 1;  // 0..1
-};
 
 // An emitter: particles are born at `emissionRate` a second up to `totalParticles` alive,
 // live `life` seconds, fly off at `speed` along `angle` (degrees, 0 = right, 90 = up) under
@@ -22,6 +19,10 @@ class ParticleSystem : public Node {
 public:
     ParticleSystem();
     static std::shared_ptr<ParticleSystem> create(const std::string& texturePath, int totalParticles);
+    // An emitter as a particle description file at `path` makes it; a missing or broken file
+    // gives a placeholder emitter that draws nothing (the load logs it once).
+    static std::shared_ptr<ParticleSystem> createFromFile(const std::string& path);
+    static std::shared_ptr<ParticleSystem> create(const ParticleDescription& description);
 
     int totalParticles = 100;
     float emissionRate = 10;      // particles a second; 0 = totalParticles / life
@@ -73,18 +74,26 @@ private:
 };
 
 // A parent for many emitters that share one texture: drawn one after another, their quads
-// go to the renderer as one batch.
+// go to the renderer as one batch. Its capacity is the most particles its emitters may hold
+// together (the sum of their totals), so a batch's cost per frame has a known ceiling.
 class ParticleBatchNode : public Node {
 public:
-    explicit ParticleBatchNode(TexturePtr texture = nullptr);
-    static std::shared_ptr<ParticleBatchNode> create(const std::string& texturePath);
+    static constexpr int kDefaultCapacity = 500;
+    explicit ParticleBatchNode(TexturePtr texture = nullptr, int capacity = kDefaultCapacity);
+    static std::shared_ptr<ParticleBatchNode> create(const std::string& texturePath,
+                                                     int capacity = kDefaultCapacity);
     const TexturePtr& texture() const { return texture_; }
-    // Adds an emitter and gives it the batch's texture.
-    void addEmitter(std::shared_ptr<ParticleSystem> emitter, int z = 0);
+    int capacity() const { return capacity_; }
+    // Particles the emitters now in the batch may hold together.
+    int reserved() const;
+    // Adds an emitter and gives it the batch's texture; an emitter that would take the batch
+    // over its capacity is refused (false) with a log line.
+    bool addEmitter(std::shared_ptr<ParticleSystem> emitter, int z = 0);
     void inspect(NodeInfo& info) const override;
 
 private:
     TexturePtr texture_;
+    int capacity_;
 };
 
 }  // namespace fen
