@@ -188,18 +188,17 @@ void GMRound::updateCans() {
             if (j == i) continue;
             Robot& o = robots_[static_cast<size_t>(j)];
             const double dx = o.position.x - r.position.x, dy = o.position.y - r.position.y;
-            const bool touching = static_cast<int>(std::sqrt(dx * dx + dy * dy)) < kTouchDistance;
-            bool& was = touching_[static_cast<size_t>(std::min(i, j))][static_cast<size_t>(std::max(i, j))];
-            // Once as they meet, the pair seen from both robots in the same frame (each
-            // turns back the way it came), not again on every frame while they are close.
-            if (touching && !was) {
-                r.heading = -r.heading;
-                o.heading = 180 - o.heading;
-                o.heading = -o.heading;
-                r.heading = normalised(180 - r.heading);
-                o.heading = normalised(o.heading);
-            }
-            was = touching;
+            if (static_cast<int>(std::sqrt(dx * dx + dy * dy)) >= kTouchDistance) continue;
+            // Only a pair that is still closing in bounces: once turned it moves apart and
+            // is left alone while it is close, instead of flipping on every frame.
+            const double ai = r.heading * kDegrees, aj = o.heading * kDegrees;
+            const double closing = dx * (std::cos(aj) - std::cos(ai)) + dy * (std::sin(aj) - std::sin(ai));
+            if (closing >= 0) continue;
+            // The pair seen from both robots in the same frame: each turns back the way it came.
+            r.heading = -r.heading;
+            o.heading = 180 - o.heading;
+            o.heading = normalised(-o.heading);
+            r.heading = normalised(180 - r.heading);
         }
     }
 }

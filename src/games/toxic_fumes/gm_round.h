@@ -156,8 +156,6 @@ class GMRound {
     double clock_ = 0;
     double meter_ = 0;
     std::array<Robot, kRobots> robots_{};
-    // Pairs (i < j) whose robots touched when last looked at: a pair bounces once as it meets.
-    std::array<std::array<bool, kRobots>, kRobots> touching_{};
 
     bool binFlying_ = false;
     double binTimer_ = 0;

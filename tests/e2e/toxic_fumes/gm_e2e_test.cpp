@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_runner.h"
+
+// Doded Eroza in the real program: automatic players that read `state`, tap the number robots
+// where no lower-numbered robot overlaps and catch every floating bin, in the division group
+// and the addition group, through the TV, the game menu and the result and performance
+// screens; and a round from the TV that types, clears, pauses, resumes and leaves by touch.
+namespace fen::test {
+namespace {
+
+using test::ProgramRunner;
+using test::readText;
+
+struct Box {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool contains(float px, float py, float margin = 0) const {
+        return px >= x - margin && px <= x + w + margin && py >= y - margin && py <= y + h + margin;
+    }
+};
+
+struct Target {
+    std::string caption, picture, meaning;
+    Box box;
+};
+
+struct GameState {
+    bool running = false;
+    std::string phase, question, expected;
+    int score = 0, records = 0;
+    std::vector<Target> targets;
+    const Target* find(const std::string& meaningStart) const {
+        for (const Target& t : targets)
+            if (t.meaning.rfind(meaningStart, 0) == 0) return &t;
+        return nullptr;
+    }
+};
+
+std::string field(const std::string& json, const std::string& key) {
+    const std::regex re("\"" + key + "\": (\"([^\"]*)\"|(-?[0-9]+))");
+    std::smatch m;
+    if (!std::regex_search(json, m, re)) return "";
+    return m[2].matched ? m[2].str() : m[3].str();
+}
+
+GameState parseState(const std::string& json) {
+    GameState s;
+    if (json.rfind("null", 0) == 0) return s;
+    s.running = field(json, "class") == "GarbageMenace";
+    s.phase = field(json, "phase");
+    s.question = field(json, "question");
+    s.expected = field(json, "expected");
+    s.score = std::stoi("0" + field(json, "score"));
+    s.records = std::stoi("0" + field(json, "records"));
+    const std::regex target(
+        "\\{\"caption\": \"([^\"]*)\", \"picture\": \"([^\"]*)\", \"box\": \\[([-0-9.]+), ([-0-9.]+), "
+        "([-0-9.]+), ([-0-9.]+)\\], \"meaning\": \"([^\"]*)\"\\}");
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), target); it != std::sregex_iterator(); ++it) {
+        const auto& m = *it;
+        s.targets.push_back(
+            {m[1], m[2], m[7], {std::stof(m[3]), std::stof(m[4]), std::stof(m[5]), std::stof(m[6])}});
+    }
+    return s;
+}
+
+struct Group {
+    int id;
+    int mode;  // 2 division, 0 addition
+};
+
+class GMEndToEnd : public test::ProgramTest {
+  protected:
+    GMEndToEnd() : ProgramTest("fennora-gm-") {}
+
+    std::unique_ptr<ProgramRunner> p;
+    int framesPlayed = 0;
+    int group = 4;
+    int binsCaught = 0;
+
+    // A live boy who took the pre-test and has a medal in the first two games, from his room
+    // to the TV, the third game's bar, the story, the instructions and PLAY.
+    void start(int seed, int groupId) {
+        group = groupId;
+        auto args = baseArgs();
+        args[1] = std::to_string(seed);
+        for (const char* a : {"--group", groupId == 1 ? "1" : "4", "--script", "-"}) args.push_back(a);
+        p = std::make_unique<ProgramRunner>(dir, args);
+        const std::string g = std::to_string(groupId);
+        const std::vector<std::string> firstTwo = groupId == 1 ? std::vector<std::string>{"3", "4"}
+                                                               : std::vector<std::string>{"5", "2"};
+        for (const std::string& line :
+             {"set noOfusers_" + g + " 1", "set userName_1_" + g + " \"Leo\"", "set userLive_1_" + g + " true",
+              std::string("set u1_selected_char 1"), std::string("set u1_char_select 1"),
+              std::string("set u1_helpOpened true"), "set u1_pretesttty_" + g + " true",
+              "set u1_medal_" + g + "_" + firstTwo[0] + " 1", "set u1_medal_" + g + "_" + firstTwo[1] + " 1",
+              std::string("wait 9"), std::string("press \"B-C_Login Art/Login_user_holder.png\""),
+              std::string("frames 1"), std::string("press \"B-C_Login Art/Login_load.png\""),
+              std::string("frames 2"), std::string("tap 625 347"), std::string("frames 2"),
+              std::string("tap 509 238"), std::string("frames 3"), std::string("press OK"), std::string("frames 3"),
+              std::string("press PLAY"), std::string("frames 2"), std::string("press PLAY"),
+              std::string("frames 3")})
+            p->send(line);
+    }
+    GameState state() {
+        p->send("state -");
+        return parseState(p->readUntilDot());
+    }
+    void frames(int n) {
+        p->send("frames " + std::to_string(n));
+        framesPlayed += n;
+    }
+    void tap(float x, float y) {
+        std::ostringstream t;
+        t << "tap " << x << " " << y;
+        p->send(t.str());
+        framesPlayed += 1;
+    }
+    // Waits through the opening until the numbers show.
+    GameState untilAsking() {
+        GameState s = state();
+        for (int i = 0; i < 100 && s.running && s.phase != "asking"; ++i) {
+            frames(5);
+            s = state();
+        }
+        return s;
+    }
+    // A point of the robot typing `c` that no lower-numbered robot, the clear key, the pause
+    // button or the bin covers (the bin with room to spare, as it moves fast).
+    std::optional<std::pair<float, float>> robotPoint(const GameState& s, char c) {
+        const Target* robot = nullptr;
+        std::vector<Box> avoid;
+        for (const Target& t : s.targets) {
+            if (t.meaning.rfind("robot", 0) == 0) {
+                if (t.caption == std::string(1, c)) {
+                    robot = &t;
+                } else if (!robot && !(c == '.' && t.caption == ".")) {
+                    // Robots before it in the order 0..9, "."; "." comes last.
+                    avoid.push_back(t.box);
+                }
+            } else {
+                Box b = t.box;
+                if (t.meaning.rfind("bin", 0) == 0) b = {b.x - 40, b.y - 40, b.w + 80, b.h + 80};
+                avoid.push_back(b);
+            }
+        }
+        if (!robot) return std::nullopt;
+        if (c == '.') {
+            // "." is robot 10: every digit robot comes before it.
+            avoid.clear();
+            for (const Target& t : s.targets) {
+                Box b = t.box;
+                if (t.meaning.rfind("bin", 0) == 0) b = {b.x - 40, b.y - 40, b.w + 80, b.h + 80};
+                if (&t != robot) avoid.push_back(b);
+            }
+        }
+        const Box& b = robot->box;
+        std::optional<std::pair<float, float>> best;
+        float bestD = 1e9f;
+        for (int i = 1; i < 8; ++i)
+            for (int j = 1; j < 8; ++j) {
+                const float x = b.x + b.w * static_cast<float>(i) / 8, y = b.y + b.h * static_cast<float>(j) / 8;
+                if (x < 2 || x > 1022 || y < 2 || y > 598) continue;
+                bool free = true;
+                for (const Box& a : avoid) free = free && !a.contains(x, y, 3);
+                const float d = (x - b.x - b.w / 2) * (x - b.x - b.w / 2) + (y - b.y - b.h / 2) * (y - b.y - b.h / 2);
+                if (free && d < bestD) {
+                    bestD = d;
+                    best = std::make_pair(x, y);
+                }
+            }
+        return best;
+    }
+    static std::string wrongFor(const std::string& expected) {
+        std::string w = expected;
+        for (char& ch : w)
+            if (ch != '.') ch = ch == '9' ? '8' : '9';
+        return w;
+    }
+    // Answers every question, right or wrong, catching every bin, until the game hands off;
+    // the last state seen while the game ran.
+    GameState play(bool right, int pauseAfterAnswer = 20) {
+        GameState last;
+        std::string typed;
+        int records = -1;
+        for (int guard = 0; guard < 200000; ++guard) {
+            const GameState s = state();
+            if (!s.running) return last;
+            last = s;
+            if (s.phase != "asking") {
+                frames(5);
+                continue;
+            }
+            if (s.records != records) {
+                if (records >= 0) frames(pauseAfterAnswer);
+                records = s.records;
+                typed.clear();
+                continue;
+            }
+            if (const Target* bin = s.find("bin")) {
+                const float x = bin->box.x + bin->box.w / 2, y = bin->box.y + bin->box.h / 2;
+                if (x > 10 && x < 1014 && y > 10 && y < 590) {
+                    tap(x, y);
+                    ++binsCaught;
+                    continue;
+                }
+            }
+            const std::string want = right ? s.expected : wrongFor(s.expected);
+            if (typed.size() >= want.size()) {
+                frames(1);
+                continue;
+            }
+            // Division is typed from its first character, addition from its last.
+            const char c = group == 4 ? want[typed.size()] : want[want.size() - 1 - typed.size()];
+            const auto at = robotPoint(s, c);
+            if (!at) {
+                frames(1);
+                continue;
+            }
+            tap(at->first, at->second);
+            typed += c;
+        }
+        ADD_FAILURE() << "the round did not end";
+        return last;
+    }
+    std::string dump() {
+        p->send("dump -");
+        return p->readUntilDot();
+    }
+    std::string store() {
+        p->send("store -");
+        return p->readUntilDot();
+    }
+    static bool shows(const std::string& tree, const std::string& text) {
+        return tree.find("\"text\": \"" + text + "\"") != std::string::npos ||
+               tree.find("\"picture\": \"" + text + "\"") != std::string::npos;
+    }
+    // With FENNORA_TEST_SHOTS=DIR the players leave their pictures there for a look.
+    void shot(const std::string& name) {
+        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS")) p->send("shot " + std::string(shots) + "/" + name);
+    }
+    void next() {
+        p->send("frames 2");
+        p->send("press NEXT");
+        p->send("frames 3");
+    }
+};
+
+struct Run {
+    int seed;
+    int group;
+};
+std::string runName(const ::testing::TestParamInfo<Run>& info) {
+    return "seed" + std::to_string(info.param.seed) + "_group" + std::to_string(info.param.group);
+}
+
+class GMPlayers : public GMEndToEnd, public ::testing::WithParamInterface<Run> {};
+
+TEST_P(GMPlayers, AllRightAndEveryBinFinishesAfter180SecondsWithGold) {
+    start(GetParam().seed, GetParam().group);
+    const GameState first = untilAsking();
+    ASSERT_TRUE(first.running) << "the game did not start";
+    ASSERT_EQ(first.phase, "asking");
+    if (GetParam().group == 1) {
+        EXPECT_EQ(first.expected.size(), 5u);
+        EXPECT_NE(first.question.find('+'), std::string::npos);
+    } else {
+        EXPECT_NE(first.question.find('/'), std::string::npos);
+    }
+    const int startedAt = framesPlayed;
+    const GameState last = play(true);
+    const double seconds = (framesPlayed - startedAt) / 60.0;
+    EXPECT_NEAR(seconds, 180, 1.0);
+    EXPECT_GT(last.score, 499);
+    EXPECT_GE(binsCaught, 10) << "a bin every 15 s, each caught";
+    EXPECT_GT(last.records, 50);
+    frames(2);
+    const std::string result = dump();
+    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos) << result.substr(0, 400);
+    EXPECT_TRUE(shows(result, "FINISHED")) << result.substr(0, 2000);
+    EXPECT_NE(result.find("Your score is " + std::to_string(last.score)), std::string::npos);
+    EXPECT_NE(result.find("You have achieved Gold medal."), std::string::npos);
+    shot("gm_result_" + std::to_string(GetParam().seed) + "_" + std::to_string(GetParam().group) + ".png");
+    next();
+    const std::string kv = store();
+    const std::string g = std::to_string(GetParam().group);
+    EXPECT_NE(kv.find("\"u1_medal_" + g + "_7\": 3"), std::string::npos) << kv;
+    EXPECT_NE(kv.find("\"u1_flawless_" + g + "_7\": 1"), std::string::npos) << kv;
+    p->send("quit");
+    EXPECT_EQ(p->finish(), 0) << p->errors();
+    RecordProperty("score", last.score);
+    RecordProperty("bins", binsCaught);
+    std::printf("all right, seed %d group %d: score %d, %d answers, %d bins, %.1f s\n", GetParam().seed,
+                GetParam().group, last.score, last.records, binsCaught, seconds);
+}
+
+TEST_P(GMPlayers, AllWrongEndsEarlyWhenTheMeterIsFull) {
+    start(GetParam().seed, GetParam().group);
+    ASSERT_TRUE(untilAsking().running);
+    const int startedAt = framesPlayed;
+    const GameState last = play(false);
+    const double seconds = (framesPlayed - startedAt) / 60.0;
+    // Ten wrong answers raise the meter by 1.0; it ends on the next frame, past 0.99.
+    EXPECT_EQ(last.records, 10);
+    EXPECT_LT(seconds, 60);
+    EXPECT_EQ(last.score, 0);
+    frames(2);
+    const std::string result = dump();
+    EXPECT_TRUE(shows(result, "FINISHED")) << result.substr(0, 2000);
+    EXPECT_NE(result.find("Your score is 0"), std::string::npos);
+    next();
+    const std::string kv = store();
+    EXPECT_EQ(kv.find("\"u1_medal_" + std::to_string(GetParam().group) + "_7\""), std::string::npos) << kv;
+    p->send("quit");
+    EXPECT_EQ(p->finish(), 0) << p->errors();
+    std::printf("all wrong, seed %d group %d: ended after %.1f s with score %d\n", GetParam().seed,
+                GetParam().group, seconds, last.score);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeedsAndGroups, GMPlayers,
+                         ::testing::Values(Run{1, 4}, Run{7, 4}, Run{2026, 4}, Run{1, 1}, Run{7, 1}, Run{2026, 1}),
+                         runName);
+
+// The input label: the right-aligned blue one at (500, 90).
+std::string typedOnScreen(const std::string& tree) {
+    const std::regex re("\"kind\": \"label\"[^{}]*\"text\": \"([^\"]*)\", \"box\": \\[450, 40, 100, 100\\]");
+    std::smatch m;
+    return std::regex_search(tree, m, re) ? m[1].str() : "?";
+}
+
+TEST_F(GMEndToEnd, FromTheTvTypeClearPauseResumeAndExitToTheMenu) {
+    start(1, 4);
+    frames(30);
+    shot("gm_tv_opening.png");
+    GameState s = untilAsking();
+    ASSERT_EQ(s.phase, "asking");
+    shot("gm_tv_question.png");
+    const std::string answer = s.expected;
+    // Two characters of the answer, then the clear key takes the second back.
+    for (int k = 0; k < 2; ++k) {
+        s = state();
+        const auto at = robotPoint(s, answer[static_cast<size_t>(k)]);
+        ASSERT_TRUE(at);
+        tap(at->first, at->second);
+    }
+    EXPECT_EQ(typedOnScreen(dump()), answer.substr(0, 2));
+    shot("gm_tv_half.png");
+    const Target* clear = state().find("clear");
+    ASSERT_TRUE(clear);
+    tap(clear->box.x + clear->box.w / 2, clear->box.y + clear->box.h / 2);
+    EXPECT_EQ(typedOnScreen(dump()), answer.substr(0, 1));
+    for (size_t k = 1; k < answer.size(); ++k) {
+        s = state();
+        auto at = robotPoint(s, answer[k]);
+        for (int i = 0; i < 60 && !at; ++i) {
+            frames(1);
+            s = state();
+            at = robotPoint(s, answer[k]);
+        }
+        ASSERT_TRUE(at);
+        tap(at->first, at->second);
+    }
+    s = state();
+    EXPECT_EQ(s.records, 1);
+    EXPECT_EQ(s.score, 50);
+    frames(5);
+    shot("gm_tv_right.png");
+    p->send("press \"GarbageMenace/GB_pause_normal.png\"");
+    frames(2);
+    shot("gm_tv_pause.png");
+    EXPECT_TRUE(shows(dump(), "RESUME"));
+    EXPECT_EQ(state().phase, "paused");
+    frames(300);
+    p->send("press RESUME");
+    frames(2);
+    EXPECT_EQ(state().phase, "asking");
+    p->send("press \"GarbageMenace/GB_pause_normal.png\"");
+    frames(2);
+    p->send("press EXIT");
+    frames(3);
+    EXPECT_TRUE(shows(dump(), "PLAY"));
+    shot("gm_tv_menu_after_exit.png");
+    p->send("log from_tv.log");
+    const std::string kv = store();
+    p->send("quit");
+    EXPECT_EQ(p->finish(), 0) << p->errors();
+
+    std::vector<std::string> scenes;
+    std::istringstream log(readText(dir / "from_tv.log"));
+    for (std::string line; std::getline(log, line);)
+        if (line.rfind("scene ", 0) == 0) scenes.push_back(line);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
+                                                "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
+                                                "scene TVScreen", "scene Menu", "scene GarbageMenace",
+                                                "scene Menu"}));
+    const std::string text = readText(dir / "from_tv.log");
+    EXPECT_NE(text.find("music Sounds/Garbage_Menace/GM_BG.mp3"), std::string::npos);
+    EXPECT_NE(text.find("effect Sounds/Garbage_Menace/GM_button.mp3"), std::string::npos);
+    EXPECT_NE(text.find("effect Sounds/Garbage_Menace/GM_correct.mp3"), std::string::npos);
+    EXPECT_NE(text.find("music-pause"), std::string::npos);
+    // Leaving through EXIT hands nothing off: no attempt and no medal of game 7.
+    EXPECT_EQ(kv.find("game_4_7"), std::string::npos) << kv;
+    EXPECT_EQ(kv.find("u1_medal_4_7"), std::string::npos) << kv;
+}
+
+}  // namespace
+}  // namespace fen::test
