@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "program_runner.h"
+#include "game_player.h"
 
 // Doded Eroza in the real program: automatic players that read `state`, tap the number robots
 // where no lower-numbered robot overlaps and catch every floating bin, in the division group
@@ -16,7 +16,6 @@
 namespace fen::test {
 namespace {
 
-using test::ProgramRunner;
 using test::readText;
 
 struct Box {
@@ -26,60 +25,15 @@ struct Box {
     }
 };
 
-struct Target {
-    std::string caption, picture, meaning;
-    Box box;
-};
+Box boxOf(const StateTarget& t) { return {t.x, t.y, t.w, t.h}; }
 
-struct GameState {
-    bool running = false;
-    std::string phase, question, expected;
-    int score = 0, records = 0;
-    std::vector<Target> targets;
-    const Target* find(const std::string& meaningStart) const {
-        for (const Target& t : targets)
-            if (t.meaning.rfind(meaningStart, 0) == 0) return &t;
-        return nullptr;
-    }
-};
+using GameState = GameStateJson;
+using Target = StateTarget;
 
-std::string field(const std::string& json, const std::string& key) {
-    const std::regex re("\"" + key + "\": (\"([^\"]*)\"|(-?[0-9]+))");
-    std::smatch m;
-    if (!std::regex_search(json, m, re)) return "";
-    return m[2].matched ? m[2].str() : m[3].str();
-}
-
-GameState parseState(const std::string& json) {
-    GameState s;
-    if (json.rfind("null", 0) == 0) return s;
-    s.running = field(json, "class") == "GarbageMenace";
-    s.phase = field(json, "phase");
-    s.question = field(json, "question");
-    s.expected = field(json, "expected");
-    s.score = std::stoi("0" + field(json, "score"));
-    s.records = std::stoi("0" + field(json, "records"));
-    const std::regex target(
-        "\\{\"caption\": \"([^\"]*)\", \"picture\": \"([^\"]*)\", \"box\": \\[([-0-9.]+), ([-0-9.]+), "
-        "([-0-9.]+), ([-0-9.]+)\\], \"meaning\": \"([^\"]*)\"\\}");
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), target); it != std::sregex_iterator(); ++it) {
-        const auto& m = *it;
-        s.targets.push_back(
-            {m[1], m[2], m[7], {std::stof(m[3]), std::stof(m[4]), std::stof(m[5]), std::stof(m[6])}});
-    }
-    return s;
-}
-
-struct Group {
-    int id;
-    int mode;  // 2 division, 0 addition
-};
-
-class GMEndToEnd : public test::ProgramTest {
+class GMEndToEnd : public GamePlayerTest {
   protected:
-    GMEndToEnd() : ProgramTest("fennora-gm-") {}
+    GMEndToEnd() : GamePlayerTest("fennora-gm-", "GarbageMenace") {}
 
-    std::unique_ptr<ProgramRunner> p;
     int framesPlayed = 0;
     int group = 4;
     int binsCaught = 0;
@@ -107,10 +61,6 @@ class GMEndToEnd : public test::ProgramTest {
               std::string("press PLAY"), std::string("frames 2"), std::string("press PLAY"),
               std::string("frames 3")})
             p->send(line);
-    }
-    GameState state() {
-        p->send("state -");
-        return parseState(p->readUntilDot());
     }
     void frames(int n) {
         p->send("frames " + std::to_string(n));
@@ -142,10 +92,10 @@ class GMEndToEnd : public test::ProgramTest {
                     robot = &t;
                 } else if (!robot && !(c == '.' && t.caption == ".")) {
                     // Robots before it in the order 0..9, "."; "." comes last.
-                    avoid.push_back(t.box);
+                    avoid.push_back(boxOf(t));
                 }
             } else {
-                Box b = t.box;
+                Box b = boxOf(t);
                 if (t.meaning.rfind("bin", 0) == 0) b = {b.x - 40, b.y - 40, b.w + 80, b.h + 80};
                 avoid.push_back(b);
             }
@@ -155,12 +105,12 @@ class GMEndToEnd : public test::ProgramTest {
             // "." is robot 10: every digit robot comes before it.
             avoid.clear();
             for (const Target& t : s.targets) {
-                Box b = t.box;
+                Box b = boxOf(t);
                 if (t.meaning.rfind("bin", 0) == 0) b = {b.x - 40, b.y - 40, b.w + 80, b.h + 80};
                 if (&t != robot) avoid.push_back(b);
             }
         }
-        const Box& b = robot->box;
+        const Box b = boxOf(*robot);
         std::optional<std::pair<float, float>> best;
         float bestD = 1e9f;
         for (int i = 1; i < 8; ++i)
@@ -204,7 +154,7 @@ class GMEndToEnd : public test::ProgramTest {
                 continue;
             }
             if (const Target* bin = s.find("bin")) {
-                const float x = bin->box.x + bin->box.w / 2, y = bin->box.y + bin->box.h / 2;
+                const float x = bin->cx(), y = bin->cy();
                 if (x > 10 && x < 1014 && y > 10 && y < 590) {
                     tap(x, y);
                     ++binsCaught;
@@ -228,27 +178,6 @@ class GMEndToEnd : public test::ProgramTest {
         }
         ADD_FAILURE() << "the round did not end";
         return last;
-    }
-    std::string dump() {
-        p->send("dump -");
-        return p->readUntilDot();
-    }
-    std::string store() {
-        p->send("store -");
-        return p->readUntilDot();
-    }
-    static bool shows(const std::string& tree, const std::string& text) {
-        return tree.find("\"text\": \"" + text + "\"") != std::string::npos ||
-               tree.find("\"picture\": \"" + text + "\"") != std::string::npos;
-    }
-    // With FENNORA_TEST_SHOTS=DIR the players leave their pictures there for a look.
-    void shot(const std::string& name) {
-        if (const char* shots = std::getenv("FENNORA_TEST_SHOTS")) p->send("shot " + std::string(shots) + "/" + name);
-    }
-    void next() {
-        p->send("frames 2");
-        p->send("press NEXT");
-        p->send("frames 3");
     }
 };
 
@@ -353,7 +282,7 @@ TEST_F(GMEndToEnd, FromTheTvTypeClearPauseResumeAndExitToTheMenu) {
     shot("gm_tv_half.png");
     const Target* clear = state().find("clear");
     ASSERT_TRUE(clear);
-    tap(clear->box.x + clear->box.w / 2, clear->box.y + clear->box.h / 2);
+    tap(clear->cx(), clear->cy());
     EXPECT_EQ(typedOnScreen(dump()), answer.substr(0, 1));
     for (size_t k = 1; k < answer.size(); ++k) {
         s = state();

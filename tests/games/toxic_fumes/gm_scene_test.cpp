@@ -17,7 +17,7 @@
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
-#include "platform/scene/director.h"
+#include "platform/director/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu_item.h"
 #include "progress/report_card_data.h"
