@@ -1,4 +1,5 @@
-// Every sheet in the resource folder reads in our format, with its frames inside their textures.
+// Every sheet in the resource folder reads in our format, with its frames inside their textures;
+// every particle description (also under a .plist path) reads, with its texture beside it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "platform/render/particle_description.h"
 #include "resource_index.h"
 #include "sheet_check.h"
 
@@ -21,11 +23,35 @@ using fen::test::readRegistry;
 const fs::path kResources = FENNORA_TEST_RESOURCE_DIR;
 const fs::path kSources = FENNORA_SOURCE_DIR;
 
-std::set<std::string> sheetsIn(const std::set<std::string>& files) {
+std::string firstLine(const fs::path& p) {
+    std::ifstream in(p);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+// The .plist paths are sheets or particle descriptions, told apart by their first line.
+std::set<std::string> plists(const std::set<std::string>& files, bool particles) {
     std::set<std::string> out;
     for (const auto& f : files)
-        if (f.size() > 6 && f.compare(f.size() - 6, 6, ".plist") == 0) out.insert(f);
+        if (f.size() > 6 && f.compare(f.size() - 6, 6, ".plist") == 0 &&
+            (firstLine(kResources / f) == "fennora-particles 1") == particles)
+            out.insert(f);
     return out;
+}
+std::set<std::string> sheetsIn(const std::set<std::string>& files) { return plists(files, false); }
+
+TEST(ParticleDescriptions, EachReadsAndItsTextureExists) {
+    const auto descriptions = plists(filesBelow(kResources), true);
+    ASSERT_TRUE(descriptions.count("GarbageMenace/SpinningPeas.plist")) << "the gas cloud is missing";
+    for (const auto& path : descriptions) {
+        std::ifstream in(kResources / path);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        fen::ParticleDescriptionError error;
+        const auto d = fen::parseParticleDescription(text, path.substr(0, path.rfind('/') + 1), &error);
+        ASSERT_TRUE(d) << path << " line " << error.line << ": " << error.what;
+        EXPECT_TRUE(fs::exists(kResources / d->texture)) << path << ": " << d->texture;
+    }
 }
 
 TEST(SheetFrames, EverySheetIsSoundAndFrameNamesAreUnique) {

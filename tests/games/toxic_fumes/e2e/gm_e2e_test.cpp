@@ -280,7 +280,8 @@ TEST_F(GMEndToEnd, FromTheTvTypeClearPauseResumeAndExitToTheMenu) {
     }
     EXPECT_EQ(typedOnScreen(dump()), answer.substr(0, 2));
     shot("gm_tv_half.png");
-    const Target* clear = state().find("clear");
+    const GameState now = state();
+    const Target* clear = now.find("clear");
     ASSERT_TRUE(clear);
     tap(clear->cx(), clear->cy());
     EXPECT_EQ(typedOnScreen(dump()), answer.substr(0, 1));
