@@ -611,16 +611,15 @@ for g in (2, 3):
 # ---------------------------------------------------------------- 7 Doded Eroza (addition, division)
 
 def robot(c, cx, cy, digit, lit=False, rot=0):
-    c.add('<g transform="rotate(%d %.1f %.1f)">' % (rot, cx, cy))
-    c.add('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="3"/>' % (cx, cy - 24, cx, cy - 34, S.INK))
-    c.add('<circle cx="%.1f" cy="%.1f" r="5" fill="%s" stroke="%s" stroke-width="2"/>' % (cx, cy - 36, S.PINK, S.INK))
-    for side in (-1, 1):
-        c.add('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="4" stroke-linecap="round"/>' % (
-            cx + side * 20, cy + 2, cx + side * 30, cy + 12, S.INK))
-    rect(c, cx - 20, cy - 24, 40, 48, S.YELLOW if lit else S.SILVER, r=8)
-    c.add('<circle cx="%.1f" cy="%.1f" r="3" fill="%s"/><circle cx="%.1f" cy="%.1f" r="3" fill="%s"/>' % (
-        cx - 8, cy - 13, S.INK, cx + 8, cy - 13, S.INK))
-    words(c, cx, cy + 7, digit, 22, fill=S.INK)
+    """The game's own number robot (toxic_fumes.py), a little smaller, glowing when it is next."""
+    from . import toxic_fumes
+    index = 10 if digit == "." else int(digit)
+    if lit:
+        c.add('<circle cx="%.1f" cy="%.1f" r="44" fill="%s"/>' % (
+            cx, cy, c.radial([(0, "#fff6a8", 0.9), (0.7, S.YELLOW, 0.4), (1, S.YELLOW, 0)])))
+    c.add('<g transform="translate(%.1f %.1f) rotate(%d) scale(0.78) translate(%.1f %.1f)">' % (
+        cx, cy, rot, -toxic_fumes.ROBOT_W / 2, -toxic_fumes.ROBOT_H / 2))
+    toxic_fumes.robot(index)(c)
     c.add("</g>")
 
 
@@ -631,17 +630,21 @@ def gas(c, cx, cy, r):
 
 def gm_1(group):
     # Addition is typed from the last digit to the first (12.50 + 03.25 = 15.75: 5, 7, ., 5, 1);
-    # division from the first.
+    # division from the first. The screen shows the question and what is typed so far.
     q, typed, nxt = ("12.50 +03.25", "5.75", "1") if group == 1 else ("4.020 / 4", "1.00", "5")
 
     def draw(c, x, y, w, h):
-        label_box(c, x + w / 2, y + 34, 300, 44, "%s = %s" % (q, typed), size=24)
-        spots = [(60, 110, "1", -10), (140, 190, "7", 15), (230, 120, "3", 5), (320, 200, "0", -20),
-                 (400, 110, ".", 10), (300, 100, "9", -5), (100, 200, "5", 20), (420, 200, "4", 0)]
+        label_box(c, x + w / 2 - 70, y + 34, 200, 44, q, size=24)
+        if group == 1:
+            label_box(c, x + w / 2 + 110, y + 34, 130, 44, "_" + typed, fill="#e8f0ff", size=24, colour="#3264f0")
+        else:
+            label_box(c, x + w / 2 + 110, y + 34, 130, 44, typed + "_", fill="#e8f0ff", size=24, colour="#3264f0")
+        spots = [(60, 120, "1", -10), (140, 200, "7", 15), (230, 130, "3", 5), (320, 205, "0", -20),
+                 (400, 120, ".", 10), (310, 110, "9", -5), (90, 210, "5", 20), (420, 205, "4", 0)]
         for sx, sy, d, rot in spots:
             robot(c, x + sx, y + sy, d, lit=(d == nxt), rot=rot)
             if d == nxt:
-                hand(c, x + sx, y + sy + 12, size=52)
+                hand(c, x + sx + 6, y + sy + 20, size=52)
     return draw
 
 
