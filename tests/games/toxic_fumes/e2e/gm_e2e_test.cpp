@@ -133,9 +133,10 @@ class GMEndToEnd : public GamePlayerTest {
             if (ch != '.') ch = ch == '9' ? '8' : '9';
         return w;
     }
-    // Answers every question, right or wrong, catching every bin, until the game hands off;
-    // the last state seen while the game ran.
-    GameState play(bool right, int pauseAfterAnswer = 20) {
+    // Answers every question, right or wrong, a second after the last one, as a quick child
+    // would, and catches every bin (it is on the window for about two seconds), until the
+    // game hands off; the last state seen while the game ran.
+    GameState play(bool right, int pauseAfterAnswer = 60) {
         GameState last;
         std::string typed;
         int records = -1;
