@@ -70,7 +70,15 @@ def junk_planet(c):
                                ("newspaper", 210, 400, 44, -20), ("bottle-with-popping-cork", 980, 410, 40, 40)):
         if E.exists(name):
             c.add(E.place(name, x, y, s, rotate=rot))
-    for x, y, r in ((120, 240, 60), (400, 200, 70), (930, 250, 55)):
+    # the dump goes on below (hidden by the dashboard in play, seen behind the menu screens)
+    c.add('<path d="M 0 470 Q 200 430 420 465 Q 640 430 820 470 Q 930 450 1024 465 V 600 H 0 Z" fill="#7a6752" stroke="%s" stroke-width="4"/>' % S.INK)
+    for name, x, y, s_, rot in (("teddy-bear", 80, 470, 56, -12), ("wheel", 250, 500, 64, 0), ("wastebasket", 420, 470, 58, 8),
+                                ("banana", 560, 520, 46, 40), ("shopping-bags", 690, 480, 58, -6), ("light-bulb", 830, 520, 44, 30),
+                                ("canned-food", 960, 490, 46, -20), ("soap", 150, 560, 40, 15), ("package", 360, 565, 48, -8),
+                                ("newspaper", 610, 575, 44, 12), ("battery", 900, 575, 44, -60)):
+        if E.exists(name):
+            c.add(E.place(name, x, y, s_, rotate=rot))
+    for x, y, r in ((120, 240, 60), (400, 200, 70), (930, 250, 55), (300, 520, 80), (760, 540, 90)):
         c.add('<circle cx="%d" cy="%d" r="%d" fill="%s"/>' % (x, y, r, c.radial([(0, TOXIC, 0.35), (1, TOXIC, 0)])))
 
 
