@@ -400,6 +400,43 @@ TEST_F(GMRoundTest, TwoRobotsThatMeetBounceApartOnce) {
     EXPECT_EQ(round->robots()[1].heading, 0);
 }
 
+TEST_F(GMRoundTest, AClosePairBouncesOnlyWhileClosingIn) {
+    playing(kModeDivision);
+    for (int i = 0; i < kRobots; ++i) {
+        Robot r;
+        r.position = {60.0f + 90.0f * static_cast<float>(i), 560};
+        r.scale = 1;
+        round->setRobot(i, r);
+    }
+    struct Case {
+        int headingA, headingB;
+        int turnsA;  // over the next 10 frames, while they stay closer than 70
+    } cases[] = {
+        {0, 180, 1},   // closing in head on: one bounce
+        {180, 0, 0},   // already moving apart: left alone
+        {90, 90, 0},   // side by side, same way: left alone
+    };
+    for (const Case& c : cases) {
+        Robot a, b;
+        a.position = {400, 380};
+        a.heading = c.headingA;
+        a.scale = 1;
+        b.position = {450, 380};
+        b.heading = c.headingB;
+        b.scale = 1;
+        round->setRobot(0, a);
+        round->setRobot(1, b);
+        int turns = 0, last = c.headingA;
+        for (int f = 0; f < 10; ++f) {
+            frames(1);
+            round->setMeter(0);
+            turns += round->robots()[0].heading != last;
+            last = round->robots()[0].heading;
+        }
+        EXPECT_EQ(turns, c.turnsA) << c.headingA << " / " << c.headingB;
+    }
+}
+
 TEST_F(GMRoundTest, RobotsStayInTheirBoxAndOutOfTheQuestionArea) {
     playing(kModeDivision, 5);
     for (int f = 0; f < 60 * 170; ++f) {
