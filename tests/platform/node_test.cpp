@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "platform/action/actions.h"
 #include "platform/render/render_context.h"
 #include "platform/director/director.h"
 #include "platform/scene/node.h"
@@ -126,6 +128,50 @@ TEST(NodeDraw, ChildrenDrawInZOrderAroundTheParent) {
     log.clear();
     root->visit(ctx, Affine{}, 255);
     EXPECT_EQ(log.back().first, a.get());
+}
+
+TEST(NodeTeardown, NodesLeavingInAnyOrderLeaveTheOthersCallbacksActionsAndTouches) {
+    // The scheduler, the action manager and the touch dispatcher each index their entries
+    // by node and compact in batches; whatever order nodes go in, the rest keep running.
+    Director& director = Director::instance();
+    director.reset();
+    auto scene = Scene::create();
+    director.runWithScene(scene);
+    const int n = 40;
+    std::vector<std::shared_ptr<Layer>> nodes;
+    std::vector<int> calls(n, 0);
+    for (int i = 0; i < n; ++i) {
+        auto node = Node::make<Layer>();
+        node->schedule("count", [&calls, i](float) { ++calls[static_cast<size_t>(i)]; });
+        node->runAction(RepeatForever::create(RotateBy::create(1.0f, 90.0f)));
+        node->setTouchEnabled(true);
+        scene->addChild(node);
+        nodes.push_back(node);
+    }
+    director.tick(1.0f / 60);
+    EXPECT_EQ(director.touchDispatcher().size(), static_cast<size_t>(n));
+    // Every third node from the far end, then the first few.
+    std::vector<int> gone;
+    for (int i = n - 2; i >= 0; i -= 3) gone.push_back(i);
+    for (int i : {0, 1, 3}) gone.push_back(i);
+    for (int i : gone) {
+        nodes[static_cast<size_t>(i)]->removeFromParent();
+        nodes[static_cast<size_t>(i)].reset();
+    }
+    std::fill(calls.begin(), calls.end(), 0);
+    director.tick(1.0f / 60);
+    director.tick(1.0f / 60);
+    size_t alive = 0;
+    for (int i = 0; i < n; ++i) {
+        const bool left = std::find(gone.begin(), gone.end(), i) != gone.end();
+        EXPECT_EQ(calls[static_cast<size_t>(i)], left ? 0 : 2) << "node " << i;
+        if (left) continue;
+        ++alive;
+        EXPECT_EQ(nodes[static_cast<size_t>(i)]->numberOfRunningActions(), 1) << "node " << i;
+        EXPECT_NEAR(nodes[static_cast<size_t>(i)]->rotation(), 3 * 1.5f, 1e-3) << "node " << i;
+    }
+    EXPECT_EQ(director.touchDispatcher().size(), alive);
+    director.reset();
 }
 
 }  // namespace

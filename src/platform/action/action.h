@@ -83,9 +83,17 @@ private:
         Node* target = nullptr;
         bool dead = false;
     };
+    // Marks it dead and lets go of the action at once; the slot goes at the next compaction,
+    // so stopping costs the target's own actions, not every running one.
+    void kill(Running& r, bool stop);
+    void compactSometimes();
     void compact();
 
     std::vector<std::unique_ptr<Running>> running_;
+    // Each target's live actions, in the order they were added: tearing down N nodes with
+    // actions stays linear.
+    std::unordered_map<Node*, std::vector<Running*>> byTarget_;
+    size_t dead_ = 0;
     std::unordered_map<Node*, bool> paused_;
     bool ticking_ = false;
 };

@@ -24,70 +24,103 @@ Action* ActionManager::add(ActionPtr action, const std::shared_ptr<Node>& target
     r->target = raw;
     if (paused) paused_[raw] = true;
     Action* a = r->action.get();
+    byTarget_[raw].push_back(r.get());
     running_.push_back(std::move(r));
     a->startWithTarget(raw);
     return a;
 }
 
+void ActionManager::kill(Running& r, bool stop) {
+    if (r.dead) return;
+    r.dead = true;
+    ++dead_;
+    if (auto it = byTarget_.find(r.target); it != byTarget_.end()) {
+        auto& list = it->second;
+        if (auto at = std::find(list.begin(), list.end(), &r); at != list.end()) list.erase(at);
+        if (list.empty()) byTarget_.erase(it);
+    }
+    // Stopped actions let go of what they hold (frames, nodes) at once, not a frame later.
+    ActionPtr action = std::move(r.action);
+    r.owner.reset();
+    if (stop && action) action->stop();
+}
+
 void ActionManager::remove(Action* action) {
-    for (auto& r : running_)
-        if (!r->dead && r->action.get() == action) {
-            r->dead = true;
-            r->action->stop();
-        }
-    compact();
+    if (!action) return;
+    if (auto it = byTarget_.find(action->target()); it != byTarget_.end()) {
+        for (Running* r : it->second)
+            if (r->action.get() == action) {
+                kill(*r, true);
+                break;
+            }
+    } else {
+        // An action that never had a target of its own: look through everything.
+        for (auto& r : running_)
+            if (!r->dead && r->action.get() == action) {
+                kill(*r, true);
+                break;
+            }
+    }
+    compactSometimes();
 }
 
 void ActionManager::removeAllFrom(Node* target) {
-    for (auto& r : running_)
-        if (!r->dead && r->target == target) {
-            r->dead = true;
-            r->action->stop();
-        }
+    if (auto it = byTarget_.find(target); it != byTarget_.end()) {
+        const std::vector<Running*> list = std::move(it->second);
+        byTarget_.erase(it);
+        for (Running* r : list) kill(*r, true);
+    }
     paused_.erase(target);
-    compact();
+    compactSometimes();
 }
 
 void ActionManager::removeByTag(Node* target, int tag) {
-    for (auto& r : running_)
-        if (!r->dead && r->target == target && r->action->tag() == tag) {
-            r->dead = true;
-            r->action->stop();
-            break;
-        }
-    compact();
+    if (auto it = byTarget_.find(target); it != byTarget_.end())
+        for (Running* r : it->second)
+            if (r->action->tag() == tag) {
+                kill(*r, true);
+                break;
+            }
+    compactSometimes();
 }
 
 Action* ActionManager::getByTag(Node* target, int tag) const {
-    for (const auto& r : running_)
-        if (!r->dead && r->target == target && r->action->tag() == tag) return r->action.get();
+    if (auto it = byTarget_.find(target); it != byTarget_.end())
+        for (Running* r : it->second)
+            if (r->action->tag() == tag) return r->action.get();
     return nullptr;
 }
 
 int ActionManager::countFor(Node* target) const {
-    return static_cast<int>(std::count_if(running_.begin(), running_.end(), [&](const auto& r) {
-        return !r->dead && r->target == target;
-    }));
+    auto it = byTarget_.find(target);
+    return it == byTarget_.end() ? 0 : static_cast<int>(it->second.size());
 }
 
 void ActionManager::removeAll() {
-    for (auto& r : running_)
-        if (!r->dead) {
-            r->dead = true;
-            r->action->stop();
-        }
+    byTarget_.clear();
+    // By index, and with compaction held off: an action stopped may start or stop others.
+    const bool wasTicking = ticking_;
+    ticking_ = true;
+    for (size_t i = 0, n = running_.size(); i < n; ++i) kill(*running_[i], true);
+    ticking_ = wasTicking;
     paused_.clear();
-    compact();
+    compactSometimes();
 }
 
 void ActionManager::pauseTarget(Node* target) { paused_[target] = true; }
 
+void ActionManager::compactSometimes() {
+    // Outside a tick, once the dead are as many as the living: each compaction is paid for
+    // by the removals before it.
+    if (!ticking_ && dead_ > 0 && dead_ * 2 >= running_.size()) compact();
+}
+
 void ActionManager::compact() {
-    // Stopped actions let go of what they hold (frames, nodes) at once, not a frame later.
-    if (ticking_) return;
+    if (ticking_ || dead_ == 0) return;
     running_.erase(std::remove_if(running_.begin(), running_.end(),
                                   [](const auto& r) { return r->dead; }),
                    running_.end());
+    dead_ = 0;
 }
 void ActionManager::resumeTarget(Node* target) { paused_.erase(target); }
 
@@ -99,16 +132,13 @@ void ActionManager::tick(float dt) {
         if (r->dead || paused_.count(r->target)) continue;
         std::shared_ptr<Node> keepAlive = r->owner.lock();
         if (!keepAlive) {
-            r->dead = true;
+            kill(*r, false);
             continue;
         }
         // Holding the action keeps it valid even if its own callback stops it.
         ActionPtr hold = r->action;
         hold->step(dt);
-        if (!r->dead && hold->isDone()) {
-            r->dead = true;
-            hold->stop();
-        }
+        if (!r->dead && hold->isDone()) kill(*r, true);
     }
     ticking_ = false;
     compact();

@@ -11,16 +11,34 @@ constexpr double kSlack = 1e-4;
 const std::string kUpdateKey = std::string("\x02update", 7);
 }  // namespace
 
-Scheduler::Entry* Scheduler::find(const void* target, const std::string& key) {
-    for (auto& e : entries_)
-        if (!e->dead && e->target == target && e->key == key) return e.get();
+Scheduler::Entry* Scheduler::find(const void* target, const std::string& key) const {
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return nullptr;
+    for (Entry* e : it->second)
+        if (e->key == key) return e;
     return nullptr;
 }
 
-const Scheduler::Entry* Scheduler::find(const void* target, const std::string& key) const {
-    for (const auto& e : entries_)
-        if (!e->dead && e->target == target && e->key == key) return e.get();
-    return nullptr;
+Scheduler::Entry* Scheduler::add(const ScheduleTarget& target) {
+    auto e = std::make_unique<Entry>();
+    e->owner = target.life;
+    e->target = target.id;
+    Entry* raw = e.get();
+    entries_.push_back(std::move(e));
+    byTarget_[target.id].push_back(raw);
+    return raw;
+}
+
+void Scheduler::kill(Entry& e) {
+    if (e.dead) return;
+    e.dead = true;
+    e.fn = nullptr;
+    ++dead_;
+    if (auto it = byTarget_.find(e.target); it != byTarget_.end()) {
+        auto& list = it->second;
+        if (auto at = std::find(list.begin(), list.end(), &e); at != list.end()) list.erase(at);
+        if (list.empty()) byTarget_.erase(it);
+    }
 }
 
 void Scheduler::schedule(const ScheduleTarget& target, std::string key, Callback fn,
@@ -32,47 +50,38 @@ void Scheduler::schedule(const ScheduleTarget& target, std::string key, Callback
         existing->fn = std::move(fn);
         return;
     }
-    auto e = std::make_unique<Entry>();
-    e->owner = target.life;
-    e->target = target.id;
+    Entry* e = add(target);
     e->key = std::move(key);
     e->fn = std::move(fn);
     e->interval = std::max(0.0f, interval);
     e->delay = std::max(0.0f, delay);
     e->waitingDelay = delay > 0.0f;
     e->repeatsLeft = repeat;
-    entries_.push_back(std::move(e));
 }
 
 void Scheduler::scheduleUpdate(const ScheduleTarget& target, Callback update) {
     if (find(target.id, kUpdateKey)) return;
-    auto e = std::make_unique<Entry>();
-    e->owner = target.life;
-    e->target = target.id;
+    Entry* e = add(target);
     e->key = kUpdateKey;
     e->fn = std::move(update);
     e->isUpdate = true;
-    entries_.push_back(std::move(e));
 }
 
 void Scheduler::unscheduleUpdate(const void* target) { unschedule(target, kUpdateKey); }
 
 void Scheduler::unschedule(const void* target, const std::string& key) {
-    if (Entry* e = find(target, key)) {
-        e->dead = true;
-        e->fn = nullptr;
-    }
-    if (!ticking_) compact();
+    if (Entry* e = find(target, key)) kill(*e);
+    compactSometimes();
 }
 
 void Scheduler::unscheduleAllFor(const void* target) {
-    for (auto& e : entries_)
-        if (e->target == target) {
-            e->dead = true;
-            e->fn = nullptr;
-        }
+    if (auto it = byTarget_.find(target); it != byTarget_.end()) {
+        const std::vector<Entry*> list = std::move(it->second);
+        byTarget_.erase(it);
+        for (Entry* e : list) kill(*e);
+    }
     paused_.erase(target);
-    if (!ticking_) compact();
+    compactSometimes();
 }
 
 bool Scheduler::isScheduled(const void* target, const std::string& key) const {
@@ -80,27 +89,35 @@ bool Scheduler::isScheduled(const void* target, const std::string& key) const {
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& e : entries_) {
-        e->dead = true;
-        e->fn = nullptr;
-    }
+    byTarget_.clear();
+    // By index, and with compaction held off: a callback let go of may schedule or
+    // unschedule others.
+    const bool wasTicking = ticking_;
+    ticking_ = true;
+    for (size_t i = 0, n = entries_.size(); i < n; ++i) kill(*entries_[i]);
+    ticking_ = wasTicking;
     paused_.clear();
-    if (!ticking_) compact();
+    compactSometimes();
 }
 
 void Scheduler::pauseTarget(const void* target) { paused_[target] = true; }
 void Scheduler::resumeTarget(const void* target) { paused_.erase(target); }
 bool Scheduler::isTargetPaused(const void* target) const { return paused_.count(target) != 0; }
 
-size_t Scheduler::size() const {
-    return static_cast<size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; }));
+size_t Scheduler::size() const { return entries_.size() - dead_; }
+
+void Scheduler::compactSometimes() {
+    // Outside a tick, once the dead are as many as the living: each compaction is paid for
+    // by the unschedulings before it.
+    if (!ticking_ && dead_ > 0 && dead_ * 2 >= entries_.size()) compact();
 }
 
 void Scheduler::compact() {
+    if (dead_ == 0) return;
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [](const auto& e) { return e->dead; }),
                    entries_.end());
+    dead_ = 0;
 }
 
 void Scheduler::run(Entry& e, float dt) {
@@ -126,7 +143,7 @@ void Scheduler::tick(float dt) {
             if (e->target && paused_.count(e->target)) continue;
             std::shared_ptr<const void> keepAlive = e->owner.lock();
             if (e->target && !keepAlive) {
-                e->dead = true;
+                kill(*e);
                 continue;
             }
             if (e->isUpdate) {
@@ -146,9 +163,8 @@ void Scheduler::tick(float dt) {
             if (e->repeatsLeft > 0) --e->repeatsLeft;
             if (last) {
                 // Dead before it runs, so it may schedule itself again under the same key.
-                e->dead = true;
                 Callback fn = std::move(e->fn);
-                e->fn = nullptr;
+                kill(*e);
                 if (fn) fn(elapsed);
                 continue;
             }

@@ -55,12 +55,20 @@ private:
         int repeatsLeft = -1;  // -1 forever
         bool dead = false;
     };
-    Entry* find(const void* target, const std::string& key);
-    const Entry* find(const void* target, const std::string& key) const;
+    Entry* find(const void* target, const std::string& key) const;
+    Entry* add(const ScheduleTarget& target);
+    // Marks one entry dead and lets go of its callback at once; the slot goes at the next
+    // compaction, so unscheduling costs the target's own entries, not the whole list.
+    void kill(Entry& e);
+    void compactSometimes();
     void compact();
     void run(Entry& e, float dt);
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    // Each target's live entries, so finding, unscheduling and tearing down a node never walk
+    // every callback of the program (tearing down N nodes stays linear).
+    std::unordered_map<const void*, std::vector<Entry*>> byTarget_;
+    size_t dead_ = 0;
     std::unordered_map<const void*, bool> paused_;
     bool ticking_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -66,6 +67,10 @@ private:
     std::vector<std::shared_ptr<Handler>> sorted() const;
 
     std::vector<std::shared_ptr<Handler>> handlers_;
+    // The live handler of each target: adding and removing one never walks the whole list,
+    // so tearing down N touchable nodes stays linear. Dead ones leave handlers_ in batches.
+    std::unordered_map<TouchTarget*, Handler*> byTarget_;
+    size_t dead_ = 0;
     unsigned long nextOrder_ = 0;
     bool enabled_ = true;
 };

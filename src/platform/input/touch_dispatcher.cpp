@@ -12,26 +12,32 @@ void TouchDispatcher::add(TouchTarget* target, int priority, bool swallow) {
     h->priority = priority;
     h->swallow = swallow;
     h->order = nextOrder_++;
+    byTarget_[target] = h.get();
     handlers_.push_back(std::move(h));
 }
 
 void TouchDispatcher::remove(TouchTarget* target) {
-    for (auto& h : handlers_)
-        if (h->target == target) h->dead = true;
-    std::erase_if(handlers_, [](const auto& h) { return h->dead; });
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    it->second->dead = true;
+    byTarget_.erase(it);
+    // Once the dead are as many as the living; a touch being delivered holds its own list.
+    if (++dead_ * 2 >= handlers_.size()) {
+        std::erase_if(handlers_, [](const auto& h) { return h->dead; });
+        dead_ = 0;
+    }
 }
 
 void TouchDispatcher::removeAll() {
     for (auto& h : handlers_) h->dead = true;
     handlers_.clear();
+    byTarget_.clear();
+    dead_ = 0;
 }
 
-bool TouchDispatcher::has(TouchTarget* target) const {
-    return std::any_of(handlers_.begin(), handlers_.end(),
-                       [&](const auto& h) { return !h->dead && h->target == target; });
-}
+bool TouchDispatcher::has(TouchTarget* target) const { return byTarget_.count(target) != 0; }
 
-size_t TouchDispatcher::size() const { return handlers_.size(); }
+size_t TouchDispatcher::size() const { return byTarget_.size(); }
 
 std::vector<std::shared_ptr<TouchDispatcher::Handler>> TouchDispatcher::sorted() const {
     // A snapshot: handlers may add or remove handlers (or all of them) while being called.
