@@ -58,10 +58,9 @@ std::shared_ptr<fen::Label> arial(const std::string& text, float size, fen::Vec2
     return label;
 }
 
-std::string frameName(const char* fmt, int n) {
-    char name[32];
-    std::snprintf(name, sizeof name, fmt, n);
-    return name;
+// A sheet's frames are named prefix + number + ".png".
+std::string frameName(const char* prefix, int n) {
+    return prefix + std::to_string(n) + ".png";
 }
 
 const char* messagePictureName(ab::Message m) {
@@ -228,17 +227,17 @@ void AlienBaseball_Ingame::apply() {
     const int alienShown = static_cast<int>(round.alienMove()) * 100 + round.alienPicture();
     if (alienShown != alienShown_) {
         alienShown_ = alienShown;
-        const char* fmt = round.alienMove() == ab::AlienMove::Idle   ? "AB_Idle_%d.png"
-                          : round.alienMove() == ab::AlienMove::Miss ? "AB_Miss_%d.png"
-                                                                     : "AB_Hit_%d.png";
-        alien_->setSpriteFrame(frameName(fmt, round.alienPicture()));
+        const char* prefix = round.alienMove() == ab::AlienMove::Idle   ? "AB_Idle_"
+                          : round.alienMove() == ab::AlienMove::Miss ? "AB_Miss_"
+                                                                     : "AB_Hit_";
+        alien_->setSpriteFrame(frameName(prefix, round.alienPicture()));
     }
     boy_->setPosition(round.boyPosition());
     const int boyShown = static_cast<int>(round.boyMove()) * 100 + round.boyPicture();
     if (boyShown != boyShown_) {
         boyShown_ = boyShown;
         boy_->setSpriteFrame(frameName(
-            round.boyMove() == ab::BoyMove::Idle ? "AB_Boy_Idle_%d.png" : "AB_Boy_Ball_%d.png",
+            round.boyMove() == ab::BoyMove::Idle ? "AB_Boy_Idle_" : "AB_Boy_Ball_",
             round.boyPicture()));
     }
 

@@ -42,7 +42,9 @@ struct DIRoundTest : ::testing::TestWithParam<long> {
         ++framesRun;
         collect();
         // The menu never takes answers anywhere but in place.
-        if (round->menuEnabled()) ASSERT_EQ(round->menuPosition().x, di::kMenuInX);
+        if (round->menuEnabled()) {
+            ASSERT_EQ(round->menuPosition().x, di::kMenuInX);
+        }
         ASSERT_GE(round->health(), 0.0f);
     }
     bool ended() const { return round->phase() == di::DIPhase::Ended; }

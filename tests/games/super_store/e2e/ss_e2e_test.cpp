@@ -149,9 +149,9 @@ TEST_P(SSPlayers, AllWrongLosesAtMoneyZeroAfterTheFifthAnswer) {
 INSTANTIATE_TEST_SUITE_P(GroupsAndSeeds, SSPlayers,
                          ::testing::Values(Play{2, 1}, Play{2, 7}, Play{2, 2026}, Play{3, 1}, Play{3, 7},
                                            Play{3, 2026}),
-                         [](const ::testing::TestParamInfo<Play>& info) {
-                             return "group" + std::to_string(info.param.group) + "_seed" +
-                                    std::to_string(info.param.seed);
+                         [](const ::testing::TestParamInfo<Play>& run) {
+                             return "group" + std::to_string(run.param.group) + "_seed" +
+                                    std::to_string(run.param.seed);
                          });
 
 TEST_F(SSEndToEnd, LeftAloneTheRoundIsFinishedWithNothingAfterTheClock) {
