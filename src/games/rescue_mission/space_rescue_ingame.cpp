@@ -282,7 +282,9 @@ void SpaceRescue_InGame::optionClicked(int n) {
     showFeedback();
     for (auto& box : boxes_) box->setVisible(false);
     sign_->setVisible(false);
-    optionMenu_->runAction(fen::MoveBy::create(0.2f, {0, 100}));
+    // Off the top; hidden there, since 100 points leave a sliver of the buttons on the edge.
+    optionMenu_->runAction(fen::Sequence::create(fen::MoveBy::create(0.2f, {0, 100}),
+                                                 fen::CallFunc::create([this] { optionMenu_->setVisible(false); })));
 
     if (n == question_->correctSlot) {
         if (isSpecialQuestion_) {
@@ -336,6 +338,7 @@ void SpaceRescue_InGame::doneMovingPlayerShip() {
         playerShip_->playPlayerShipIdleAnimation();
         optionMenu_->stopAllActions();
         optionMenu_->setPosition(0, 100);
+        optionMenu_->setVisible(true);
         optionMenu_->runAction(fen::EaseElasticOut::create(fen::MoveTo::create(0.2f, {0, 0}), 0.3f));
         checkpoint(questionIndex_)->setVisible(false);
         checkpoint(questionIndex_ + 1)->setVisible(true);
@@ -356,9 +359,10 @@ void SpaceRescue_InGame::moveBoxesTo(int k) {
     const float signWidth = sign_->contentSize().width;
     const float w = checkpoints_[0]->contentSize().width;
     const float dx = box.width / 3 + signWidth / 2;
-    // The first checkpoints sit so low that boxes below them would hang off the bottom edge;
-    // they are kept on the screen.
-    const float y = std::max(c.y - box.height / 2 - w / 2, box.height / 2);
+    // Below the checkpoint, or above it where the first checkpoints sit too low for boxes
+    // below them to stay on the screen.
+    float y = c.y - box.height / 2 - w / 2;
+    if (y - box.height / 2 < 0) y = c.y + box.height / 2 + w / 2;
     for (size_t i = 0; i < 2; ++i) {
         boxes_[i]->setVisible(true);
         boxes_[i]->stopAllActions();

@@ -171,8 +171,6 @@ def alien_still(c):
 
 def alien_frame(i):
     def draw(c):
-        beam = (0.18, 0.28, 0.18, 0.1)[i - 1]
-        c.add('<path d="M 30 66 L 54 66 L 64 84 L 20 84 Z" fill="%s" opacity="%.2f"/>' % (S.GREEN, beam))
         saucer(c, i)
     return draw
 
