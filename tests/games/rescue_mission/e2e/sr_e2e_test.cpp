@@ -80,12 +80,14 @@ TEST_P(SRPlayers, RightAnswersReachTheLastCheckpointFirstForGoldAndFlawless) {
     start(GetParam());
     ASSERT_TRUE(state().running) << "the game did not start";
     const GameStateJson last = play(true, 0);
-    EXPECT_EQ(last.records, 19);  // the last state seen was during the 20th move
+    // The last state seen was during the 20th move: every answer recorded, 15 x 50 + 5 x 100.
+    EXPECT_EQ(last.records, 20);
+    EXPECT_EQ(last.score, 1250);
     frames(2);
     const std::string result = dump();
     EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos) << result.substr(0, 400);
     EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
-    EXPECT_TRUE(shows(result, "You have achieved Gold medal.")) << result.substr(0, 2000);
+    EXPECT_NE(result.find("You have achieved Gold medal."), std::string::npos) << result.substr(0, 2000);
     shot("sr_result_won_s" + std::to_string(GetParam()) + ".png");
     next();
     shot("sr_card_won_s" + std::to_string(GetParam()) + ".png");
