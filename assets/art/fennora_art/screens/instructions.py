@@ -712,12 +712,18 @@ def sr_options(c, x, y, w, values, right=None):
 
 
 def sr_2(c, x, y, w, h):
-    star_map(c, x, y, w, h)
-    label_box(c, x + w / 2 - 70, y + 120, 90, 44, "2.5", size=24)
-    words(c, x + w / 2, y + 120, "x", 30, fill=S.WHITE, stroke=S.INK)
-    label_box(c, x + w / 2 + 70, y + 120, 90, 44, "3", size=24)
-    sr_options(c, x, y + h - 44, w, ("7.50", "75.00", "5.50", "0.75"), right=0)
-    hand(c, x + 20 + (w - 40) / 8, y + h - 36, size=54)
+    pts = star_map(c, x, y, w, h)
+    # The question stands beside the next checkpoint; the four answers wait along the top,
+    # one right and three near misses (some above, one below), as the game makes them.
+    cx, cy = pts[3]
+    c.add('<circle cx="%.1f" cy="%.1f" r="16" fill="%s" opacity="0.4"/>' % (cx, cy, S.GREEN))
+    label_box(c, cx - 50, cy + 44, 84, 40, "2.5", size=24)
+    label_box(c, cx + 50, cy + 44, 84, 40, "3", size=24)
+    c.add('<circle cx="%.1f" cy="%.1f" r="15" fill="%s" stroke="%s" stroke-width="3"/>' % (cx, cy + 44, S.YELLOW, S.INK))
+    c.add('<path d="M %.1f %.1f l 12 12 M %.1f %.1f l -12 12" stroke="%s" stroke-width="4" stroke-linecap="round"/>' % (
+        cx - 6, cy + 38, cx + 6, cy + 38, S.INK))
+    sr_options(c, x, y + 30, w, ("8.75", "10.00", "7.50", "5.50"), right=2)
+    hand(c, x + 20 + (w - 40) * 5 / 8, y + 38, size=54)
 
 
 def sr_3(c, x, y, w, h):
