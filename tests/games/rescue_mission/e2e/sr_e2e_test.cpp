@@ -109,6 +109,7 @@ TEST_P(SRPlayers, SlowWrongAnswersLetTheAlienLandFirst) {
     EXPECT_GE(last.records, 14);
     EXPECT_LT(last.records, 20);
     EXPECT_EQ(last.score, 0);
+    RecordProperty("records", last.records);
     frames(2);
     EXPECT_TRUE(shows(dump(), "SORRY, TRY AGAIN"));
     shot("sr_result_lost_s" + std::to_string(GetParam()) + ".png");
