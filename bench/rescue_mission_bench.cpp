@@ -31,7 +31,8 @@ bool atMoment(int) {
 int main(int argc, char** argv) {
     std::string resources = FENNORA_BENCH_RESOURCE_DIR;
     fen::bench::SceneRun run;
-    run.name = "Zurira Zurazad (`SpaceRescue_InGame`), the boost question coming in, both ships flying";
+    run.name =
+        "Zurira Zurazad (`SpaceRescue_InGame`), the boost question coming in, both ships flying";
     fen::bench::parseOptions(argc, argv, run, resources);
     fen::bench::startHeadless(resources);
     fen::bench::printHeader();

@@ -22,8 +22,6 @@ int SpaceRescue_InGame::_gameDifficulty = 0;
 
 namespace {
 
-constexpr const char* kImages = "SR_Graphics/SR_Images/";
-constexpr const char* kAnimations = "SR_Graphics/SR_Animations/";
 constexpr float kFrameSeconds = 0.08f;
 constexpr fen::Color3 kWhite{255, 255, 255};
 
@@ -36,21 +34,20 @@ constexpr const char* kSoundLose = "Sounds/Space_Rescue/SR_lose.mp3";
 
 // The sheets the round loads, beside the pictures.
 constexpr const char* kSheets[] = {
-    "SR_EarthSpaceship/animationIdle/SpaceshipIdle.plist",
-    "SR_EarthSpaceship/animationWrong/SpaceWrong.plist",
-    "SR_EarthSpaceship/animationRight/SpaceRight.plist",
-    "SR_EarthSpaceship/animationBoost/SpaceshipBoost.plist",
-    "SR_SpecialQuestion/SpecialQuestion_anim.plist",
-    "SR_AlienSpaceship/Alien_SpaceShip_Idle.plist",
+    "SR_Graphics/SR_Animations/SR_EarthSpaceship/animationIdle/SpaceshipIdle.plist",
+    "SR_Graphics/SR_Animations/SR_EarthSpaceship/animationWrong/SpaceWrong.plist",
+    "SR_Graphics/SR_Animations/SR_EarthSpaceship/animationRight/SpaceRight.plist",
+    "SR_Graphics/SR_Animations/SR_EarthSpaceship/animationBoost/SpaceshipBoost.plist",
+    "SR_Graphics/SR_Animations/SR_SpecialQuestion/SpecialQuestion_anim.plist",
+    "SR_Graphics/SR_Animations/SR_AlienSpaceship/Alien_SpaceShip_Idle.plist",
 };
 
 constexpr int kTagAnimation = 1;
 constexpr int kTagMove = 2;
 
-std::string picturePath(const char* name) { return std::string(kImages) + name; }
-
 fen::ActionPtr loopOf(const char* pattern, int frames) {
-    auto animation = fen::Animation::createWithFrameNames(fen::numberedFrameNames(pattern, 1, frames), kFrameSeconds);
+    auto animation = fen::Animation::createWithFrameNames(
+        fen::numberedFrameNames(pattern, 1, frames), kFrameSeconds);
     auto loop = fen::RepeatForever::create(fen::Animate::create(animation));
     loop->setTag(kTagAnimation);
     return loop;
@@ -59,7 +56,8 @@ fen::ActionPtr loopOf(const char* pattern, int frames) {
 // The four scale steps both ships arrive with (2 s in all).
 fen::FiniteTimeActionPtr popIn() {
     return fen::Sequence::create(fen::ScaleTo::create(0.5f, 1.1f), fen::ScaleTo::create(0.5f, 0.9f),
-                                 fen::ScaleTo::create(0.5f, 1.1f), fen::ScaleTo::create(0.5f, 1.0f));
+                                 fen::ScaleTo::create(0.5f, 1.1f),
+                                 fen::ScaleTo::create(0.5f, 1.0f));
 }
 
 fen::FiniteTimeActionPtr legThrough(float seconds, fen::Vec2 start, fen::Vec2 bend, fen::Vec2 end) {
@@ -85,8 +83,8 @@ games::FrameSetup srFrameSetup() {
 
 std::shared_ptr<PlayerShipSprite> PlayerShipSprite::initPlayerShipSprite() {
     auto s = fen::Node::make<PlayerShipSprite>();
-    s->setTexture(picturePath("SR_EmptySprite.png"));
-    s->ship_ = fen::Sprite::create(picturePath("SR_playerShip.png"));
+    s->setTexture("SR_Graphics/SR_Images/SR_EmptySprite.png");
+    s->ship_ = fen::Sprite::create("SR_Graphics/SR_Images/SR_playerShip.png");
     const fen::Size size = s->contentSize();
     s->ship_->setPosition(size.width / 2, size.height / 2);
     s->addChild(s->ship_);
@@ -100,18 +98,28 @@ void PlayerShipSprite::getAnimation(const char* name, const char* pattern, int f
     animation_ = name;
 }
 
-void PlayerShipSprite::playPlayerShipIdleAnimation() { getAnimation("idle", "SpaceshipIdle_0%d.png", 5); }
-void PlayerShipSprite::playPlayerShipWrongAnimation() { getAnimation("wrong", "wrong_0%d.png", 4); }
-void PlayerShipSprite::playPlayerShipRightAnimation() { getAnimation("right", "right_0%d.png", 5); }
-void PlayerShipSprite::playPlayerShipBoostAnimation() { getAnimation("boost", "boost_0%d.png", 4); }
-void PlayerShipSprite::setPlayerShipRotation(float angle) { ship_->setRotation(angle); }
+void PlayerShipSprite::playPlayerShipIdleAnimation() {
+    getAnimation("idle", "SpaceshipIdle_0%d.png", 5);
+}
+void PlayerShipSprite::playPlayerShipWrongAnimation() {
+    getAnimation("wrong", "wrong_0%d.png", 4);
+}
+void PlayerShipSprite::playPlayerShipRightAnimation() {
+    getAnimation("right", "right_0%d.png", 5);
+}
+void PlayerShipSprite::playPlayerShipBoostAnimation() {
+    getAnimation("boost", "boost_0%d.png", 4);
+}
+void PlayerShipSprite::setPlayerShipRotation(float angle) {
+    ship_->setRotation(angle);
+}
 
 // ---------------------------------------------------------------- QuestionSprite
 
 std::shared_ptr<QuestionSprite> QuestionSprite::create() {
     auto s = fen::Node::make<QuestionSprite>();
-    s->setTexture(picturePath("SR_EmptySprite.png"));
-    s->image_ = fen::Sprite::create(picturePath("SR_checkPointGreen.png"));
+    s->setTexture("SR_Graphics/SR_Images/SR_EmptySprite.png");
+    s->image_ = fen::Sprite::create("SR_Graphics/SR_Images/SR_checkPointGreen.png");
     const fen::Size size = s->contentSize();
     s->image_->setPosition(size.width / 2, size.height / 2);
     s->addChild(s->image_);
@@ -126,7 +134,7 @@ void QuestionSprite::playSpecialQuestionAnimation() {
 
 void QuestionSprite::stopSplQuestionAnimation() {
     image_->stopActionByTag(kTagAnimation);
-    image_->setTexture(picturePath("SR_checkPointGreen.png"));
+    image_->setTexture("SR_Graphics/SR_Images/SR_checkPointGreen.png");
     glowing_ = false;
 }
 
@@ -144,7 +152,7 @@ void SpaceRescue_InGame::init() {
     games::seedWithCurrentTime();
     beginRound();  // the portrait frame, the report card emptied, the music
     for (const char* sheet : kSheets)
-        fen::SpriteFrameCache::shared().addSpriteFramesWithFile(std::string(kAnimations) + sheet);
+        fen::SpriteFrameCache::shared().addSpriteFramesWithFile(sheet);
     initVariables();
 }
 
@@ -162,7 +170,7 @@ void SpaceRescue_InGame::initVariables() {
 }
 
 void SpaceRescue_InGame::plotScreen() {
-    auto bg = fen::Sprite::create(picturePath("SR_bgEmpty.png"));
+    auto bg = fen::Sprite::create("SR_Graphics/SR_Images/SR_bgEmpty.png");
     bg->setPosition(sr::kLayerWidth / 2, sr::kLayerHeight / 2);
     addChild(bg, 0);
 }
@@ -176,7 +184,7 @@ void SpaceRescue_InGame::plotPlayerShip() {
 }
 
 void SpaceRescue_InGame::plotAlienShip() {
-    alien_ = fen::Sprite::create(picturePath("SR_alienShip.png"));
+    alien_ = fen::Sprite::create("SR_Graphics/SR_Images/SR_alienShip.png");
     alien_->setPosition(sr::kAlienStart);
     alien_->setRotation(sr::kAlienStartRotation);
     alien_->setScale(0);
@@ -185,23 +193,26 @@ void SpaceRescue_InGame::plotAlienShip() {
 }
 
 void SpaceRescue_InGame::createPauseButton() {
-    fen::MenuItem* pause = addPauseButton(picturePath("SR_pause_normal.png"), picturePath("SR_pause_active.png"), {0, 0},
-                                          [this] { onPauseSelect(); }, 2);
+    fen::MenuItem* pause = addPauseButton(
+        "SR_Graphics/SR_Images/SR_pause_normal.png", "SR_Graphics/SR_Images/SR_pause_active.png",
+        {0, 0}, [this] { onPauseSelect(); }, 2);
     const fen::Size ps = pause->contentSize();
     pause->setPosition(ps.width / 2, sr::kLayerHeight - ps.height / 2);
 }
 
 void SpaceRescue_InGame::getAnimations() {
     alien_->runAction(fen::Sequence::create(popIn(), fen::CallFunc::create([this] {
-        alien_->runAction(loopOf("Alien_Spaceship_0%d.png", 4));
-        plotAlienShipPath();
-        playerShip_->runAction(fen::Sequence::create(popIn(), fen::CallFunc::create([this] {
-            playerShip_->playPlayerShipIdleAnimation();
-            plotQuestionsPoints();
-            plotOptionsBtns();
-            setQuestionAndOptions();
-        })));
-    })));
+                                                alien_->runAction(
+                                                    loopOf("Alien_Spaceship_0%d.png", 4));
+                                                plotAlienShipPath();
+                                                playerShip_->runAction(fen::Sequence::create(
+                                                    popIn(), fen::CallFunc::create([this] {
+                                                        playerShip_->playPlayerShipIdleAnimation();
+                                                        plotQuestionsPoints();
+                                                        plotOptionsBtns();
+                                                        setQuestionAndOptions();
+                                                    })));
+                                            })));
 }
 
 void SpaceRescue_InGame::plotQuestionsPoints() {
@@ -212,11 +223,11 @@ void SpaceRescue_InGame::plotQuestionsPoints() {
     addChild(scoreLabel_, 2);
     updateScore();
 
-    sign_ = fen::Sprite::create(picturePath("SR_sign_mult.png"));
+    sign_ = fen::Sprite::create("SR_Graphics/SR_Images/SR_sign_mult.png");
     // Above the boxes it sits between, which it may overlap a little.
     addChild(sign_, 3);
     for (size_t i = 0; i < 2; ++i) {
-        boxes_[i] = fen::Sprite::create(picturePath("SR_buttonOff.png"));
+        boxes_[i] = fen::Sprite::create("SR_Graphics/SR_Images/SR_buttonOff.png");
         const fen::Size size = boxes_[i]->contentSize();
         boxLabels_[i] = fen::Label::create("", "Arial", 20);
         boxLabels_[i]->setColor(kWhite);
@@ -240,8 +251,9 @@ void SpaceRescue_InGame::plotOptionsBtns() {
     constexpr float kX[sr::kOptions] = {80, 190, 410, 520};
     for (int n = 1; n <= sr::kOptions; ++n) {
         const auto i = static_cast<size_t>(n - 1);
-        options_[i] = fen::MenuItemImage::create(picturePath("SR_buttonOff.png"), picturePath("SR_buttonOn.png"),
-                                                 whileAsking([this, n](fen::MenuItem*) { optionClicked(n); }));
+        options_[i] = fen::MenuItemImage::create(
+            "SR_Graphics/SR_Images/SR_buttonOff.png", "SR_Graphics/SR_Images/SR_buttonOn.png",
+            whileAsking([this, n](fen::MenuItem*) { optionClicked(n); }));
         const fen::Size size = options_[i]->contentSize();
         options_[i]->setPosition(kX[i], sr::kLayerHeight - size.height - 30);
         optionLabels_[i] = fen::Label::create("", "Arial", 25);
@@ -257,7 +269,8 @@ void SpaceRescue_InGame::setQuestionAndOptions() {
     isAnswerLocked_ = false;
     // Every operation type and difficulty asks the multiplication of the groups: it is the
     // only sign drawn, and division would show its answer in the first box.
-    question_ = std::make_unique<sr::SRQuestion>(sr::createQuestion([] { return games::randomNumber(); }));
+    question_ =
+        std::make_unique<sr::SRQuestion>(sr::createQuestion([] { return games::randomNumber(); }));
     setQuestionLabels(question_->firstText(), question_->secondText());
     setOptionsLabels();
     ask();
@@ -269,7 +282,8 @@ void SpaceRescue_InGame::setQuestionLabels(const std::string& first, const std::
 }
 
 void SpaceRescue_InGame::setOptionsLabels() {
-    for (int n = 1; n <= sr::kOptions; ++n) optionLabels_[static_cast<size_t>(n - 1)]->setString(question_->optionText(n));
+    for (int n = 1; n <= sr::kOptions; ++n)
+        optionLabels_[static_cast<size_t>(n - 1)]->setString(question_->optionText(n));
 }
 
 void SpaceRescue_InGame::optionClicked(int n) {
@@ -283,8 +297,9 @@ void SpaceRescue_InGame::optionClicked(int n) {
     for (auto& box : boxes_) box->setVisible(false);
     sign_->setVisible(false);
     // Off the top; hidden there, since 100 points leave a sliver of the buttons on the edge.
-    optionMenu_->runAction(fen::Sequence::create(fen::MoveBy::create(0.2f, {0, 100}),
-                                                 fen::CallFunc::create([this] { optionMenu_->setVisible(false); })));
+    optionMenu_->runAction(
+        fen::Sequence::create(fen::MoveBy::create(0.2f, {0, 100}),
+                              fen::CallFunc::create([this] { optionMenu_->setVisible(false); })));
 
     if (n == question_->correctSlot) {
         if (isSpecialQuestion_) {
@@ -317,12 +332,14 @@ void SpaceRescue_InGame::plotPlayerShipPath(float duration) {
         if (checkpoint(k)->glowing()) checkpoint(k)->stopSplQuestionAnimation();
         isSpecialQuestion_ = false;
     }
-    const fen::Vec2 start = k == 1 ? sr::kFirstMoveStart : sr::kCheckpoint[static_cast<size_t>(k - 2)];
+    const fen::Vec2 start =
+        k == 1 ? sr::kFirstMoveStart : sr::kCheckpoint[static_cast<size_t>(k - 2)];
     const fen::Vec2 end = sr::kCheckpoint[static_cast<size_t>(k - 1)];
     moveEnd_ = end;
     moveSeconds_ = duration;
-    auto move = fen::Sequence::create(legThrough(duration, start, sr::kWaypoint[static_cast<size_t>(k - 1)], end),
-                                      fen::CallFunc::create([this] { doneMovingPlayerShip(); }));
+    auto move = fen::Sequence::create(
+        legThrough(duration, start, sr::kWaypoint[static_cast<size_t>(k - 1)], end),
+        fen::CallFunc::create([this] { doneMovingPlayerShip(); }));
     move->setTag(kTagMove);
     playerShip_->runAction(move);
     // One heading callback for the whole round; it turns the ship only while it moves.
@@ -339,7 +356,8 @@ void SpaceRescue_InGame::doneMovingPlayerShip() {
         optionMenu_->stopAllActions();
         optionMenu_->setPosition(0, 100);
         optionMenu_->setVisible(true);
-        optionMenu_->runAction(fen::EaseElasticOut::create(fen::MoveTo::create(0.2f, {0, 0}), 0.3f));
+        optionMenu_->runAction(
+            fen::EaseElasticOut::create(fen::MoveTo::create(0.2f, {0, 0}), 0.3f));
         checkpoint(questionIndex_)->setVisible(false);
         checkpoint(questionIndex_ + 1)->setVisible(true);
         moveBoxesTo(questionIndex_ + 1);
@@ -368,8 +386,9 @@ void SpaceRescue_InGame::moveBoxesTo(int k) {
         boxes_[i]->stopAllActions();
         const fen::Vec2 to{c.x + (i == 0 ? -dx : dx), y};
         boxes_[i]->runAction(fen::Sequence::create(
-            fen::MoveTo::create(0.5f, to), fen::CallFunc::create(i == 0 ? std::function<void()>([this] { adjustQuestionsPos(); })
-                                                                        : std::function<void()>([] {}))));
+            fen::MoveTo::create(0.5f, to),
+            fen::CallFunc::create(i == 0 ? std::function<void()>([this] { adjustQuestionsPos(); })
+                                         : std::function<void()>([] {}))));
     }
     sign_->setVisible(false);
 }
@@ -379,8 +398,10 @@ void SpaceRescue_InGame::adjustQuestionsPos() {
     const float left = boxes_[0]->position().x - half;
     const float right = boxes_[1]->position().x + half;
     float shift = 0;
-    if (left < 0) shift = -left;
-    else if (right > sr::kLayerWidth) shift = sr::kLayerWidth - right;
+    if (left < 0)
+        shift = -left;
+    else if (right > sr::kLayerWidth)
+        shift = sr::kLayerWidth - right;
     for (auto& box : boxes_) box->runAction(fen::MoveBy::create(0.1f, {shift, 0}));
     adjustOperationImg();
 }
@@ -392,8 +413,10 @@ void SpaceRescue_InGame::adjustOperationImg() {
     const float left = boxes_[0]->position().x - half;
     const float right = boxes_[1]->position().x + half;
     float shift = 0;
-    if (left < 0) shift = -left;
-    else if (right > sr::kLayerWidth) shift = sr::kLayerWidth - right;
+    if (left < 0)
+        shift = -left;
+    else if (right > sr::kLayerWidth)
+        shift = sr::kLayerWidth - right;
     const fen::Vec2 mid{(boxes_[0]->position().x + boxes_[1]->position().x) / 2 + shift,
                         (boxes_[0]->position().y + boxes_[1]->position().y) / 2};
     sign_->stopAllActions();
@@ -449,8 +472,12 @@ void SpaceRescue_InGame::stopShips() {
 
 // The hand-off only: the frame releases the pictures and removes the children when the
 // next screen replaces the scene, never inside the move's own callback.
-void SpaceRescue_InGame::gameWon() { endRound(games::Outcome::Won, score_); }
-void SpaceRescue_InGame::gameLost() { endRound(games::Outcome::Lost, score_); }
+void SpaceRescue_InGame::gameWon() {
+    endRound(games::Outcome::Won, score_);
+}
+void SpaceRescue_InGame::gameLost() {
+    endRound(games::Outcome::Lost, score_);
+}
 
 void SpaceRescue_InGame::updateScore() {
     if (scoreLabel_) scoreLabel_->setString("SCORE: " + std::to_string(score_));
@@ -478,7 +505,9 @@ void SpaceRescue_InGame::describe(games::GameState& state) const {
     state.question = question_->questionText() + (isSpecialQuestion_ ? " (boost)" : "");
     state.expected = question_->answerText();
     if (!isAsking()) return;
-    for (int n = 1; n <= sr::kOptions; ++n) state.addTarget(*options_[static_cast<size_t>(n - 1)], "answer " + question_->optionText(n));
+    for (int n = 1; n <= sr::kOptions; ++n)
+        state.addTarget(*options_[static_cast<size_t>(n - 1)],
+                        "answer " + question_->optionText(n));
 }
 
 void SpaceRescue_InGame::removeAll() {

@@ -86,8 +86,12 @@ class SpaceRescue_InGame : public games::GameFrame {
     const sr::SRQuestion& question() const { return *question_; }
     PlayerShipSprite* playerShip() const { return playerShip_.get(); }
     fen::Sprite* alienShip() const { return alien_.get(); }
-    QuestionSprite* checkpoint(int k) const { return checkpoints_[static_cast<size_t>(k - 1)].get(); }
-    fen::MenuItemImage* optionButton(int n) const { return options_[static_cast<size_t>(n - 1)].get(); }
+    QuestionSprite* checkpoint(int k) const {
+        return checkpoints_[static_cast<size_t>(k - 1)].get();
+    }
+    fen::MenuItemImage* optionButton(int n) const {
+        return options_[static_cast<size_t>(n - 1)].get();
+    }
     fen::Sprite* questionBox(int i) const { return boxes_[static_cast<size_t>(i)].get(); }
     fen::Sprite* signImage() const { return sign_.get(); }
     fen::Menu* optionMenu() const { return optionMenu_.get(); }

@@ -17,9 +17,9 @@ constexpr fen::Vec2 kFirstMoveStart{239, 24};
 // Checkpoint k (1..20) is kCheckpoint[k - 1]; move k runs from the previous checkpoint (move 1
 // from kFirstMoveStart) through kWaypoint[k - 1] to it.
 constexpr std::array<fen::Vec2, kCheckpoints> kCheckpoint{{
-    {354, 48}, {506, 120}, {429, 250}, {255, 225}, {44, 321},   {194, 350}, {317, 331},
-    {442, 360}, {318, 490}, {191, 503}, {80, 567}, {186, 633},  {387, 578}, {483, 639},
-    {435, 742}, {327, 798}, {129, 773}, {36, 827}, {119, 895},  {240, 903},
+    {354, 48},  {506, 120}, {429, 250}, {255, 225}, {44, 321},  {194, 350}, {317, 331},
+    {442, 360}, {318, 490}, {191, 503}, {80, 567},  {186, 633}, {387, 578}, {483, 639},
+    {435, 742}, {327, 798}, {129, 773}, {36, 827},  {119, 895}, {240, 903},
 }};
 constexpr std::array<fen::Vec2, kCheckpoints> kWaypoint{{
     {301, 29},  {434, 77},  {528, 213}, {346, 239}, {106, 223}, {113, 366}, {268, 331},
@@ -54,6 +54,8 @@ inline fen::Vec2 secondControl(fen::Vec2 start, fen::Vec2 bend, fen::Vec2 end) {
 
 // After move k (1..20): the question asked next is a boost question (k = 4, 8, 12, 16, 19),
 // and checkpoint k + 1 glows.
-constexpr bool boostFollows(int k) { return k == 4 || k == 8 || k == 12 || k == 16 || k == 19; }
+constexpr bool boostFollows(int k) {
+    return k == 4 || k == 8 || k == 12 || k == 16 || k == 19;
+}
 
 }  // namespace fen::games::rescue_mission::sr

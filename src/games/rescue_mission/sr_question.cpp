@@ -4,10 +4,18 @@ namespace fen::games::rescue_mission::sr {
 
 using games::Decimal;
 
-std::string SRQuestion::firstText() const { return games::format("%.1f", {a}); }
-std::string SRQuestion::secondText() const { return games::format("%.d", {Decimal(n)}); }
-std::string SRQuestion::questionText() const { return games::format("%.1f x %.d", {a, Decimal(n)}); }
-std::string SRQuestion::answerText() const { return games::format("%.2f", {answer}); }
+std::string SRQuestion::firstText() const {
+    return games::format("%.1f", {a});
+}
+std::string SRQuestion::secondText() const {
+    return games::format("%.d", {Decimal(n)});
+}
+std::string SRQuestion::questionText() const {
+    return games::format("%.1f x %.d", {a, Decimal(n)});
+}
+std::string SRQuestion::answerText() const {
+    return games::format("%.2f", {answer});
+}
 std::string SRQuestion::optionText(int slot) const {
     return games::format("%.2f", {options[static_cast<size_t>(slot - 1)]});
 }
@@ -44,7 +52,8 @@ SRQuestion createQuestion(const RandomSource& random) {
     const auto wrong = wrongValues(q.answer, Decimal::fromUnits(eWhole * 100 + eHundredths, 2), k);
     q.correctSlot = slot + 1;
     size_t next = 0;
-    for (int b = 0; b < kOptions; ++b) q.options[static_cast<size_t>(b)] = b == slot ? q.answer : wrong[next++];
+    for (int b = 0; b < kOptions; ++b)
+        q.options[static_cast<size_t>(b)] = b == slot ? q.answer : wrong[next++];
     return q;
 }
 

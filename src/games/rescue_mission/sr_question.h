@@ -22,10 +22,10 @@ struct SRQuestion {
     std::array<games::Decimal, kOptions> options;
     int correctSlot = 1;  // 1..4
 
-    std::string firstText() const;     // "%.1f" of a
-    std::string secondText() const;    // "%.d" of n
-    std::string questionText() const;  // "%.1f x %.d"
-    std::string answerText() const;    // "%.2f" of the answer
+    std::string firstText() const;           // "%.1f" of a
+    std::string secondText() const;          // "%.d" of n
+    std::string questionText() const;        // "%.1f x %.d"
+    std::string answerText() const;          // "%.2f" of the answer
     std::string optionText(int slot) const;  // slot 1..4, "%.2f"
 };
 
@@ -37,7 +37,8 @@ SRQuestion makeProduct(int whole, int hundredths, int n);
 // order they fill the buttons. The first two are answer + e and answer + 2e; the third is
 // answer - k while that stays above zero, so the right answer is not always the smallest,
 // else answer + k, or answer + e + k where answer + k would repeat answer + 2e.
-std::array<games::Decimal, 3> wrongValues(const games::Decimal& answer, const games::Decimal& e, int k);
+std::array<games::Decimal, 3> wrongValues(const games::Decimal& answer, const games::Decimal& e,
+                                          int k);
 
 // The whole question from the generator: whole, hundredths, n, then e's two draws, k and
 // the slot.

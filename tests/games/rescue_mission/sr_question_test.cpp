@@ -44,15 +44,16 @@ TEST(SRQuestion, DrawsMakeTheShownQuestionAndTheButtonsInTheirOrder) {
         EXPECT_EQ(q.questionText(), c.question);
         EXPECT_EQ(q.answerText(), c.answer);
         EXPECT_EQ(q.correctSlot, c.slot) << c.question;
-        for (int b = 1; b <= kOptions; ++b) EXPECT_EQ(q.optionText(b), c.buttons[static_cast<size_t>(b - 1)]) << c.question;
+        for (int b = 1; b <= kOptions; ++b)
+            EXPECT_EQ(q.optionText(b), c.buttons[static_cast<size_t>(b - 1)]) << c.question;
     }
 }
 
 TEST(SRQuestion, AHalfEWithKTwiceItStillGivesFourDifferentButtons) {
     // e = 1.50 with k = 3 and e = 2.50 with k = 5 would make answer + k repeat answer + 2e
     // where the answer is too small for answer - k.
-    for (const auto& [e, k] : std::vector<std::pair<Decimal, int>>{{Decimal::fromUnits(150, 2), 3},
-                                                                   {Decimal::fromUnits(250, 2), 5}}) {
+    for (const auto& [e, k] : std::vector<std::pair<Decimal, int>>{
+             {Decimal::fromUnits(150, 2), 3}, {Decimal::fromUnits(250, 2), 5}}) {
         const Decimal answer = Decimal::fromUnits(110, 2);
         const auto w = wrongValues(answer, e, k);
         std::set<std::string> texts{games::format("%.2f", {answer})};

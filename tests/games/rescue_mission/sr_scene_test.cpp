@@ -1,5 +1,3 @@
-#include "games/rescue_mission/space_rescue_ingame.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 
 #include "core/game_manager.h"
 #include "core/scene_routes.h"
+#include "games/rescue_mission/space_rescue_ingame.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
 #include "platform/director/director.h"
@@ -135,8 +134,10 @@ TEST_F(SRSceneTest, OpeningInThePortraitFrameThenTheFirstQuestionAtCheckpointOne
     tick(40);
     shot("sr_question.png");
     // The boxes stand either side of checkpoint 1 (x 354) and on the screen.
-    EXPECT_NEAR(game->questionBox(0)->position().x + game->questionBox(1)->position().x, 2 * 354, 0.5);
-    EXPECT_GE(game->questionBox(0)->position().y - game->questionBox(0)->contentSize().height / 2, 0);
+    EXPECT_NEAR(game->questionBox(0)->position().x + game->questionBox(1)->position().x, 2 * 354,
+                0.5);
+    EXPECT_GE(game->questionBox(0)->position().y - game->questionBox(0)->contentSize().height / 2,
+              0);
     EXPECT_TRUE(game->signImage()->isVisible());
     const games::GameState s = game->state();
     EXPECT_EQ(s.question, game->question().questionText());
@@ -159,7 +160,8 @@ TEST_F(SRSceneTest, ARightAnswerHopsInFourSecondsAndASecondTapIsIgnored) {
     ASSERT_EQ(card->getTotalRecord(), 1);
     EXPECT_EQ(card->getResult(0), 0);
     EXPECT_EQ(std::string(card->getDataAt(0, progress::ReportCardData::FIELD_QUESTION)), question);
-    EXPECT_EQ(std::string(card->getDataAt(0, progress::ReportCardData::FIELD_GIVEN)), game->question().answerText());
+    EXPECT_EQ(std::string(card->getDataAt(0, progress::ReportCardData::FIELD_GIVEN)),
+              game->question().answerText());
     EXPECT_FALSE(game->questionBox(0)->isVisible());
     tick(60);
     shot("sr_right_move.png");
@@ -196,7 +198,8 @@ TEST_F(SRSceneTest, BoostQuestionsComeFifthNinthThirteenthSeventeenthAndTwentiet
         answer(right);
         const bool boost = q == 5 || q == 9 || q == 13 || q == 17 || q == 20;
         EXPECT_EQ(game->score() - before, right ? (boost ? 100 : 50) : 0) << q;
-        EXPECT_EQ(game->playerShip()->animation(), right ? (boost ? "boost" : "right") : "wrong") << q;
+        EXPECT_EQ(game->playerShip()->animation(), right ? (boost ? "boost" : "right") : "wrong")
+            << q;
         if (q == 5) {
             tick(30);
             shot("sr_boost_move.png");

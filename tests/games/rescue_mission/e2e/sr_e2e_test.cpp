@@ -26,12 +26,28 @@ class SREndToEnd : public test::GamePlayerTest {
         args[1] = std::to_string(seed);
         for (const char* a : {"--group", "3", "--script", "-"}) args.push_back(a);
         p = std::make_unique<ProgramRunner>(dir, args);
-        for (const char* line :
-             {"set noOfusers_3 1", "set userName_1_3 \"Leo\"", "set userLive_1_3 true", "set u1_selected_char 1",
-              "set u1_char_select 1", "set u1_helpOpened true", "set u1_pretesttty_3 true", "wait 9",
-              "press \"B-C_Login Art/Login_user_holder.png\"", "frames 1", "press \"B-C_Login Art/Login_load.png\"",
-              "frames 2", "tap 625 347", "frames 2", "tap 509 386", "frames 3", "press OK", "frames 3",
-              "press PLAY", "frames 2", "press PLAY", "frames 3"})
+        for (const char* line : {"set noOfusers_3 1",
+                                 "set userName_1_3 \"Leo\"",
+                                 "set userLive_1_3 true",
+                                 "set u1_selected_char 1",
+                                 "set u1_char_select 1",
+                                 "set u1_helpOpened true",
+                                 "set u1_pretesttty_3 true",
+                                 "wait 9",
+                                 "press \"B-C_Login Art/Login_user_holder.png\"",
+                                 "frames 1",
+                                 "press \"B-C_Login Art/Login_load.png\"",
+                                 "frames 2",
+                                 "tap 625 347",
+                                 "frames 2",
+                                 "tap 509 386",
+                                 "frames 3",
+                                 "press OK",
+                                 "frames 3",
+                                 "press PLAY",
+                                 "frames 2",
+                                 "press PLAY",
+                                 "frames 3"})
             p->send(line);
     }
     void frames(int n) { p->send("frames " + std::to_string(n)); }
@@ -85,9 +101,11 @@ TEST_P(SRPlayers, RightAnswersReachTheLastCheckpointFirstForGoldAndFlawless) {
     EXPECT_EQ(last.score, 1250);
     frames(2);
     const std::string result = dump();
-    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos) << result.substr(0, 400);
+    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos)
+        << result.substr(0, 400);
     EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
-    EXPECT_NE(result.find("You have achieved Gold medal."), std::string::npos) << result.substr(0, 2000);
+    EXPECT_NE(result.find("You have achieved Gold medal."), std::string::npos)
+        << result.substr(0, 2000);
     shot("sr_result_won_s" + std::to_string(GetParam()) + ".png");
     next();
     shot("sr_card_won_s" + std::to_string(GetParam()) + ".png");
@@ -137,14 +155,16 @@ TEST_F(SREndToEnd, FromTheTvAFewMovesByTouchThenPauseInPortraitResumeAndExit) {
     std::istringstream log(readText(dir / "from_tv.log"));
     for (std::string line; std::getline(log, line);)
         if (line.rfind("scene ", 0) == 0) scenes.push_back(line);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
-                                                "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
-                                                "scene TVScreen", "scene Menu", "scene SpaceRescue_InGame",
-                                                "scene Menu"}));
+    EXPECT_EQ(scenes,
+              (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
+                                        "scene ProfileSelect", "scene LoadProfile",
+                                        "scene MainRoom", "scene TVScreen", "scene Menu",
+                                        "scene SpaceRescue_InGame", "scene Menu"}));
     const std::string text = readText(dir / "from_tv.log");
-    for (const char* line : {"music Sounds/Space_Rescue/SR_bg.mp3", "effect Sounds/Space_Rescue/SR_correct.mp3",
-                             "effect Sounds/Space_Rescue/SR_wrong.mp3", "effect Sounds/Space_Rescue/SR_button.mp3",
-                             "music-pause"})
+    for (const char* line :
+         {"music Sounds/Space_Rescue/SR_bg.mp3", "effect Sounds/Space_Rescue/SR_correct.mp3",
+          "effect Sounds/Space_Rescue/SR_wrong.mp3", "effect Sounds/Space_Rescue/SR_button.mp3",
+          "music-pause"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     // Leaving through EXIT hands nothing off: no attempt and no medal of game 8 are stored.
     const std::string kv = readText(dir / "from_tv_store.json");
