@@ -6,6 +6,7 @@
 #include "profiles/profile_scenes.h"
 #include "shared/buttons.h"
 #include "profiles/profile_select.h"
+#include "platform/ui/text_field.h"
 #include "profiles/wk_edit_box.h"
 
 namespace fen::profiles {
@@ -36,6 +37,9 @@ void CreateUser_New::plotScreen() {
     plotBackdrop(*this, art::kSmallPanel);
     nameBox_ = WKEditBox::create(kCaption, kInputBox, 512, 300, kMaxNameLength, colors::black,
                                  WKEditBox::TextImgAbove, kSingleLine, kNoFlag);
+    // The name goes on the profile buttons and the leaderboard, in the same font: a letter
+    // that font cannot draw would be an empty box there.
+    nameBox_->textControl()->setOnlyDrawable(true);
     addChild(nameBox_, depth::kPicture);
     plotPicture(*this, kTitle, 420.45f, 442.0f);
 }

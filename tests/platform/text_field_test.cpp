@@ -73,6 +73,25 @@ TEST_F(TextFieldTest, MaximumLengthCountsCharactersAndNeverCutsOne) {
     EXPECT_EQ(utf8::length("Zoë"), 3u);
 }
 
+TEST_F(TextFieldTest, AFieldForNamesDropsWhatItsFontCannotDraw) {
+    // Liberation Sans (our "Arial") has Latin, accents and the euro sign, but no Chinese
+    // letters and no emoji: those would be empty boxes on the profile buttons.
+    auto name = field(9);
+    name->setOnlyDrawable(true);
+    name->insertText("Li李😀ë€");
+    name->insertText("小");
+    EXPECT_EQ(name->getText(), "Lië€");
+    // Only on request: other fields, and a password's bullets, take everything.
+    auto plain = field(9);
+    plain->insertText("李😀");
+    EXPECT_EQ(plain->getText(), "李😀");
+    auto secret = field(9);
+    secret->setOnlyDrawable(true);
+    secret->setInputFlag(InputFlag::Password);
+    secret->insertText("李😀");
+    EXPECT_EQ(secret->getText(), "李😀");
+}
+
 TEST_F(TextFieldTest, SetTextIsCutToTheLimitOnACharacterBoundary) {
     auto f = field(3);
     f->setText("ab😀😀");

@@ -1,12 +1,16 @@
 #include "platform/ui/text_field.h"
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/input/touch.h"
 #include "platform/render/nine_slice_sprite.h"
 #include "platform/render/render_context.h"
 #include "platform/input/touch.h"
+#include "platform/text/font_cache.h"
 #include "platform/text/label.h"
 #include "platform/base/utf8.h"
 
@@ -164,6 +168,13 @@ bool TextField::accepts(char32_t cp, bool hasPoint) const {
     return true;
 }
 
+bool TextField::drawable(char32_t cp) const {
+    if (!onlyDrawable_ || flag_ == InputFlag::Password) return true;  // bullets are drawable
+    TTF_Font* f = FontCache::shared().font(font_, static_cast<int>(std::lround(fontSize_)));
+    // Without any font nothing can be told apart, and refusing every key would be worse.
+    return !f || TTF_GlyphIsProvided32(f, cp) != 0;
+}
+
 char32_t TextField::styled(char32_t cp, const std::u32string& before) const {
     switch (flag_) {
         case InputFlag::InitialCapsAllCharacters:
@@ -189,7 +200,9 @@ void TextField::insertText(std::string_view typed) {
     for (char32_t cp : utf8::decode(typed)) {
         if (text.size() >= limit) break;
         if (!accepts(cp, text.find(U'.') != std::u32string::npos)) continue;
-        text.push_back(styled(cp, text));
+        const char32_t shown = styled(cp, text);
+        if (!drawable(shown)) continue;
+        text.push_back(shown);
         any = true;
     }
     if (!any) return;

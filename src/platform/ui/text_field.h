@@ -74,6 +74,10 @@ class TextField : public Node, public TextInputClient {
     InputMode inputMode() const { return mode_; }
     void setInputFlag(InputFlag flag);
     InputFlag inputFlag() const { return flag_; }
+    // Typed characters the field's font has no glyph for are dropped rather than shown as
+    // empty boxes (for names, which other screens draw in the same font). Off by default.
+    void setOnlyDrawable(bool on) { onlyDrawable_ = on; }
+    bool onlyDrawable() const { return onlyDrawable_; }
     void setEnabled(bool on);
     bool isEnabled() const { return enabled_; }
     void setTouchPriority(int priority);
@@ -102,6 +106,7 @@ class TextField : public Node, public TextInputClient {
   private:
     bool hits(Vec2 world) const;
     bool accepts(char32_t cp, bool hasPoint) const;
+    bool drawable(char32_t cp) const;
     char32_t styled(char32_t cp, const std::u32string& before) const;
     void stopEditing(bool notify);
     void changed();
@@ -118,6 +123,7 @@ class TextField : public Node, public TextInputClient {
     InputMode mode_ = InputMode::Any;
     InputFlag flag_ = InputFlag::None;
     bool enabled_ = true;
+    bool onlyDrawable_ = false;
     bool editing_ = false;
     int priority_ = kDefaultPriority;
     bool touchInside_ = false;

@@ -59,6 +59,10 @@ TEST_F(ProfilesEndToEnd, AProfileIsCreatedByTypingItsName) {
     EXPECT_TRUE(fs::exists(dir / "name_typed.png"));
 }
 
+TEST_F(ProfilesEndToEnd, ANameKeepsOnlyLettersItsFontCanDraw) {
+    ASSERT_EQ(run("name_font.fen"), 0) << errors;
+}
+
 TEST_F(ProfilesEndToEnd, DeletingTheMiddleOfThreeMovesTheThirdIntoSlotTwo) {
     ASSERT_EQ(run("delete_middle.fen"), 0) << errors;
     const std::string dump = readText(dir / "after_delete.json");
