@@ -92,8 +92,9 @@ TEST(SRQuestion, ManySeedsGiveExactProductsAndFourDistinctPositiveButtons) {
         }
         // 80 tenths (1.0 .. 8.9, with 9.0 never) times 8.
         EXPECT_EQ(questions.size(), 80u * 8u);
-        // The smallest button is the right one only where the answer is 5 or less.
-        EXPECT_LT(rightIsSmallest, kDraws / 4);
+        // The smallest button is the right one only where the answer is at most k: about one
+        // question in twenty.
+        EXPECT_LT(rightIsSmallest, kDraws / 10);
     }
 }
 
