@@ -1,6 +1,10 @@
 #include <cstdio>
 #include <iostream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/command_line.h"
 #include "app/host.h"
 #include "app/script.h"
@@ -10,6 +14,14 @@
 
 int main(int argc, char** argv) {
     using namespace fen::app;
+#if defined(__GLIBC__)
+    // Every picture's pixels are one large block (a full-screen one is 2.4 MB). Left to
+    // itself, glibc raises its mmap threshold each time such a block is freed, after which
+    // the next ones come from the heap and stay resident when a screen lets them go: leaving
+    // the home room kept 64 MiB resident instead of 29. A fixed threshold hands every large
+    // block back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     const CommandLine cl = parseCommandLine(argc, argv);
     if (!cl.ok()) {
         std::fprintf(stderr, "fennora: %s\n%s", cl.error.c_str(), usageText());
