@@ -238,11 +238,13 @@ public:
                 st};
     }
 
-    // Like for like with our software-renderer fast path: one SDL_RenderCopy per unrotated
-    // sprite, pixel edges rounded the same way (only for variants without rotation).
+    // The strongest plain SDL program for each variant: one SDL_RenderCopy per unrotated
+    // sprite with the modulation set once a frame, pixel edges rounded as ours are; with
+    // rotation, scale and tint, one SDL_RenderCopyExF per sprite with its tint.
     Side rawCopy(int n, const Variant& v) {
         struct State {
             std::vector<Bunny> bunnies;
+            float angle = 0;
         };
         auto st = std::make_shared<State>();
         st->bunnies = spawn(n);
@@ -253,18 +255,30 @@ public:
         SDL_Texture* atlas = atlas_->sdl();
         return {[s, rr, tex, atlas, n, v] {
                     step(s->bunnies);
+                    s->angle += 1.0f;
                     SDL_SetRenderDrawColor(rr, 40, 40, 60, 255);
                     SDL_RenderClear(rr);
+                    for (SDL_Texture* t : tex) SDL_SetTextureColorMod(t, 255, 255, 255);
+                    for (SDL_Texture* t : tex) SDL_SetTextureAlphaMod(t, 255);
+                    SDL_SetTextureColorMod(atlas, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(atlas, 255);
                     for (int i = 0; i < n; ++i) {
                         const Bunny& bn = s->bunnies[static_cast<size_t>(i)];
                         const int k = v.fourTextures ? i % 4 : 0;
                         SDL_Texture* t = v.atlas ? atlas : tex[k];
                         const SDL_Rect src{v.atlas ? k * kBunnyW : 0, 0, kBunnyW, kBunnyH};
+                        if (v.transform) {
+                            const float sc = 0.75f + 0.5f * static_cast<float>(i % 3) * 0.5f;
+                            const float w = kBunnyW * sc, h = kBunnyH * sc;
+                            const SDL_FRect dst{bn.x - 0.5f * w, 600 - bn.y - 0.5f * h, w, h};
+                            SDL_SetTextureColorMod(t, 255, static_cast<uint8_t>(128 + i % 128), 200);
+                            SDL_RenderCopyExF(rr, t, &src, &dst, s->angle + static_cast<float>(i), nullptr,
+                                              SDL_FLIP_NONE);
+                            continue;
+                        }
                         const int x0 = static_cast<int>(std::floor(bn.x - kBunnyW * 0.5f + 0.5f));
                         const int y0 = static_cast<int>(std::floor(600 - (bn.y + kBunnyH * 0.5f) + 0.5f));
                         const SDL_Rect dst{x0, y0, kBunnyW, kBunnyH};
-                        SDL_SetTextureColorMod(t, 255, 255, 255);
-                        SDL_SetTextureAlphaMod(t, 255);
                         SDL_RenderCopy(rr, t, &src, &dst);
                     }
                     SDL_RenderPresent(rr);
@@ -469,7 +483,7 @@ int main(int argc, char** argv) {
             if (opt.n && n != opt.n) continue;
             Bench::Side ours = bench.ours(n, v);
             Bench::Side raw = bench.raw(n, v);
-            const bool copies = !v.transform;
+            const bool copies = true;
             Bench::Side copy = copies ? bench.rawCopy(n, v) : Bench::Side{};
             // Frames per repetition: about a quarter of a second of the slower side.
             const double probe = std::max(timeFrames(ours.frame, 1), timeFrames(raw.frame, 1));
