@@ -5,6 +5,7 @@
 #include "shared/avatar_figure.h"
 #include "core/scene_routes.h"
 #include "platform/director/director.h"
+#include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "profiles/delete_warn.h"
 #include "profiles/profile_scenes.h"
@@ -44,6 +45,13 @@ void LoadProfile::init() {
 void LoadProfile::plotScreen() {
     plotBackdrop(*this, art::kSmallPanel);
     plotPicture(*this, kTitle, 420.45f, 442.0f);
+    // The title alone does not say whose profile Load or Delete acts on; a child who tapped
+    // the wrong name sees it here before deleting it.
+    core::GameManager* gm = core::GameManager::sharedGameManager();
+    auto name = Label::create(core::keys::userName(gm->curUserId, gm->groupId).get(), "Arial", 28);
+    name->setColor(colors::black);
+    name->setPosition(512, 375);
+    addChild(name, depth::kPicture);
 }
 
 void LoadProfile::plotBtns() {

@@ -151,6 +151,8 @@ TEST_F(ProfileScreensTest, DeletingTheMiddleOfThreeMovesTheThirdUpAndIdsAreNotRe
     test::tap(ProfileSelect::kSlotPositions[1]);
     ASSERT_EQ(test::runningClass(), "LoadProfile");
     EXPECT_EQ(gm->curUserId, 2);
+    EXPECT_TRUE(test::showsText("Ben"));  // whose profile Load and Delete act on
+    EXPECT_FALSE(test::showsText("Cy"));
     ASSERT_TRUE(test::press(kDelete));
     ASSERT_EQ(test::runningClass(), "DeleteWarn");
     ASSERT_TRUE(test::press(kYes));
