@@ -92,6 +92,49 @@ class GamePlayerTest : public ProgramTest {
         if (const char* shots = std::getenv("FENNORA_TEST_SHOTS"))
             p->send("shot " + std::string(shots) + "/" + name);
     }
+    // Who comes to the TV: a live child of `group` who took the pre-test and has a medal of
+    // each game of `medals`, and which bar of the game menu (1 at the top) holds the game.
+    struct FromTheTv {
+        int seed = 1;
+        int group = 1;
+        int slot = 1;
+        std::vector<std::string> medals = {};
+        std::string name = "Leo";
+        int character = 1;  // 1 the boy, 2 the girl
+        bool groupOnCommandLine = true;
+    };
+    // Starts the program on a pipe with the child's profile in the store, then from the
+    // profile list through LOAD, the room, the TV, the game's bar, the story, the
+    // instructions and PLAY into the game.
+    void startFromTheTv(const FromTheTv& tv) {
+        auto args = baseArgs();
+        args[1] = std::to_string(tv.seed);
+        if (tv.groupOnCommandLine) {
+            args.push_back("--group");
+            args.push_back(std::to_string(tv.group));
+        }
+        args.push_back("--script");
+        args.push_back("-");
+        p = std::make_unique<ProgramRunner>(dir, args);
+        const std::string g = std::to_string(tv.group);
+        std::vector<std::string> lines = {
+            "set noOfusers_" + g + " 1", "set userName_1_" + g + " \"" + tv.name + "\"",
+            "set userLive_1_" + g + " true",
+            "set u1_selected_char " + std::to_string(tv.character), "set u1_char_select 1",
+            "set u1_helpOpened true", "set u1_pretesttty_" + g + " true"};
+        for (const std::string& game : tv.medals) lines.push_back("set u1_medal_" + g + "_" + game + " 1");
+        // The bars of the game menu stand 74 points apart, the first at y 386.
+        const std::string bar = "tap 509 " + std::to_string(386 - 74 * (tv.slot - 1));
+        for (const std::string& line :
+             {std::string("wait 9"), std::string("press \"B-C_Login Art/Login_user_holder.png\""),
+              std::string("frames 1"), std::string("press \"B-C_Login Art/Login_load.png\""),
+              std::string("frames 2"), std::string("tap 625 347"), std::string("frames 2"), bar,
+              std::string("frames 3"), std::string("press OK"), std::string("frames 3"),
+              std::string("press PLAY"), std::string("frames 2"), std::string("press PLAY"),
+              std::string("frames 3")})
+            lines.push_back(line);
+        for (const std::string& line : lines) p->send(line);
+    }
     // From the result screen through NEXT to the performance screen.
     void next() {
         p->send("frames 2");

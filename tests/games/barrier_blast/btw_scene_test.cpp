@@ -22,52 +22,21 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu_item_image.h"
 #include "progress/report_card_data.h"
-#include "round_stand_ins.h"
+#include "game_scene_test.h"
 
 namespace fen::games::barrier_blast {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-struct BTWSceneTest : ::testing::Test, test::RoundStandIns {
-    core::GameManager* gm = core::GameManager::sharedGameManager();
-    progress::ReportCardData* card = progress::ReportCardData::getInstance();
-    std::unique_ptr<fen::Surface> surface;
-    std::shared_ptr<BTW_Ingame> game;
-    int touchId = 0;
-
-    void SetUp() override {
-        fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
-        surface = fen::Surface::createOffscreen();
-        surface->makeCurrent();
-        gm->reset();
-        core::routes::clear();
-        fen::Director::instance().reset();
-        installStandIns();
-    }
+struct BTWSceneTest : test::GameSceneTest<BTW_Ingame> {
     void start(int mode) {
         BTW_Ingame::setGameMode(mode);
-        fen::Director::instance().runWithScene(fen::sceneWith<BTW_Ingame>());
-        tick();
-        game = std::static_pointer_cast<BTW_Ingame>(games::GameFrame::running()->self());
+        launch();
     }
     void TearDown() override {
-        game.reset();
-        removeStandIns();
-        fen::Director::instance().reset();
-        core::routes::clear();
-        fen::Audio::shared().stopMusic();
-        // The pictures belong to this test's renderer: the next test makes its own.
-        fen::SpriteFrameCache::shared().removeAllSpriteFrames();
-        fen::TextureCache::shared().removeAll();
-        fen::setCurrentRenderer(nullptr);
-        surface.reset();
+        GameSceneTest::TearDown();
         BTW_Ingame::setGameMode(-1);
     }
 
-    void tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) fen::Director::instance().tick(kFrame);
-    }
     bool until(const std::function<bool()>& done, int max = 60000) {
         for (int i = 0; i < max && !done(); ++i) tick();
         return done();
@@ -101,17 +70,6 @@ struct BTWSceneTest : ::testing::Test, test::RoundStandIns {
         tapAt(brickOnScreen(a));
         tapAt(brickOnScreen(b));
         ASSERT_TRUE(until([&] { return card->getTotalRecord() > before; }));
-    }
-    int count(const std::string& line) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), line));
-    }
-    // With FENNORA_TEST_SHOTS=DIR the test leaves its pictures there for a look.
-    void shot(const std::string& name) {
-        const char* dir = std::getenv("FENNORA_TEST_SHOTS");
-        if (!dir) return;
-        fen::Director::instance().draw(surface->context());
-        surface->savePNG(std::string(dir) + "/" + name);
-        surface->present();
     }
 };
 

@@ -20,46 +20,20 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu_item.h"
 #include "progress/report_card_data.h"
-#include "round_stand_ins.h"
+#include "game_scene_test.h"
 
 namespace fen::games::breakout_wreck {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr fen::Vec2 kScanner{262, 266};
 
-struct UDSceneTest : ::testing::Test, test::RoundStandIns {
-    core::GameManager* gm = core::GameManager::sharedGameManager();
-    progress::ReportCardData* card = progress::ReportCardData::getInstance();
-    std::unique_ptr<fen::Surface> surface;
-    std::shared_ptr<UDIngameScene> game;
-    int touchId = 0;
-
+struct UDSceneTest : test::GameSceneTest<UDIngameScene> {
     void SetUp() override {
-        fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
-        surface = fen::Surface::createOffscreen();
-        surface->makeCurrent();
-        gm->reset();
-        core::routes::clear();
-        fen::Director::instance().reset();
+        GameSceneTest::SetUp();
         fen::srand48(11);
-        installStandIns();
-        fen::Director::instance().runWithScene(fen::sceneWith<UDIngameScene>());
-        tick();
-        game = std::static_pointer_cast<UDIngameScene>(games::GameFrame::running()->self());
-    }
-    void TearDown() override {
-        game.reset();
-        removeStandIns();
-        fen::Director::instance().reset();
-        core::routes::clear();
-        fen::Audio::shared().stopMusic();
-        fen::setCurrentRenderer(nullptr);
+        launch();
     }
 
-    void tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) fen::Director::instance().tick(kFrame);
-    }
     void down(fen::Vec2 p) { fen::Director::instance().touchBegan({++touchId, p, p, p}); }
     void up(fen::Vec2 from, fen::Vec2 p) { fen::Director::instance().touchEnded({touchId, p, from, from}); }
     // A swipe on a wheel, as a finger does it: down, up 20 points higher or lower.
@@ -87,17 +61,6 @@ struct UDSceneTest : ::testing::Test, test::RoundStandIns {
         tick();
     }
     std::string rightText() const { return game->round().question().correctText().substr(0, 4); }
-    int count(const std::string& line) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), line));
-    }
-    // With FENNORA_TEST_SHOTS=DIR the test leaves its pictures there for a look.
-    void shot(const std::string& name) {
-        const char* dir = std::getenv("FENNORA_TEST_SHOTS");
-        if (!dir) return;
-        fen::Director::instance().draw(surface->context());
-        surface->savePNG(std::string(dir) + "/" + name);
-        surface->present();
-    }
 };
 
 TEST_F(UDSceneTest, TheScreenIsBuiltWhereThePanelHasItsPlaces) {

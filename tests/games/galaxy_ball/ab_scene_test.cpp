@@ -21,48 +21,18 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 #include "progress/report_card_data.h"
-#include "round_stand_ins.h"
+#include "game_scene_test.h"
 
 namespace fen::games::galaxy_ball {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-struct ABSceneTest : ::testing::Test, test::RoundStandIns {
-    core::GameManager* gm = core::GameManager::sharedGameManager();
-    progress::ReportCardData* card = progress::ReportCardData::getInstance();
-    std::unique_ptr<fen::Surface> surface;
-    std::shared_ptr<AlienBaseball_Ingame> game;
-    int touchId = 0;
-
+struct ABSceneTest : test::GameSceneTest<AlienBaseball_Ingame> {
     void SetUp() override {
-        fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
-        surface = fen::Surface::createOffscreen();
-        surface->makeCurrent();
-        gm->reset();
-        core::routes::clear();
-        fen::Director::instance().reset();
+        GameSceneTest::SetUp();
         fen::srand48(5);
-        installStandIns();
-        fen::Director::instance().runWithScene(fen::sceneWith<AlienBaseball_Ingame>());
-        tick();
-        game = std::static_pointer_cast<AlienBaseball_Ingame>(games::GameFrame::running()->self());
-    }
-    void TearDown() override {
-        game.reset();
-        removeStandIns();
-        fen::Director::instance().reset();
-        core::routes::clear();
-        fen::Audio::shared().stopMusic();
-        // The next test has a renderer of its own: textures of this one are no use to it.
-        fen::SpriteFrameCache::shared().removeAllSpriteFrames();
-        fen::TextureCache::shared().removeAll();
-        fen::setCurrentRenderer(nullptr);
+        launch();
     }
 
-    void tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) fen::Director::instance().tick(kFrame);
-    }
     // A finger on the option button: down and up on its centre.
     void tap(int slot) {
         const fen::Vec2 c = game->optionButton(slot)->worldBoundingBox().center();
@@ -77,17 +47,6 @@ struct ABSceneTest : ::testing::Test, test::RoundStandIns {
     }
     int right() const { return game->round().question().correctIndex; }
     int wrong() const { return right() % 4 + 1; }
-    int count(const std::string& line) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), line));
-    }
-    // With FENNORA_TEST_SHOTS=DIR the test leaves its pictures there for a look.
-    void shot(const std::string& name) {
-        const char* dir = std::getenv("FENNORA_TEST_SHOTS");
-        if (!dir) return;
-        fen::Director::instance().draw(surface->context());
-        surface->savePNG(std::string(dir) + "/" + name);
-        surface->present();
-    }
 };
 
 TEST_F(ABSceneTest, TheWalkInThenTheFieldAtItsPointsAndTheFirstQuestion) {

@@ -19,51 +19,22 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu_item.h"
 #include "progress/report_card_data.h"
-#include "round_stand_ins.h"
+#include "game_scene_test.h"
 
 namespace fen::games::hungry_monster {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-struct FMSceneTest : ::testing::Test, test::RoundStandIns {
-    core::GameManager* gm = core::GameManager::sharedGameManager();
-    progress::ReportCardData* card = progress::ReportCardData::getInstance();
-    std::unique_ptr<fen::Surface> surface;
-    std::shared_ptr<FeedMonster_Ingame> game;
-    int touchId = 0;
-
+struct FMSceneTest : test::GameSceneTest<FeedMonster_Ingame> {
     void start(int mode) {
-        fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
-        surface = fen::Surface::createOffscreen(1024, 600);
-        surface->makeCurrent();
-        gm->reset();
-        core::routes::clear();
-        fen::Director::instance().reset();
         fen::srand48(11);
-        installStandIns();
         FeedMonster_Ingame::SetGameMode(mode);
-        fen::Director::instance().runWithScene(fen::sceneWith<FeedMonster_Ingame>());
-        tick();
-        game = std::static_pointer_cast<FeedMonster_Ingame>(games::GameFrame::running()->self());
+        launch();
     }
     void TearDown() override {
-        game.reset();
-        removeStandIns();
-        fen::Director::instance().reset();
-        core::routes::clear();
-        fen::Audio::shared().stopMusic();
-        // The pictures belong to this test's renderer: the next test makes its own.
-        fen::SpriteFrameCache::shared().removeAllSpriteFrames();
-        fen::TextureCache::shared().removeAll();
-        fen::setCurrentRenderer(nullptr);
-        surface.reset();
+        GameSceneTest::TearDown();
         FeedMonster_Ingame::SetGameMode(-1);
     }
 
-    void tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) fen::Director::instance().tick(kFrame);
-    }
     void tap(fen::Vec2 p) {
         fen::Director::instance().touchBegan({++touchId, p, p, p});
         tick();
@@ -77,17 +48,6 @@ struct FMSceneTest : ::testing::Test, test::RoundStandIns {
     void until(fm::FMPhase phase) {
         for (int i = 0; i < 3000 && game->round().phase() != phase && !game->hasEnded(); ++i)
             tick();
-    }
-    int count(const std::string& line) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), line));
-    }
-    // With FENNORA_TEST_SHOTS=DIR the test leaves its pictures there for a look.
-    void shot(const std::string& name) {
-        const char* dir = std::getenv("FENNORA_TEST_SHOTS");
-        if (!dir) return;
-        fen::Director::instance().draw(surface->context());
-        surface->savePNG(std::string(dir) + "/" + name);
-        surface->present();
     }
 };
 

@@ -22,49 +22,18 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 #include "progress/report_card_data.h"
-#include "round_stand_ins.h"
+#include "game_scene_test.h"
 
 namespace fen::games::intruder_alert {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-struct DISceneTest : ::testing::Test, test::RoundStandIns {
-    core::GameManager* gm = core::GameManager::sharedGameManager();
-    progress::ReportCardData* card = progress::ReportCardData::getInstance();
-    std::unique_ptr<fen::Surface> surface;
-    std::shared_ptr<DI_InGameScene> game;
-    int touchId = 0;
-
+struct DISceneTest : test::GameSceneTest<DI_InGameScene> {
     void SetUp() override {
-        fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
-        surface = fen::Surface::createOffscreen();
-        surface->makeCurrent();
-        gm->reset();
-        core::routes::clear();
-        fen::Director::instance().reset();
+        GameSceneTest::SetUp();
         fen::srand48(11);
-        installStandIns();
-        fen::Director::instance().runWithScene(fen::sceneWith<DI_InGameScene>());
-        tick();
-        game = std::static_pointer_cast<DI_InGameScene>(games::GameFrame::running()->self());
-    }
-    void TearDown() override {
-        game.reset();
-        removeStandIns();
-        fen::Director::instance().reset();
-        core::routes::clear();
-        fen::Audio::shared().stopMusic();
-        // The pictures belong to this test's renderer: the next test makes its own.
-        fen::SpriteFrameCache::shared().removeAllSpriteFrames();
-        fen::TextureCache::shared().removeAll();
-        fen::setCurrentRenderer(nullptr);
-        surface.reset();
+        launch();
     }
 
-    void tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) fen::Director::instance().tick(kFrame);
-    }
     // A finger on the window point p, as the host hands it over.
     void tap(fen::Vec2 p) {
         fen::Director::instance().touchBegan({++touchId, p, p, p});
@@ -83,17 +52,6 @@ struct DISceneTest : ::testing::Test, test::RoundStandIns {
         const int slot = right ? correct : (correct + 1) % 4;
         tap(game->answerButton(slot)->worldBoundingBox().center());
         tick();
-    }
-    int count(const std::string& line) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), line));
-    }
-    // With FENNORA_TEST_SHOTS=DIR the test leaves its pictures there for a look.
-    void shot(const std::string& name) {
-        const char* dir = std::getenv("FENNORA_TEST_SHOTS");
-        if (!dir) return;
-        fen::Director::instance().draw(surface->context());
-        surface->savePNG(std::string(dir) + "/" + name);
-        surface->present();
     }
 };
 

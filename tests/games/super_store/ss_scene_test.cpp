@@ -21,54 +21,27 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu_item.h"
 #include "progress/report_card_data.h"
-#include "round_stand_ins.h"
+#include "game_scene_test.h"
 
 namespace fen::games::super_store {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-struct SSSceneTest : ::testing::Test, test::RoundStandIns {
-    core::GameManager* gm = core::GameManager::sharedGameManager();
-    progress::ReportCardData* card = progress::ReportCardData::getInstance();
-    std::unique_ptr<fen::Surface> surface;
-    std::shared_ptr<SpaceShop_Ingame> game;
-    int touchId = 0;
-
+struct SSSceneTest : test::GameSceneTest<SpaceShop_Ingame> {
     void SetUp() override {
-        fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
-        surface = fen::Surface::createOffscreen();
-        surface->makeCurrent();
-        gm->reset();
-        core::routes::clear();
-        fen::Director::instance().reset();
+        GameSceneTest::SetUp();
         fen::srand48(11);
-        installStandIns();
     }
     void start(int mode, int difficulty = -1) {
         SpaceShop_Ingame::SetGameMode(mode);
         SpaceShop_Ingame::gameDifficulty = difficulty;
-        fen::Director::instance().runWithScene(fen::sceneWith<SpaceShop_Ingame>());
-        tick();
-        game = std::static_pointer_cast<SpaceShop_Ingame>(games::GameFrame::running()->self());
+        launch();
     }
     void TearDown() override {
-        game.reset();
-        removeStandIns();
-        fen::Director::instance().reset();
-        core::routes::clear();
-        fen::Audio::shared().stopMusic();
-        // The shop keeps its pictures after a round; the next test has a renderer of its own.
-        fen::SpriteFrameCache::shared().removeAllSpriteFrames();
-        fen::TextureCache::shared().removeAll();
-        fen::setCurrentRenderer(nullptr);
+        GameSceneTest::TearDown();
         SpaceShop_Ingame::SetGameMode(-1);
         SpaceShop_Ingame::gameDifficulty = -1;
     }
 
-    void tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) fen::Director::instance().tick(kFrame);
-    }
     // A finger on a key of the pad, as a child presses it.
     void press(int key) {
         const fen::Vec2 c = game->padKey(key)->worldBoundingBox().center();
@@ -83,17 +56,6 @@ struct SSSceneTest : ::testing::Test, test::RoundStandIns {
     }
     void untilAsking(int limit = 600) {
         for (int i = 0; i < limit && !game->isAsking(); ++i) tick();
-    }
-    int count(const std::string& line) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), line));
-    }
-    // With FENNORA_TEST_SHOTS=DIR the test leaves its pictures there for a look.
-    void shot(const std::string& name) {
-        const char* dir = std::getenv("FENNORA_TEST_SHOTS");
-        if (!dir) return;
-        fen::Director::instance().draw(surface->context());
-        surface->savePNG(std::string(dir) + "/" + name);
-        surface->present();
     }
 };
 

@@ -21,50 +21,21 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu_item.h"
 #include "progress/report_card_data.h"
-#include "round_stand_ins.h"
+#include "game_scene_test.h"
 
 namespace fen::games::toxic_fumes {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-struct GMSceneTest : ::testing::Test, test::RoundStandIns {
-    core::GameManager* gm = core::GameManager::sharedGameManager();
-    progress::ReportCardData* card = progress::ReportCardData::getInstance();
-    std::unique_ptr<fen::Surface> surface;
-    std::shared_ptr<GarbageMenace> game;
-    int touchId = 0;
-
-    void SetUp() override {
-        fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
-        surface = fen::Surface::createOffscreen();
-        surface->makeCurrent();
-        gm->reset();
-        core::routes::clear();
-        fen::Director::instance().reset();
-        installStandIns();
-    }
+struct GMSceneTest : test::GameSceneTest<GarbageMenace> {
     void start(int mode) {
         GarbageMenace::SetGameMode(mode);
-        fen::Director::instance().runWithScene(fen::sceneWith<GarbageMenace>());
-        tick();
-        game = std::static_pointer_cast<GarbageMenace>(games::GameFrame::running()->self());
+        launch();
     }
     void TearDown() override {
-        game.reset();
-        removeStandIns();
-        fen::Director::instance().reset();
-        core::routes::clear();
-        fen::Audio::shared().stopMusic();
-        // The next test draws on a surface of its own.
-        fen::TextureCache::shared().removeAll();
-        fen::setCurrentRenderer(nullptr);
+        GameSceneTest::TearDown();
         GarbageMenace::SetGameMode(-1);
     }
 
-    void tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) fen::Director::instance().tick(kFrame);
-    }
     void tap(fen::Vec2 p) {
         fen::Director::instance().touchBegan({++touchId, p, p, p});
         fen::Director::instance().touchEnded({touchId, p, p, p});
@@ -90,17 +61,6 @@ struct GMSceneTest : ::testing::Test, test::RoundStandIns {
             tap(game->robot(i)->worldBoundingBox().center());
             tick();
         }
-    }
-    int count(const std::string& line) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), line));
-    }
-    // With FENNORA_TEST_SHOTS=DIR the test leaves its pictures there for a look.
-    void shot(const std::string& name) {
-        const char* dir = std::getenv("FENNORA_TEST_SHOTS");
-        if (!dir) return;
-        fen::Director::instance().draw(surface->context());
-        surface->savePNG(std::string(dir) + "/" + name);
-        surface->present();
     }
 };
 

@@ -43,27 +43,11 @@ class BTWEndToEnd : public test::GamePlayerTest {
 
     int group = 1;
 
-    // A live boy who took the pre-test and has a medal of the group's first game, from his
-    // room to the TV, the game's bar (the second), the story, the instructions and PLAY.
+    // A live boy who took the pre-test and has a medal of the group's first game; the game
+    // is on the second bar.
     void start(int seed, int g) {
         group = g;
-        auto args = baseArgs();
-        args[1] = std::to_string(seed);
-        for (const char* a : {"--group", g == 1 ? "1" : "3", "--script", "-"}) args.push_back(a);
-        p = std::make_unique<ProgramRunner>(dir, args);
-        const std::string n = std::to_string(g);
-        const std::string firstGame = g == 1 ? "3" : "8";
-        for (const std::string& line :
-             {"set noOfusers_" + n + " 1", "set userName_1_" + n + " \"Leo\"", "set userLive_1_" + n + " true",
-              std::string("set u1_selected_char 1"), std::string("set u1_char_select 1"),
-              std::string("set u1_helpOpened true"), "set u1_pretesttty_" + n + " true",
-              "set u1_medal_" + n + "_" + firstGame + " 1", std::string("wait 9"),
-              std::string("press \"B-C_Login Art/Login_user_holder.png\""), std::string("frames 1"),
-              std::string("press \"B-C_Login Art/Login_load.png\""), std::string("frames 2"),
-              std::string("tap 625 347"), std::string("frames 2"), std::string("tap 509 312"),
-              std::string("frames 3"), std::string("press OK"), std::string("frames 3"), std::string("press PLAY"),
-              std::string("frames 2"), std::string("press PLAY"), std::string("frames 3")})
-            p->send(line);
+        startFromTheTv({.seed = seed, .group = g, .slot = 2, .medals = {g == 1 ? "3" : "8"}});
     }
     // The state with the falling row's four bricks picked out.
     GameState rowState() {

@@ -20,37 +20,8 @@ class ABEndToEnd : public test::GamePlayerTest {
   protected:
     ABEndToEnd() : GamePlayerTest("fennora-ab-", "AlienBaseball_Ingame") {}
 
-    void start(int seed) {
-        auto args = baseArgs();
-        args[1] = std::to_string(seed);
-        for (const char* a : {"--group", "2", "--script", "-"}) args.push_back(a);
-        p = std::make_unique<ProgramRunner>(dir, args);
-        // A live boy who took the pre-test, from his room to the TV, the game's bar, the story,
-        // the instructions and PLAY.
-        for (const char* line : {"set noOfusers_2 1",
-                                 "set userName_1_2 \"Leo\"",
-                                 "set userLive_1_2 true",
-                                 "set u1_selected_char 1",
-                                 "set u1_char_select 1",
-                                 "set u1_helpOpened true",
-                                 "set u1_pretesttty_2 true",
-                                 "wait 9",
-                                 "press \"B-C_Login Art/Login_user_holder.png\"",
-                                 "frames 1",
-                                 "press \"B-C_Login Art/Login_load.png\"",
-                                 "frames 2",
-                                 "tap 625 347",
-                                 "frames 2",
-                                 "tap 509 386",
-                                 "frames 3",
-                                 "press OK",
-                                 "frames 3",
-                                 "press PLAY",
-                                 "frames 2",
-                                 "press PLAY",
-                                 "frames 3"})
-            p->send(line);
-    }
+    // A live boy of group 2 who took the pre-test; the game is on the top bar.
+    void start(int seed) { startFromTheTv({.seed = seed, .group = 2, .slot = 1}); }
     void frames(int n) { p->send("frames " + std::to_string(n)); }
     void tap(const StateTarget& t) {
         std::ostringstream at;

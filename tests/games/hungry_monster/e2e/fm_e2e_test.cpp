@@ -28,28 +28,10 @@ class FMEndToEnd : public test::GamePlayerTest {
 
     int group = 4;
 
-    // A live boy who took the pre-test and has a medal in slot 1, from his room to the TV,
-    // the game's bar (slot 2), the story, the instructions and PLAY.
+    // A live boy who took the pre-test and has a medal in slot 1; the game is in slot 2.
     void start(int seed, int inGroup) {
         group = inGroup;
-        auto args = baseArgs();
-        args[1] = std::to_string(seed);
-        args.insert(args.end(), {"--group", std::to_string(group), "--script", "-"});
-        p = std::make_unique<ProgramRunner>(dir, args);
-        const std::string g = std::to_string(group);
-        const std::string firstGame = group == 4 ? "5" : "1";
-        for (const std::string& line :
-             {"set noOfusers_" + g + " 1", "set userName_1_" + g + " \"Leo\"",
-              "set userLive_1_" + g + " true", std::string("set u1_selected_char 1"),
-              std::string("set u1_char_select 1"), std::string("set u1_helpOpened true"),
-              "set u1_pretesttty_" + g + " true", "set u1_medal_" + g + "_" + firstGame + " 1",
-              std::string("wait 9")})
-            p->send(line);
-        for (const char* line : {"press \"B-C_Login Art/Login_user_holder.png\"", "frames 1",
-                                 "press \"B-C_Login Art/Login_load.png\"", "frames 2",
-                                 "tap 625 347", "frames 2", "tap 509 312", "frames 3", "press OK",
-                                 "frames 3", "press PLAY", "frames 2", "press PLAY", "frames 3"})
-            p->send(line);
+        startFromTheTv({.seed = seed, .group = group, .slot = 2, .medals = {group == 4 ? "5" : "1"}});
     }
     void frames(int n) { p->send("frames " + std::to_string(n)); }
     void tap(const StateTarget& t) {

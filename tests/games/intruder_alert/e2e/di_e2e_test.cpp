@@ -27,22 +27,8 @@ class DIEndToEnd : public GamePlayerTest {
   protected:
     DIEndToEnd() : GamePlayerTest("fennora-di-", "DI_InGameScene") {}
 
-    void start(int seed) {
-        auto args = baseArgs();
-        args[1] = std::to_string(seed);
-        for (const char* a : {"--group", "1", "--script", "-"}) args.push_back(a);
-        p = std::make_unique<ProgramRunner>(dir, args);
-        // A live boy who took the pre-test of group 1, from his room to the TV, the game's
-        // bar (slot 1 is game 3), the story, the instructions and PLAY.
-        for (const char* line : {"set noOfusers_1 1", "set userName_1_1 \"Leo\"", "set userLive_1_1 true",
-                                 "set u1_selected_char 1", "set u1_char_select 1", "set u1_helpOpened true",
-                                 "set u1_pretesttty_1 true", "wait 9",
-                                 "press \"B-C_Login Art/Login_user_holder.png\"", "frames 1",
-                                 "press \"B-C_Login Art/Login_load.png\"", "frames 2", "tap 625 347", "frames 2",
-                                 "tap 509 386", "frames 3", "press OK", "frames 3", "press PLAY", "frames 2",
-                                 "press PLAY", "frames 3"})
-            p->send(line);
-    }
+    // A live boy who took the pre-test of group 1; slot 1 is game 3.
+    void start(int seed) { startFromTheTv({.seed = seed, .group = 1, .slot = 1}); }
     void frames(int n) { p->send("frames " + std::to_string(n)); }
     void tap(const StateTarget& t) {
         std::ostringstream line;

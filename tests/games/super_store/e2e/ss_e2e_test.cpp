@@ -27,31 +27,15 @@ class SSEndToEnd : public GamePlayerTest {
     int group = 2;
 
     // A live girl of `group` who took the pre-test and has bronze in the group's first two
-    // games, from her room to the TV, the shop's bar (slot 3), the story and PLAY.
+    // games; the shop is in slot 3.
     void start(int seed, int groupId) {
         group = groupId;
-        auto args = baseArgs();
-        args[1] = std::to_string(seed);
-        args.push_back("--group");
-        args.push_back(std::to_string(group));
-        args.push_back("--script");
-        args.push_back("-");
-        p = std::make_unique<ProgramRunner>(dir, args);
-        const std::string g = std::to_string(group);
-        const std::string first = group == 2 ? "1" : "8";
-        const std::string second = group == 2 ? "2" : "4";
-        for (const std::string& line :
-             {"set noOfusers_" + g + " 1", "set userName_1_" + g + " \"Mia\"", "set userLive_1_" + g + " true",
-              std::string("set u1_selected_char 2"), std::string("set u1_char_select 1"),
-              std::string("set u1_helpOpened true"), "set u1_pretesttty_" + g + " true",
-              "set u1_medal_" + g + "_" + first + " 1", "set u1_medal_" + g + "_" + second + " 1",
-              std::string("wait 9")})
-            p->send(line);
-        for (const char* line : {"press \"B-C_Login Art/Login_user_holder.png\"", "frames 1",
-                                 "press \"B-C_Login Art/Login_load.png\"", "frames 2", "tap 625 347", "frames 2",
-                                 "tap 509 238", "frames 3", "press OK", "frames 3", "press PLAY", "frames 2",
-                                 "press PLAY", "frames 3"})
-            p->send(line);
+        startFromTheTv({.seed = seed,
+                        .group = group,
+                        .slot = 3,
+                        .medals = {group == 2 ? "1" : "8", group == 2 ? "2" : "4"},
+                        .name = "Mia",
+                        .character = 2});
     }
     void frames(int n) { p->send("frames " + std::to_string(n)); }
     void tap(const Target& t) {

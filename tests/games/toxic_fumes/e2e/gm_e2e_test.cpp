@@ -38,29 +38,15 @@ class GMEndToEnd : public GamePlayerTest {
     int group = 4;
     int binsCaught = 0;
 
-    // A live boy who took the pre-test and has a medal in the first two games, from his room
-    // to the TV, the third game's bar, the story, the instructions and PLAY.
+    // A live boy who took the pre-test and has a medal in the first two games; the game is
+    // on the third bar.
     void start(int seed, int groupId) {
         group = groupId;
-        auto args = baseArgs();
-        args[1] = std::to_string(seed);
-        for (const char* a : {"--group", groupId == 1 ? "1" : "4", "--script", "-"}) args.push_back(a);
-        p = std::make_unique<ProgramRunner>(dir, args);
-        const std::string g = std::to_string(groupId);
-        const std::vector<std::string> firstTwo = groupId == 1 ? std::vector<std::string>{"3", "4"}
-                                                               : std::vector<std::string>{"5", "2"};
-        for (const std::string& line :
-             {"set noOfusers_" + g + " 1", "set userName_1_" + g + " \"Leo\"", "set userLive_1_" + g + " true",
-              std::string("set u1_selected_char 1"), std::string("set u1_char_select 1"),
-              std::string("set u1_helpOpened true"), "set u1_pretesttty_" + g + " true",
-              "set u1_medal_" + g + "_" + firstTwo[0] + " 1", "set u1_medal_" + g + "_" + firstTwo[1] + " 1",
-              std::string("wait 9"), std::string("press \"B-C_Login Art/Login_user_holder.png\""),
-              std::string("frames 1"), std::string("press \"B-C_Login Art/Login_load.png\""),
-              std::string("frames 2"), std::string("tap 625 347"), std::string("frames 2"),
-              std::string("tap 509 238"), std::string("frames 3"), std::string("press OK"), std::string("frames 3"),
-              std::string("press PLAY"), std::string("frames 2"), std::string("press PLAY"),
-              std::string("frames 3")})
-            p->send(line);
+        startFromTheTv({.seed = seed,
+                        .group = groupId,
+                        .slot = 3,
+                        .medals = groupId == 1 ? std::vector<std::string>{"3", "4"}
+                                               : std::vector<std::string>{"5", "2"}});
     }
     void frames(int n) {
         p->send("frames " + std::to_string(n));

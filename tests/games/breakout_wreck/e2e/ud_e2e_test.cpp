@@ -31,37 +31,10 @@ class UDEndToEnd : public test::GamePlayerTest {
 
     int framesPlayed = 0;
 
+    // A live boy of group 4 (the program's own group) who took the pre-test; the game is on
+    // the top bar.
     void start(int seed) {
-        auto args = baseArgs();
-        args[1] = std::to_string(seed);
-        args.push_back("--script");
-        args.push_back("-");
-        p = std::make_unique<ProgramRunner>(dir, args);
-        // A live boy who took the pre-test, from his room to the TV, the game's bar, the story,
-        // the instructions and PLAY.
-        for (const char* line : {"set noOfusers_4 1",
-                                 "set userName_1_4 \"Leo\"",
-                                 "set userLive_1_4 true",
-                                 "set u1_selected_char 1",
-                                 "set u1_char_select 1",
-                                 "set u1_helpOpened true",
-                                 "set u1_pretesttty_4 true",
-                                 "wait 9",
-                                 "press \"B-C_Login Art/Login_user_holder.png\"",
-                                 "frames 1",
-                                 "press \"B-C_Login Art/Login_load.png\"",
-                                 "frames 2",
-                                 "tap 625 347",
-                                 "frames 2",
-                                 "tap 509 386",
-                                 "frames 3",
-                                 "press OK",
-                                 "frames 3",
-                                 "press PLAY",
-                                 "frames 2",
-                                 "press PLAY",
-                                 "frames 3"})
-            p->send(line);
+        startFromTheTv({.seed = seed, .group = 4, .slot = 1, .groupOnCommandLine = false});
     }
     void frames(int n) {
         p->send("frames " + std::to_string(n));
