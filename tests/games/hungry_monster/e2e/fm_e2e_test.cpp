@@ -175,10 +175,7 @@ float monsterX(const std::string& tree) {
 
 TEST_F(FMEndToEnd, FromTheTvAFewTurnsByTouchThenPauseDuringARunResumeAndExitToTheMenu) {
     ASSERT_EQ(runScript("from_tv.fen"), 0) << stderrText;
-    std::vector<std::string> scenes;
-    std::istringstream log(readText(dir / "from_tv.log"));
-    for (std::string line; std::getline(log, line);)
-        if (line.rfind("scene ", 0) == 0) scenes.push_back(line);
+    const std::vector<std::string> scenes = lines("from_tv.log", "scene ");
     EXPECT_EQ(scenes,
               (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
                                         "scene ProfileSelect", "scene LoadProfile",

@@ -308,10 +308,7 @@ TEST_F(GMEndToEnd, FromTheTvTypeClearPauseResumeAndExitToTheMenu) {
     p->send("quit");
     EXPECT_EQ(p->finish(), 0) << p->errors();
 
-    std::vector<std::string> scenes;
-    std::istringstream log(readText(dir / "from_tv.log"));
-    for (std::string line; std::getline(log, line);)
-        if (line.rfind("scene ", 0) == 0) scenes.push_back(line);
+    const std::vector<std::string> scenes = lines("from_tv.log", "scene ");
     EXPECT_EQ(scenes, (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
                                                 "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
                                                 "scene TVScreen", "scene Menu", "scene GarbageMenace",
