@@ -2,5 +2,9 @@
 
 #include "malloc_count.h"
 
-long fen::bench::allocations() { return fen::test::mallocCount().calls; }
-long long fen::bench::allocatedBytes() { return fen::test::mallocCount().bytes; }
+long fen::bench::allocations() {
+    return fen::test::mallocCount().calls;
+}
+long long fen::bench::allocatedBytes() {
+    return fen::test::mallocCount().bytes;
+}

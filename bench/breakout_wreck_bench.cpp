@@ -7,8 +7,8 @@
 #include <string>
 
 #include "games/breakout_wreck/ud_ingame_scene.h"
-#include "platform/input/touch.h"
 #include "platform/director/director.h"
+#include "platform/input/touch.h"
 #include "platform/scene/node.h"
 #include "scene_bench.h"
 
@@ -39,7 +39,9 @@ void dial(const std::string& text) {
     }
 }
 
-void holdScanner() { fen::Director::instance().touchBegan({99, kScanner, kScanner, kScanner}); }
+void holdScanner() {
+    fen::Director::instance().touchBegan({99, kScanner, kScanner, kScanner});
+}
 
 // Plays the first question right and dials the second wrong; `stop` says when to measure.
 struct Driver {
@@ -88,11 +90,14 @@ int main(int argc, char** argv) {
     }
     fen::bench::printHeader();
     // Five frames into the scan of question 2: 70 frames of sweeping are left.
-    measure("Ririzuro Zozaz (`UDIngameScene`), scanner sweeping, green lamps fading, lamp blinking", 70,
-            [](const ud::UDRound& r) { return r.isScanning() && r.scanFrames() >= 5; }, argc, argv, resources);
+    measure(
+        "Ririzuro Zozaz (`UDIngameScene`), scanner sweeping, green lamps fading, lamp blinking", 70,
+        [](const ud::UDRound& r) { return r.isScanning() && r.scanFrames() >= 5; }, argc, argv,
+        resources);
     // The first frame of the red fade: 50 frames of shaking and draining are left.
-    measure("Ririzuro Zozaz (`UDIngameScene`), red fade: panel shaking, health draining, lamp lit", 49,
-            [](const ud::UDRound& r) { return r.resultOpacityRed() == 255 - ud::kRedFadeStep; }, argc, argv,
-            resources);
+    measure(
+        "Ririzuro Zozaz (`UDIngameScene`), red fade: panel shaking, health draining, lamp lit", 49,
+        [](const ud::UDRound& r) { return r.resultOpacityRed() == 255 - ud::kRedFadeStep; }, argc,
+        argv, resources);
     return 0;
 }

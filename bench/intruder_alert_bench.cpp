@@ -42,7 +42,8 @@ struct Driver {
         if (!g) return false;
         const di::DIRound& round = g->round();
         const int q = round.questionCount();
-        if (q == 3 && round.isAnswered() + round.beamVisible() + round.alienBlasting() + round.fallingIconVisible())
+        if (q == 3 && round.isAnswered() + round.beamVisible() + round.alienBlasting() +
+                          round.fallingIconVisible())
             return stop(round);
         if (!g->isAsking()) return false;
         const int right = round.question().correctIndex;
@@ -78,11 +79,14 @@ int main(int argc, char** argv) {
     }
     fen::bench::printHeader();
     // Two frames into the beam's half second: 27 frames of flight are left.
-    measure("Dazodiva Ruror (`DI_InGameScene`), beam at a box alien in the zone, sum, pulsing box, red brackets, glow",
-            27, [](const di::DIRound& r) { return r.beamVisible() && r.beamFrame() == "ring_5.png"; }, argc, argv,
-            resources);
+    measure(
+        "Dazodiva Ruror (`DI_InGameScene`), beam at a box alien in the zone, sum, pulsing box, red "
+        "brackets, glow",
+        27, [](const di::DIRound& r) { return r.beamVisible() && r.beamFrame() == "ring_5.png"; },
+        argc, argv, resources);
     // The first frame of the blast: 42 frames of bursting are left.
-    measure("Dazodiva Ruror (`DI_InGameScene`), blast with the freed box, glow", 42,
-            [](const di::DIRound& r) { return r.alienBlasting(); }, argc, argv, resources);
+    measure(
+        "Dazodiva Ruror (`DI_InGameScene`), blast with the freed box, glow", 42,
+        [](const di::DIRound& r) { return r.alienBlasting(); }, argc, argv, resources);
     return 0;
 }

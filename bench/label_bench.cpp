@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "platform/director/director.h"
 #include "platform/render/surface.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 #include "platform/text/font_cache.h"
 #include "platform/text/label.h"
 
@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
         }
         std::printf("| cold label (font opened, text rendered) | %.3f | 1 | - |\n", total / reps);
         const auto t0 = Clock::now();
-        for (int i = 0; i < reps; ++i) auto l = Label::create("SCORE: 1234", "fonts/BoysRGross.ttf", 32);
+        for (int i = 0; i < reps; ++i)
+            auto l = Label::create("SCORE: 1234", "fonts/BoysRGross.ttf", 32);
         std::printf("| new label, font already open | %.3f | 1 | - |\n", msSince(t0) / reps);
     }
     {
@@ -72,7 +73,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 200; ++i) {
             std::snprintf(text, sizeof text, "%.2f + %.2f", i * 0.25, i * 0.5);
             auto l = Label::create(text, i % 2 ? "Arial" : "ARIAL BLACK", 18);
-            l->setPosition(60.0f + static_cast<float>((i % 10) * 100), 20.0f + static_cast<float>((i / 10) * 29));
+            l->setPosition(60.0f + static_cast<float>((i % 10) * 100),
+                           20.0f + static_cast<float>((i / 10) * 29));
             labels.push_back(l.get());
             root->addChild(l);
         }

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "bench_support.h"
+#include "platform/director/director.h"
 #include "platform/render/surface.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 #include "platform/scene/node.h"
 
 namespace fen::bench {
@@ -28,7 +28,6 @@ double median(std::vector<double> v) {
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
-
 
 std::vector<uint32_t> pixels(SDL_Renderer* r) {
     int w = 0, h = 0;
@@ -48,7 +47,9 @@ void startHeadless(const std::string& resources) {
     surface()->makeCurrent();
 }
 
-void replay(SDL_Renderer* r, const std::vector<fen::DrawCall>& calls) { fen::replayDrawCalls(r, calls); }
+void replay(SDL_Renderer* r, const std::vector<fen::DrawCall>& calls) {
+    fen::replayDrawCalls(r, calls);
+}
 
 SceneFigures measureScene(const SceneRun& run) {
     SceneFigures f;
@@ -125,15 +126,16 @@ SceneFigures measureScene(const SceneRun& run) {
 }
 
 void printHeader() {
-    std::printf("| scene at its moment | update ms | draw ms | replay ms | ours/replay | range | "
-                "SDL calls | copies | batches | allocations/frame | replay same pixels |\n"
-                "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
+    std::printf(
+        "| scene at its moment | update ms | draw ms | replay ms | ours/replay | range | "
+        "SDL calls | copies | batches | allocations/frame | replay same pixels |\n"
+        "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n");
 }
 
 void printRow(const SceneRun& run, const SceneFigures& f) {
     if (!f.reached) {
-        std::printf("| %s | moment not reached in %d frames | | | | | | | | | |\n", run.name.c_str(),
-                    run.maxFramesToMoment);
+        std::printf("| %s | moment not reached in %d frames | | | | | | | | | |\n",
+                    run.name.c_str(), run.maxFramesToMoment);
         return;
     }
     std::printf("| %s | %.4f | %.3f | %.3f | %.2f | %.2f–%.2f | %d | %d | %d | %.1f | %s |\n",

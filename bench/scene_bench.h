@@ -31,18 +31,18 @@ struct SceneRun {
 };
 
 struct SceneFigures {
-    bool reached = false;    // the moment came within maxFramesToMoment
+    bool reached = false;  // the moment came within maxFramesToMoment
     int momentFrame = 0;
-    double updateMs = 0;     // one frame of callbacks and actions (director tick)
-    double drawMs = 0;       // drawing one frame through the scene graph, presented
-    double replayMs = 0;     // the recorded calls of one frame sent by plain SDL, presented
-    double ratio = 0;        // drawMs / replayMs, median of the per-repetition ratios
+    double updateMs = 0;  // one frame of callbacks and actions (director tick)
+    double drawMs = 0;    // drawing one frame through the scene graph, presented
+    double replayMs = 0;  // the recorded calls of one frame sent by plain SDL, presented
+    double ratio = 0;     // drawMs / replayMs, median of the per-repetition ratios
     double ratioLow = 0, ratioHigh = 0;
     double allocsPerFrame = 0;  // malloc-level allocations per timed frame (update and draw)
-    int calls = 0;           // SDL calls in the recorded frame
-    int copies = 0;          // of which texture copies
-    int geometry = 0;        // of which triangle batches
-    bool samePixels = false; // the replay drew exactly the picture we drew
+    int calls = 0;              // SDL calls in the recorded frame
+    int copies = 0;             // of which texture copies
+    int geometry = 0;           // of which triangle batches
+    bool samePixels = false;    // the replay drew exactly the picture we drew
 };
 
 SceneFigures measureScene(const SceneRun& run);

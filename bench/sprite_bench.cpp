@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "platform/director/director.h"
 #include "platform/render/sprite.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
-#include "platform/director/director.h"
 
 namespace {
 
@@ -27,14 +27,18 @@ constexpr int kBunnyW = 26, kBunnyH = 37;
 
 // A bunny-sized picture with soft, half-transparent edges so blending really happens.
 SDL_Surface* bunnyPixels(uint32_t rgb) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kBunnyW, kBunnyH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, kBunnyW, kBunnyH, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < kBunnyH; ++y)
         for (int x = 0; x < kBunnyW; ++x) {
             const float dx = (x - kBunnyW / 2.0f) / (kBunnyW / 2.0f);
             const float dy = (y - kBunnyH / 2.0f) / (kBunnyH / 2.0f);
             const float d = std::sqrt(dx * dx + dy * dy);
-            const uint32_t a = d >= 1 ? 0 : d > 0.7f ? static_cast<uint32_t>((1 - d) / 0.3f * 255) : 255;
-            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] = (a << 24) | rgb;
+            const uint32_t a = d >= 1     ? 0
+                               : d > 0.7f ? static_cast<uint32_t>((1 - d) / 0.3f * 255)
+                                          : 255;
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] =
+                (a << 24) | rgb;
         }
     return s;
 }
@@ -45,8 +49,8 @@ struct Bunny {
 
 struct Variant {
     const char* name;
-    bool transform;   // rotation, scale and tint
-    bool deep;        // four parents between the layer and each sprite
+    bool transform;  // rotation, scale and tint
+    bool deep;       // four parents between the layer and each sprite
     bool fourTextures;
     bool atlas;
 };
@@ -58,7 +62,7 @@ struct Result {
 };
 
 class Bench {
-public:
+  public:
     Bench() {
         surface_ = Surface::createOffscreen(1024, 600);
         surface_->makeCurrent();
@@ -68,7 +72,8 @@ public:
             textures_[i] = TextureCache::fromSurface(s, "bunny" + std::to_string(i));
             SDL_FreeSurface(s);
         }
-        SDL_Surface* at = SDL_CreateRGBSurfaceWithFormat(0, kBunnyW * 4, kBunnyH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* at =
+            SDL_CreateRGBSurfaceWithFormat(0, kBunnyW * 4, kBunnyH, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_SetSurfaceBlendMode(at, SDL_BLENDMODE_NONE);
         for (int i = 0; i < 4; ++i) {
             SDL_Surface* s = bunnyPixels(colours[i]);
@@ -107,9 +112,18 @@ public:
             b.vy -= 0.75f;
             b.x += b.vx;
             b.y += b.vy;
-            if (b.x < 0 || b.x > 1024) { b.vx = -b.vx; b.x = std::fmin(std::fmax(b.x, 0), 1024); }
-            if (b.y < 0) { b.vy = 8 + std::fabs(b.vy) * 0.2f; b.y = 0; }
-            if (b.y > 600) { b.vy = 0; b.y = 600; }
+            if (b.x < 0 || b.x > 1024) {
+                b.vx = -b.vx;
+                b.x = std::fmin(std::fmax(b.x, 0), 1024);
+            }
+            if (b.y < 0) {
+                b.vy = 8 + std::fabs(b.vy) * 0.2f;
+                b.y = 0;
+            }
+            if (b.y > 600) {
+                b.vy = 0;
+                b.y = 600;
+            }
         }
     }
 
@@ -206,7 +220,8 @@ public:
                         float ca = 1, sa = 0, sc = 1;
                         SDL_Color c{255, 255, 255, 255};
                         if (v.transform) {
-                            const float rad = -(s->angle + static_cast<float>(i)) * 3.14159265f / 180.0f;
+                            const float rad =
+                                -(s->angle + static_cast<float>(i)) * 3.14159265f / 180.0f;
                             ca = std::cos(rad);
                             sa = std::sin(rad);
                             sc = 0.75f + 0.5f * static_cast<float>(i % 3) * 0.5f;
@@ -218,7 +233,8 @@ public:
                         for (int j = 0; j < 4; ++j) {
                             const float wx = bn.x + ca * px[j] - sa * py[j];
                             const float wy = bn.y + sa * px[j] + ca * py[j];
-                            s->verts[static_cast<size_t>(i * 4 + j)] = {{wx, 600 - wy}, c, {uu[j], vv[j]}};
+                            s->verts[static_cast<size_t>(i * 4 + j)] = {
+                                {wx, 600 - wy}, c, {uu[j], vv[j]}};
                         }
                     }
                     SDL_SetRenderDrawColor(rr, 40, 40, 60, 255);
@@ -226,7 +242,8 @@ public:
                     if (v.fourTextures && !v.atlas) {
                         // Interleaved textures: each sprite is its own run.
                         for (int i = 0; i < n; ++i)
-                            SDL_RenderGeometry(rr, tex[i % 4], &s->verts[static_cast<size_t>(i * 4)], 4,
+                            SDL_RenderGeometry(rr, tex[i % 4],
+                                               &s->verts[static_cast<size_t>(i * 4)], 4,
                                                s->idx.data(), 6);
                     } else {
                         SDL_RenderGeometry(rr, v.atlas ? atlas : tex[0], s->verts.data(),
@@ -271,13 +288,15 @@ public:
                             const float sc = 0.75f + 0.5f * static_cast<float>(i % 3) * 0.5f;
                             const float w = kBunnyW * sc, h = kBunnyH * sc;
                             const SDL_FRect dst{bn.x - 0.5f * w, 600 - bn.y - 0.5f * h, w, h};
-                            SDL_SetTextureColorMod(t, 255, static_cast<uint8_t>(128 + i % 128), 200);
-                            SDL_RenderCopyExF(rr, t, &src, &dst, s->angle + static_cast<float>(i), nullptr,
-                                              SDL_FLIP_NONE);
+                            SDL_SetTextureColorMod(t, 255, static_cast<uint8_t>(128 + i % 128),
+                                                   200);
+                            SDL_RenderCopyExF(rr, t, &src, &dst, s->angle + static_cast<float>(i),
+                                              nullptr, SDL_FLIP_NONE);
                             continue;
                         }
                         const int x0 = static_cast<int>(std::floor(bn.x - kBunnyW * 0.5f + 0.5f));
-                        const int y0 = static_cast<int>(std::floor(600 - (bn.y + kBunnyH * 0.5f) + 0.5f));
+                        const int y0 =
+                            static_cast<int>(std::floor(600 - (bn.y + kBunnyH * 0.5f) + 0.5f));
                         const SDL_Rect dst{x0, y0, kBunnyW, kBunnyH};
                         SDL_RenderCopy(rr, t, &src, &dst);
                     }
@@ -323,7 +342,8 @@ public:
     // quarter-turned copies per quad, or drawing upright into a 600 x 1024
     // target that is turned once.
     void portrait(int n, int frames) {
-        SDL_Surface* bg = SDL_CreateRGBSurfaceWithFormat(0, 600, 1024, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* bg =
+            SDL_CreateRGBSurfaceWithFormat(0, 600, 1024, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(bg, nullptr, 0xff336699);
         TexturePtr bgTex = TextureCache::fromSurface(bg, "bg");
         SDL_FreeSurface(bg);
@@ -364,7 +384,8 @@ public:
         // (Triangles are not measured: SDL 2.26's own rectangle detection takes these quads,
         // draws them flipped instead of turned, and crashed on the full-screen background.)
         const double turned = time(direct);
-        SDL_Texture* target = SDL_CreateTexture(rr, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 600, 1024);
+        SDL_Texture* target =
+            SDL_CreateTexture(rr, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 600, 1024);
         RenderContext upright(rr, {600, 1024});
         const double viaTarget = time([&] {
             SDL_SetRenderTarget(rr, target);
@@ -380,7 +401,8 @@ public:
         SDL_DestroyTexture(target);
         const double landscape = time([&] {
             ctx.begin();
-            for (const auto& c : layer->children()) c->visit(ctx, Affine::translation(0, -424), 255);
+            for (const auto& c : layer->children())
+                c->visit(ctx, Affine::translation(0, -424), 255);
             ctx.end();
             surface_->present();
         });
@@ -388,7 +410,7 @@ public:
                     viaTarget, landscape);
     }
 
-private:
+  private:
     std::unique_ptr<Surface> surface_;
     TexturePtr textures_[4];
     TexturePtr atlas_;
@@ -427,13 +449,20 @@ Options parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&] { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
-        if (a == "--quick") o.quick = true;
-        else if (a == "--reps") o.reps = std::max(1, std::atoi(next().c_str()));
-        else if (a == "--variant") o.variant = std::atoi(next().c_str());
-        else if (a == "--n") o.n = std::atoi(next().c_str());
-        else if (a == "--side") o.side = next();
-        else if (a == "--frames") o.frames = std::max(1, std::atoi(next().c_str()));
-        else if (a == "--no-extras") o.extras = false;
+        if (a == "--quick")
+            o.quick = true;
+        else if (a == "--reps")
+            o.reps = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--variant")
+            o.variant = std::atoi(next().c_str());
+        else if (a == "--n")
+            o.n = std::atoi(next().c_str());
+        else if (a == "--side")
+            o.side = next();
+        else if (a == "--frames")
+            o.frames = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--no-extras")
+            o.extras = false;
         else {
             std::fprintf(stderr,
                          "usage: sprite_bench [--quick] [--reps R] [--variant 0-4] [--n N] "
@@ -463,7 +492,7 @@ int main(int argc, char** argv) {
         // One side alone, for perf and callgrind.
         const Variant& v = variants[std::max(0, opt.variant)];
         const int n = opt.n ? opt.n : 50000;
-        Bench::Side s = opt.side == "ours" ? bench.ours(n, v)
+        Bench::Side s = opt.side == "ours"  ? bench.ours(n, v)
                         : opt.side == "raw" ? bench.raw(n, v)
                                             : bench.rawCopy(n, v);
         std::printf("%s %s N=%d: %.3f ms/frame\n", opt.side.c_str(), v.name, n,
@@ -472,8 +501,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::printf("| variant | N | ours ms/frame | raw geometry ms/frame | ours/raw | ours/raw range | raw copies ms/frame | ours/copies "
-                "| batches | breaks | exact rects | allocations |\n");
+    std::printf(
+        "| variant | N | ours ms/frame | raw geometry ms/frame | ours/raw | ours/raw range | raw "
+        "copies ms/frame | ours/copies "
+        "| batches | breaks | exact rects | allocations |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (int vi = 0; vi < 5; ++vi) {
         if (opt.variant >= 0 && vi != opt.variant) continue;
@@ -494,7 +525,8 @@ int main(int argc, char** argv) {
             long allocs = 0;
             int oursFrames = 0;
             std::vector<double> o, r, c, ratio, ratioCopy;
-            for (auto* list : {&o, &r, &c, &ratio, &ratioCopy}) list->reserve(static_cast<size_t>(reps));
+            for (auto* list : {&o, &r, &c, &ratio, &ratioCopy})
+                list->reserve(static_cast<size_t>(reps));
             for (int rep = 0; rep < reps; ++rep) {
                 const long a0 = fen::bench::allocations();
                 const double ms = timeFrames(ours.frame, frames);
@@ -516,22 +548,28 @@ int main(int argc, char** argv) {
                 std::snprintf(copyMs, sizeof copyMs, "%.2f", median(c));
                 std::snprintf(copyRatio, sizeof copyRatio, "%.2f", median(ratioCopy));
             }
-            std::printf("| %s | %d | %.2f | %.2f | %.2f | %.2f–%.2f | %s | %s | %.0f | %.0f | %.0f | %.1f |\n",
-                        v.name, n, median(o), median(r), median(ratio), *lo, *hi, copyMs, copyRatio,
-                        st.batches * per, st.breaks * per, st.exactRects * per,
-                        static_cast<double>(allocs) * per);
+            std::printf(
+                "| %s | %d | %.2f | %.2f | %.2f | %.2f–%.2f | %s | %s | %.0f | %.0f | %.0f | %.1f "
+                "|\n",
+                v.name, n, median(o), median(r), median(ratio), *lo, *hi, copyMs, copyRatio,
+                st.batches * per, st.breaks * per, st.exactRects * per,
+                static_cast<double>(allocs) * per);
             std::fflush(stdout);
         }
     }
     if (opt.extras) {
-        std::printf("\n| steady frame (nothing changes) | N | ms/frame | allocations | first frame ms | first frame allocations |\n"
-                    "|---|---:|---:|---:|---:|---:|\n");
+        std::printf(
+            "\n| steady frame (nothing changes) | N | ms/frame | allocations | first frame ms | "
+            "first frame allocations |\n"
+            "|---|---:|---:|---:|---:|---:|\n");
         for (int n : {1000, 10000, 50000}) {
             const Result res = bench.steady(n, framesFor(n, false));
-            std::printf("| bunnies standing still | %d | %.2f | %.1f | %.2f | %.0f |\n", n, res.msPerFrame,
-                        res.allocs, res.firstMs, res.firstAllocs);
+            std::printf("| bunnies standing still | %d | %.2f | %.1f | %.2f | %.0f |\n", n,
+                        res.msPerFrame, res.allocs, res.firstMs, res.firstAllocs);
         }
-        std::printf("\n| portrait frame | turned copies ms | upright target turned once ms | same quads unturned ms |\n|---|---:|---:|---:|\n");
+        std::printf(
+            "\n| portrait frame | turned copies ms | upright target turned once ms | same quads "
+            "unturned ms |\n|---|---:|---:|---:|\n");
         for (int n : {0, 200, 2000}) bench.portrait(n, opt.quick ? 5 : 30);
     }
     fen::Director::instance().reset();

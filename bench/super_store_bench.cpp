@@ -77,11 +77,18 @@ int main(int argc, char** argv) {
     }
     bench::printHeader();
     // Question 2's goods one step into their pop: about 23 frames of growing are left.
-    measure("Zozav Ezozi (`SpaceShop_Ingame`), goods and tags popping in, alien idle, clock running", 21,
-            [](const ss::SSRound& r) { return r.questionNumber() == 2 && r.phase() == ss::SSPhase::Popping && r.popSteps() == 1; },
-            argc, argv, resources);
+    measure(
+        "Zozav Ezozi (`SpaceShop_Ingame`), goods and tags popping in, alien idle, clock running",
+        21,
+        [](const ss::SSRound& r) {
+            return r.questionNumber() == 2 && r.phase() == ss::SSPhase::Popping &&
+                   r.popSteps() == 1;
+        },
+        argc, argv, resources);
     // The first frame of the happy dance: 3 s (180 frames) of it are left.
-    measure("Zozav Ezozi (`SpaceShop_Ingame`), the alien's happy dance after a right answer", 175,
-            [](const ss::SSRound& r) { return r.phase() == ss::SSPhase::Reacting; }, argc, argv, resources);
+    measure(
+        "Zozav Ezozi (`SpaceShop_Ingame`), the alien's happy dance after a right answer", 175,
+        [](const ss::SSRound& r) { return r.phase() == ss::SSPhase::Reacting; }, argc, argv,
+        resources);
     return 0;
 }

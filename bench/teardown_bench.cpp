@@ -33,7 +33,8 @@ Figures measure(int n) {
     for (int i = 0; i < n; ++i) {
         auto node = fen::Node::make<fen::Layer>();
         fen::Layer* raw = node.get();
-        node->schedule("pulse", [raw](float) { raw->setOpacity(raw->opacity() ^ 1); }, 0.5f);
+        node->schedule(
+            "pulse", [raw](float) { raw->setOpacity(raw->opacity() ^ 1); }, 0.5f);
         node->runAction(fen::RepeatForever::create(fen::RotateBy::create(1.0f, 90.0f)));
         node->setTouchEnabled(true);
         root->addChild(node);
@@ -57,8 +58,9 @@ int main(int argc, char** argv) {
     int reps = 5;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string(argv[i]) == "--reps") reps = std::max(1, std::atoi(argv[i + 1]));
-    std::printf("| nodes | build ms | one frame ms | tear-down ms | tear-down µs a node |\n"
-                "|---:|---:|---:|---:|---:|\n");
+    std::printf(
+        "| nodes | build ms | one frame ms | tear-down ms | tear-down µs a node |\n"
+        "|---:|---:|---:|---:|---:|\n");
     for (int n : {1000, 2000, 4000, 8000, 16000}) {
         std::vector<Figures> runs;
         for (int r = 0; r < reps; ++r) runs.push_back(measure(n));

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
         const gm::GMRound& r = g->round();
         if (g->cloudNodes() < gm::kMaxClouds || !r.binFlying()) return false;
         const fen::Vec2 bin = r.binPosition();
-        return r.clouds().front().age > 20 && bin.x > 150 && bin.x < 900 && bin.y > 150 && bin.y < 560;
+        return r.clouds().front().age > 20 && bin.x > 150 && bin.x < 900 && bin.y > 150 &&
+               bin.y < 560;
     };
     fen::bench::printHeader();
     fen::bench::printRow(run, fen::bench::measureScene(run));

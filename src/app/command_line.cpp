@@ -66,8 +66,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         }
         const bool takesValue = name == "--resources" || name == "--data-dir" ||
                                 name == "--group" || name == "--seed" || name == "--script" ||
-                                name == "--size" || name == "--network" ||
-                                name == "--dashboard";
+                                name == "--size" || name == "--network" || name == "--dashboard";
         std::string_view value;
         if (takesValue) {
             if (inlineValue) {

@@ -21,12 +21,12 @@
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/director/director.h"
 #include "platform/input/text_input.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 #include "platform/scene/node.h"
 #include "platform/store/settings_store.h"
 #include "platform/text/label.h"
@@ -123,8 +123,7 @@ bool Host::start(std::string& error) {
     }
     Files::shared().setRoot(resources);
 
-    const std::filesystem::path dataDir =
-        options_.dataDir ? *options_.dataDir : defaultDataDir();
+    const std::filesystem::path dataDir = options_.dataDir ? *options_.dataDir : defaultDataDir();
     // Two copies on one folder would each keep their own view and overwrite the other's
     // profiles: the second one leaves before it reads or writes anything.
     std::filesystem::create_directories(dataDir, ec);
@@ -172,8 +171,9 @@ bool Host::start(std::string& error) {
         // run unseen for good; only a test that asks for such a driver gets one.
         const char* driver = SDL_GetCurrentVideoDriver();
         const char* asked = std::getenv("SDL_VIDEODRIVER");
-        if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy" ||
-                       std::string_view(driver) == "evdev") &&
+        if (driver &&
+            (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy" ||
+             std::string_view(driver) == "evdev") &&
             !(asked && std::string_view(asked) == driver)) {
             error = "no display to open a window on; use --headless to run without one";
             return false;

@@ -27,7 +27,8 @@ constexpr const char* kPostTestText =
     "POST TEST\n\nCongratulations for showing an excellent performance in the games. Now its time "
     "to challenge your math skills by giving this post test. Answer the questions by selecting "
     "the appropriate option. Try and get a flawless performance.";
-constexpr const char* kPreTestResult = "You got %d/%d\n\nEnough of warming up\nLets play some games !!!";
+constexpr const char* kPreTestResult =
+    "You got %d/%d\n\nEnough of warming up\nLets play some games !!!";
 constexpr const char* kPostTestResult =
     "You got %d/%d\n\nChallenge your self and  unlock all the ACHIEVEMENTS if you havent already "
     "!!!\nGAME ON";
@@ -71,8 +72,8 @@ void PreTest::plotInstruction() {
     instruction->setPosition(512, 250);
     addChild(instruction, kTextDepth);
     startMenu = Menu::create({makeImageButton("Room_Assets/Pretest/btn_Start_normal.png",
-                                     "Room_Assets/Pretest/btn_Start_selected.png", {509, 163},
-                                     [this] { removeInstruction(); })});
+                                              "Room_Assets/Pretest/btn_Start_selected.png",
+                                              {509, 163}, [this] { removeInstruction(); })});
     addChild(startMenu, kButtonDepth);
 }
 
@@ -105,14 +106,15 @@ void PreTest::initTest() {
 
 void PreTest::plotQuestionScreen() {
     auto menu = Menu::create();
-    void (PreTest::*const handlers[4])() = {&PreTest::radioBtnClicked_1, &PreTest::radioBtnClicked_2,
-                                           &PreTest::radioBtnClicked_3, &PreTest::radioBtnClicked_4};
+    void (PreTest::*const handlers[4])() = {
+        &PreTest::radioBtnClicked_1, &PreTest::radioBtnClicked_2, &PreTest::radioBtnClicked_3,
+        &PreTest::radioBtnClicked_4};
     for (int i = 0; i < 4; ++i) {
         const Vec2 at{509, kOptionTop - kOptionStep * static_cast<float>(i)};
         auto handler = handlers[i];
         auto option = makeImageButton("Room_Assets/Pretest/QuestionButton_Normal.png",
-                             "Room_Assets/Pretest/QuestionButton_Rollover.png", at,
-                             [this, handler] { (this->*handler)(); });
+                                      "Room_Assets/Pretest/QuestionButton_Rollover.png", at,
+                                      [this, handler] { (this->*handler)(); });
         menu->addItem(option);
         auto mark = Sprite::create("Room_Assets/Pretest/QuestionButton_Selected.png");
         mark->setPosition(at);
@@ -127,17 +129,17 @@ void PreTest::plotQuestionScreen() {
         optionLabels[i] = label;
     }
     prevBtn = makeImageButton("Room_Assets/Pretest/btn_Prev_normal.png",
-                     "Room_Assets/Pretest/btn_Prev_selected.png", {341, 153},
-                     [this] { prevButtonCallback(); });
+                              "Room_Assets/Pretest/btn_Prev_selected.png", {341, 153},
+                              [this] { prevButtonCallback(); });
     nextBtn = makeImageButton("Room_Assets/Pretest/btn_Next_normal.png",
-                     "Room_Assets/Pretest/btn_Next_selected.png", {676, 153},
-                     [this] { nextButtonCallback(); });
+                              "Room_Assets/Pretest/btn_Next_selected.png", {676, 153},
+                              [this] { nextButtonCallback(); });
     reviewBtn = makeImageButton("Room_Assets/Pretest/btn_Rev_normal.png",
-                       "Room_Assets/Pretest/btn_Rev_selected.png", {341, 153},
-                       [this] { reviewButtonCallback(); });
+                                "Room_Assets/Pretest/btn_Rev_selected.png", {341, 153},
+                                [this] { reviewButtonCallback(); });
     submitBtn = makeImageButton("Room_Assets/Pretest/btn_Sub_normal.png",
-                       "Room_Assets/Pretest/btn_Sub_selected.png", {676, 153},
-                       [this] { submitButtonCallback(); });
+                                "Room_Assets/Pretest/btn_Sub_selected.png", {676, 153},
+                                [this] { submitButtonCallback(); });
     for (auto& item : {prevBtn, nextBtn, reviewBtn, submitBtn}) menu->addItem(item);
     addChild(menu, kButtonDepth);
 
@@ -215,12 +217,14 @@ void PreTest::displayResult(int correct) {
     // The test's flags and its score are one commit, made before any report can flush the
     // store: a kill never leaves a test marked done without its score.
     core::keys::preTestDone(gm->curUserId, gm->groupId).set(true);
-    if (postTest && percentage == 100) core::keys::postTestDone(gm->curUserId, gm->groupId).set(true);
+    if (postTest && percentage == 100)
+        core::keys::postTestDone(gm->curUserId, gm->groupId).set(true);
     if (!gm->groupSelectOn) saveScore(correct);
     core::keys::flush();
     auto report = [gm, correct](int type) {
         if (!gm->dashboardEnabled) return;
-        core::reporting::sendScoreReport({gm->moduleId, gm->groupId, 0, gm->serverUserId, correct, 0, type});
+        core::reporting::sendScoreReport(
+            {gm->moduleId, gm->groupId, 0, gm->serverUserId, correct, 0, type});
     };
     if (!postTest) {
         gm->gotoFlurry("PRETEST_COMPLETE");
@@ -242,8 +246,8 @@ void PreTest::saveScore(int correct) {
 
 void PreTest::addOkButton(void (PreTest::*handler)()) {
     addChild(Menu::create({makeImageButton("Room_Assets/Pretest/btn_ok_up.png",
-                                  "Room_Assets/Pretest/btn_ok_down.png", {509, 163},
-                                  [this, handler] { (this->*handler)(); })}),
+                                           "Room_Assets/Pretest/btn_ok_down.png", {509, 163},
+                                           [this, handler] { (this->*handler)(); })}),
              kButtonDepth);
 }
 

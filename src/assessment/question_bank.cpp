@@ -26,7 +26,9 @@ std::string attribute(const tinyxml2::XMLElement& e, const char* name) {
 
 }  // namespace
 
-const char* bankPath(int group) { return group >= 1 && group <= 4 ? kBanks[group] : ""; }
+const char* bankPath(int group) {
+    return group >= 1 && group <= 4 ? kBanks[group] : "";
+}
 
 std::vector<TestData> parseBank(std::string_view bytes, std::string_view name) {
     const std::string label(name);

@@ -49,7 +49,9 @@ void TestRun::radioBtnClicked(int option) {
     sheet[position - 1] = currentQuestion;
 }
 
-void TestRun::showSheetEntry() { changeQuestion(position - 1, std::vector<TestData>(sheet)); }
+void TestRun::showSheetEntry() {
+    changeQuestion(position - 1, std::vector<TestData>(sheet));
+}
 
 void TestRun::nextButtonCallback() {
     if (empty() || showEnd) return;
@@ -97,8 +99,8 @@ void TestRun::reviewButtonCallback() {
 }
 
 int TestRun::correctCount() const {
-    return static_cast<int>(
-        std::count_if(sheet.begin(), sheet.end(), [](const TestData& q) { return q.answeredRight(); }));
+    return static_cast<int>(std::count_if(sheet.begin(), sheet.end(),
+                                          [](const TestData& q) { return q.answeredRight(); }));
 }
 
 }  // namespace fen::assessment

@@ -8,7 +8,7 @@ struct BuildSettings {
     bool dashboardEnabled;
     bool groupSelectOn;
     const char* dashboardBaseUrl;  // the dashboard service, scheme and host
-    const char* storeLinks[4];  // the store page of each group's application, group 1 first
+    const char* storeLinks[4];     // the store page of each group's application, group 1 first
 };
 
 const BuildSettings& buildSettings();

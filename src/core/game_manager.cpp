@@ -29,7 +29,9 @@ const GroupRow kGroups[5] = {
     {{5, 2, 7}, "Room_Assets/Tv_Assets/tv_divide_icon.png"},
 };
 
-bool validGroup(int g) { return g >= 1 && g <= 4; }
+bool validGroup(int g) {
+    return g >= 1 && g <= 4;
+}
 
 std::map<int, GameManager::GameHooks>& hooks() {
     static std::map<int, GameManager::GameHooks> h;
@@ -55,7 +57,9 @@ void GameManager::reset() {
     *this = GameManager();
 }
 
-void GameManager::registerGame(int id, GameHooks h) { hooks()[id] = std::move(h); }
+void GameManager::registerGame(int id, GameHooks h) {
+    hooks()[id] = std::move(h);
+}
 
 int GameManager::modeForGroup(int id, int group) {
     if (!isGameId(id) || !validGroup(group)) return kNoMode;
@@ -92,13 +96,21 @@ void GameManager::setGameID(int id) {
     if (isGameId(id)) isPortraitGame = gameRow(id).portrait;
 }
 
-const char* GameManager::getBgPath() const { return gameRow(gameId).backdrop; }
+const char* GameManager::getBgPath() const {
+    return gameRow(gameId).backdrop;
+}
 
-const char* GameManager::getGameName(int id) const { return gameRow(id).name; }
+const char* GameManager::getGameName(int id) const {
+    return gameRow(id).name;
+}
 
-const char* GameManager::getSceneClass(int id) const { return gameRow(id).sceneClass; }
+const char* GameManager::getSceneClass(int id) const {
+    return gameRow(id).sceneClass;
+}
 
-const char* GameManager::getGroupImg() const { return validGroup(groupId) ? kGroups[groupId].icon : ""; }
+const char* GameManager::getGroupImg() const {
+    return validGroup(groupId) ? kGroups[groupId].icon : "";
+}
 
 int GameManager::getInstructImgCnt() const {
     // Three pages unless the game's row says otherwise (an unset game too).
@@ -118,9 +130,15 @@ void GameManager::handOff(int score, int result) {
     routes::replaceWith("ResultScreen");
 }
 
-void GameManager::gameWin(int score) { handOff(score, 1); }
-void GameManager::gameLoose(int score) { handOff(score, 0); }
-void GameManager::gameDraw(int score) { handOff(score, 2); }
+void GameManager::gameWin(int score) {
+    handOff(score, 1);
+}
+void GameManager::gameLoose(int score) {
+    handOff(score, 0);
+}
+void GameManager::gameDraw(int score) {
+    handOff(score, 2);
+}
 
 void GameManager::showGame() {
     if (isGameId(gameId)) {
@@ -138,7 +156,9 @@ bool GameManager::hasGameScene() const {
     return isGameId(gameId) && routes::has(gameRow(gameId).sceneClass);
 }
 
-void GameManager::gotoFlurry(const char* eventName) { bridge::openFlueeyJNI(eventName); }
+void GameManager::gotoFlurry(const char* eventName) {
+    bridge::openFlueeyJNI(eventName);
+}
 
 void GameManager::pauseGame() {
     pausedBySystem = true;

@@ -11,7 +11,7 @@ namespace fen::core {
 // its games, the current profile and outfit, the current game and its last result, and
 // the flags one screen leaves for the next.
 class GameManager {
-public:
+  public:
     static GameManager* sharedGameManager();
 
     int preTestTotal = 10;
@@ -82,7 +82,7 @@ public:
     // Puts every field back to its initial value (tests, and a fresh launch in-process).
     void reset();
 
-private:
+  private:
     GameManager();
     void handOff(int score, int result);
 };

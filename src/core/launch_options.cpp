@@ -13,7 +13,8 @@ bool LaunchOptions::dashboardEnabled() const {
 }
 
 std::string LaunchOptions::dashboardBaseUrl() const {
-    std::string url = dashboardOverride.empty() ? buildSettings().dashboardBaseUrl : dashboardOverride;
+    std::string url =
+        dashboardOverride.empty() ? buildSettings().dashboardBaseUrl : dashboardOverride;
     if (url.empty() || url.back() != '/') url += '/';
     return url;
 }

@@ -21,7 +21,7 @@ inline constexpr int kMostProfileIds = 10000;
 
 template <class T>
 class StoreKey {
-public:
+  public:
     StoreKey(std::string name, T fallback, size_t maxChars = kTextLimit)
         : name_(std::move(name)), fallback_(fallback), maxChars_(maxChars) {}
     const std::string& name() const { return name_; }
@@ -29,7 +29,7 @@ public:
     T get() const;
     void set(const T& value) const;
 
-private:
+  private:
     std::string name_;
     T fallback_;
     size_t maxChars_;  // strings only
@@ -49,7 +49,7 @@ bool flush();
 // Writes made while one lives, flushes included, become one commit when it ends, so a kill
 // leaves all of them or none (a round's medal, flawless mark and attempt, say).
 class OneCommit {
-public:
+  public:
     OneCommit();
     ~OneCommit();
     OneCommit(const OneCommit&) = delete;

@@ -10,13 +10,17 @@ std::function<void(int)>& sink() {
 int last = -1;
 }  // namespace
 
-void setUserIdSink(std::function<void(int)> s) { sink() = std::move(s); }
+void setUserIdSink(std::function<void(int)> s) {
+    sink() = std::move(s);
+}
 
 void publishUserId(int id) {
     last = id;
     if (sink()) sink()(id);
 }
 
-int lastUserId() { return last; }
+int lastUserId() {
+    return last;
+}
 
 }  // namespace fen::core::reporting

@@ -33,7 +33,9 @@ void reportUnknown(const std::string& name) {
 
 }  // namespace
 
-void add(const std::string& name, Factory factory) { table()[name] = std::move(factory); }
+void add(const std::string& name, Factory factory) {
+    table()[name] = std::move(factory);
+}
 
 void addPlaceholder(const std::string& name) {
     add(name, [name] {
@@ -43,7 +45,9 @@ void addPlaceholder(const std::string& name) {
     });
 }
 
-bool has(const std::string& name) { return table().count(name) != 0; }
+bool has(const std::string& name) {
+    return table().count(name) != 0;
+}
 
 std::vector<std::string> names() {
     std::vector<std::string> out;
@@ -67,7 +71,9 @@ bool replaceWith(const std::string& name) {
     return true;
 }
 
-void clear() { table().clear(); }
+void clear() {
+    table().clear();
+}
 
 std::vector<std::string> notBuiltYet() {
     std::vector<std::string> out = kNotBuiltYet;
@@ -77,7 +83,8 @@ std::vector<std::string> notBuiltYet() {
 }
 
 bool isNotBuiltYet(const std::string& name) {
-    if (std::find(kNotBuiltYet.begin(), kNotBuiltYet.end(), name) != kNotBuiltYet.end()) return true;
+    if (std::find(kNotBuiltYet.begin(), kNotBuiltYet.end(), name) != kNotBuiltYet.end())
+        return true;
     return !has(name) && std::any_of(gameTable().begin() + 1, gameTable().end(),
                                      [&](const GameRow& game) { return name == game.sceneClass; });
 }

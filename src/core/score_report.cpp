@@ -17,7 +17,9 @@ void sendInDashboardMode(int game, int score, int medal, int type) {
 }
 }  // namespace
 
-void setScoreReportSink(std::function<void(const ScoreReport&)> s) { sink() = std::move(s); }
+void setScoreReportSink(std::function<void(const ScoreReport&)> s) {
+    sink() = std::move(s);
+}
 
 void sendScoreReport(const ScoreReport& report) {
     if (sink()) sink()(report);

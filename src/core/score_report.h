@@ -14,8 +14,8 @@ struct ScoreReport {
     int game = 0;     // game ID, 0 for a test
     int student = 0;  // the dashboard's user ID
     int score = 0;
-    int medal = 0;    // awarded grade 0..3, 0 for a test
-    int type = 0;     // kGameRound, kPreTest, kPostTest
+    int medal = 0;  // awarded grade 0..3, 0 for a test
+    int type = 0;   // kGameRound, kPreTest, kPostTest
 };
 
 inline constexpr int kGameRound = 1;

@@ -11,11 +11,25 @@ namespace {
 
 __extension__ typedef __int128 Wide;
 
-constexpr std::int64_t kPow10[] = {1,         10,         100,         1000,       10000,
-                                   100000,    1000000,    10000000,    100000000,  1000000000,
-                                   10000000000, 100000000000, 1000000000000, 10000000000000,
-                                   100000000000000, 1000000000000000, 10000000000000000,
-                                   100000000000000000, 1000000000000000000};
+constexpr std::int64_t kPow10[] = {1,
+                                   10,
+                                   100,
+                                   1000,
+                                   10000,
+                                   100000,
+                                   1000000,
+                                   10000000,
+                                   100000000,
+                                   1000000000,
+                                   10000000000,
+                                   100000000000,
+                                   1000000000000,
+                                   10000000000000,
+                                   100000000000000,
+                                   1000000000000000,
+                                   10000000000000000,
+                                   100000000000000000,
+                                   1000000000000000000};
 
 Wide pow10(int n) {
     Wide p = 1;
@@ -23,7 +37,9 @@ Wide pow10(int n) {
     return p;
 }
 
-int clampPlaces(int places) { return std::clamp(places, 0, Decimal::kMaxPlaces); }
+int clampPlaces(int places) {
+    return std::clamp(places, 0, Decimal::kMaxPlaces);
+}
 
 // Half away from zero, as a child (and a teacher) rounds.
 Wide divideRounded(Wide n, Wide d) {
@@ -41,12 +57,16 @@ Wide divideRounded(Wide n, Wide d) {
 // Games hold small numbers; a value past 64 bits saturates rather than wrapping into a
 // wrong answer.
 std::int64_t narrow(Wide v) {
-    if (v > std::numeric_limits<std::int64_t>::max()) return std::numeric_limits<std::int64_t>::max();
-    if (v < std::numeric_limits<std::int64_t>::min()) return std::numeric_limits<std::int64_t>::min();
+    if (v > std::numeric_limits<std::int64_t>::max())
+        return std::numeric_limits<std::int64_t>::max();
+    if (v < std::numeric_limits<std::int64_t>::min())
+        return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(v);
 }
 
-Wide scaledTo(const Decimal& d, int places) { return Wide(d.units()) * pow10(places - d.places()); }
+Wide scaledTo(const Decimal& d, int places) {
+    return Wide(d.units()) * pow10(places - d.places());
+}
 
 }  // namespace
 
@@ -86,9 +106,10 @@ Decimal Decimal::fromDouble(double value, int places) {
     const int shift = exponent - (count - 1) + places;
     Wide units = 0;
     if (shift >= 0) {
-        if (shift > 20) return fromUnits(negative ? std::numeric_limits<std::int64_t>::min()
-                                                  : std::numeric_limits<std::int64_t>::max(),
-                                         places);
+        if (shift > 20)
+            return fromUnits(negative ? std::numeric_limits<std::int64_t>::min()
+                                      : std::numeric_limits<std::int64_t>::max(),
+                             places);
         units = digits * pow10(shift);
     } else if (-shift <= 36) {
         units = divideRounded(digits, pow10(-shift));
@@ -124,7 +145,9 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
     return fromUnits(narrow(negative ? -units : units), places);
 }
 
-bool Decimal::isWhole() const { return units_ % kPow10[places_] == 0; }
+bool Decimal::isWhole() const {
+    return units_ % kPow10[places_] == 0;
+}
 
 double Decimal::toDouble() const {
     return static_cast<double>(units_) / static_cast<double>(kPow10[places_]);
@@ -154,11 +177,14 @@ std::string Decimal::toString() const {
     if (places_ == 0)
         std::snprintf(buf, sizeof buf, "%s%llu", units_ < 0 ? "-" : "", whole);
     else
-        std::snprintf(buf, sizeof buf, "%s%llu.%0*llu", units_ < 0 ? "-" : "", whole, places_, frac);
+        std::snprintf(buf, sizeof buf, "%s%llu.%0*llu", units_ < 0 ? "-" : "", whole, places_,
+                      frac);
     return buf;
 }
 
-std::string Decimal::toFixed(int places) const { return withPlaces(places).toString(); }
+std::string Decimal::toFixed(int places) const {
+    return withPlaces(places).toString();
+}
 
 Decimal operator+(const Decimal& a, const Decimal& b) {
     const int p = std::max(a.places(), b.places());
@@ -222,15 +248,22 @@ std::string format(std::string_view fmt, std::initializer_list<Decimal> args) {
         bool left = false, plus = false, space = false, zero = false, alt = false;
         for (; i < fmt.size(); ++i) {
             const char f = fmt[i];
-            if (f == '-') left = true;
-            else if (f == '+') plus = true;
-            else if (f == ' ') space = true;
-            else if (f == '0') zero = true;
-            else if (f == '#') alt = true;
-            else break;
+            if (f == '-')
+                left = true;
+            else if (f == '+')
+                plus = true;
+            else if (f == ' ')
+                space = true;
+            else if (f == '0')
+                zero = true;
+            else if (f == '#')
+                alt = true;
+            else
+                break;
         }
         int width = 0;
-        while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9') width = width * 10 + (fmt[i++] - '0');
+        while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9')
+            width = width * 10 + (fmt[i++] - '0');
         int precision = -1;
         if (i < fmt.size() && fmt[i] == '.') {
             ++i;
@@ -258,8 +291,8 @@ std::string format(std::string_view fmt, std::initializer_list<Decimal> args) {
         } else {
             const std::int64_t whole = value.units() / kPow10[value.places()];
             negative = whole < 0;
-            const auto magnitude =
-                negative ? 0ULL - static_cast<unsigned long long>(whole) : static_cast<unsigned long long>(whole);
+            const auto magnitude = negative ? 0ULL - static_cast<unsigned long long>(whole)
+                                            : static_cast<unsigned long long>(whole);
             body = (precision == 0 && magnitude == 0) ? std::string() : std::to_string(magnitude);
             if (precision > 0 && static_cast<int>(body.size()) < precision)
                 body.insert(0, static_cast<size_t>(precision) - body.size(), '0');
@@ -268,9 +301,12 @@ std::string format(std::string_view fmt, std::initializer_list<Decimal> args) {
         std::string sign = negative ? "-" : (plus ? "+" : (space ? " " : ""));
         const int fill = width - static_cast<int>(sign.size() + body.size());
         if (fill > 0) {
-            if (left) body.append(static_cast<size_t>(fill), ' ');
-            else if (zero) body.insert(0, static_cast<size_t>(fill), '0');
-            else sign.insert(0, static_cast<size_t>(fill), ' ');
+            if (left)
+                body.append(static_cast<size_t>(fill), ' ');
+            else if (zero)
+                body.insert(0, static_cast<size_t>(fill), '0');
+            else
+                sign.insert(0, static_cast<size_t>(fill), ' ');
         }
         out += sign;
         out += body;

@@ -7,8 +7,8 @@
 #include "hub/pause_screen.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
-#include "platform/input/touch.h"
 #include "platform/director/director.h"
+#include "platform/input/touch.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/menu_item_image.h"
@@ -34,7 +34,8 @@ void addOverlayTargets(const fen::Node& node, GameState& state) {
     if (auto* item = dynamic_cast<const fen::MenuItem*>(&node)) {
         fen::NodeInfo info;
         item->inspect(info);
-        if (item->isEnabled() && !info.text.empty()) state.addTarget(*item, "pause overlay: " + info.text);
+        if (item->isEnabled() && !info.text.empty())
+            state.addTarget(*item, "pause overlay: " + info.text);
         return;
     }
     for (const auto& child : node.children()) addOverlayTargets(*child, state);
@@ -51,11 +52,16 @@ GameFrame* findFrame(fen::Node& node) {
 
 const char* phaseName(Phase phase) {
     switch (phase) {
-        case Phase::Opening: return "opening";
-        case Phase::Asking: return "asking";
-        case Phase::Feedback: return "feedback";
-        case Phase::Paused: return "paused";
-        case Phase::Ended: return "ended";
+        case Phase::Opening:
+            return "opening";
+        case Phase::Asking:
+            return "asking";
+        case Phase::Feedback:
+            return "feedback";
+        case Phase::Paused:
+            return "paused";
+        case Phase::Ended:
+            return "ended";
     }
     return "opening";
 }
@@ -115,8 +121,12 @@ void GameFrame::beginRound() {
     phase_ = Phase::Opening;
 }
 
-void GameFrame::ask() { enterPhase(Phase::Asking); }
-void GameFrame::showFeedback() { enterPhase(Phase::Feedback); }
+void GameFrame::ask() {
+    enterPhase(Phase::Asking);
+}
+void GameFrame::showFeedback() {
+    enterPhase(Phase::Feedback);
+}
 
 void GameFrame::enterPhase(Phase phase) {
     // Paused is the overlay's presence and Ended is final; neither is entered by hand.
@@ -126,7 +136,8 @@ void GameFrame::enterPhase(Phase phase) {
 
 void GameFrame::record(const std::string& question, const std::string& answer,
                        const std::string& given, int result) {
-    progress::ReportCardData::getInstance()->addData(question.c_str(), answer.c_str(), given.c_str(), result);
+    progress::ReportCardData::getInstance()->addData(question.c_str(), answer.c_str(),
+                                                     given.c_str(), result);
 }
 
 void GameFrame::endRound(Outcome outcome, int score) {
@@ -143,16 +154,23 @@ void GameFrame::endRound(Outcome outcome, int score) {
     claimedTouches_.clear();
     auto* manager = core::GameManager::sharedGameManager();
     switch (outcome) {
-        case Outcome::Won: manager->gameWin(score); break;
-        case Outcome::Lost: manager->gameLoose(score); break;
-        case Outcome::Finished: manager->gameDraw(score); break;
+        case Outcome::Won:
+            manager->gameWin(score);
+            break;
+        case Outcome::Lost:
+            manager->gameLoose(score);
+            break;
+        case Outcome::Finished:
+            manager->gameDraw(score);
+            break;
     }
 }
 
 fen::MenuItem* GameFrame::addPauseButton(const std::string& normal, const std::string& pressed,
                                          fen::Vec2 position, std::function<void()> handler, int z) {
     pauseHandler_ = std::move(handler);
-    pauseButton_ = fen::MenuItemImage::create(normal, pressed, [this](fen::MenuItem*) { pressPause(); });
+    pauseButton_ =
+        fen::MenuItemImage::create(normal, pressed, [this](fen::MenuItem*) { pressPause(); });
     pauseButton_->setPosition(position);
     pauseMenu_ = fen::Menu::create({pauseButton_});
     pauseMenu_->setPosition(0, 0);
@@ -217,7 +235,9 @@ void GameFrame::onTouchCancelled(const fen::Touch& t) {
     touchCancelled(t);
 }
 
-bool GameFrame::touchBegan(const fen::Touch&) { return false; }
+bool GameFrame::touchBegan(const fen::Touch&) {
+    return false;
+}
 void GameFrame::touchMoved(const fen::Touch&) {}
 void GameFrame::touchEnded(const fen::Touch&) {}
 void GameFrame::touchCancelled(const fen::Touch&) {}
@@ -274,8 +294,9 @@ void registerGame(int id, const std::string& className,
                   std::function<void(int mode)> setMode) {
     core::routes::add(className, std::move(scene));
     core::GameManager::registerGame(id, {std::move(setMode), [] {
-                                       if (auto* frame = GameFrame::running()) frame->pressPause();
-                                   }});
+                                             if (auto* frame = GameFrame::running())
+                                                 frame->pressPause();
+                                         }});
 }
 
 }  // namespace fen::games

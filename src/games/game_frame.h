@@ -26,12 +26,12 @@ enum class Outcome { Lost, Won, Finished };
 
 // What a game tells the frame about itself once, in its constructor.
 struct FrameSetup {
-    std::string className;          // the game class ("UDIngameScene"): scene and layer name
-    int gameId = 0;                 // 1..8 (a test game uses the ID it stands in for)
-    std::string music;              // the round's looping music
-    bool portrait = false;          // games 3, 4 and 8: the 600 x 1024 portrait frame
+    std::string className;            // the game class ("UDIngameScene"): scene and layer name
+    int gameId = 0;                   // 1..8 (a test game uses the ID it stands in for)
+    std::string music;                // the round's looping music
+    bool portrait = false;            // games 3, 4 and 8: the 600 x 1024 portrait frame
     bool musicOutlivesScene = false;  // games 7 and 8 leave their music to the next screen
-    bool releaseCaches = true;      // game 6 keeps its frames and textures
+    bool releaseCaches = true;        // game 6 keeps its frames and textures
 };
 
 // One thing the player can choose, as the `state` command reports it.
@@ -49,7 +49,7 @@ struct GameState {
     std::string question;  // as shown
     std::string expected;  // the right answer as text
     int score = 0;
-    int records = 0;       // report-card records so far
+    int records = 0;  // report-card records so far
     std::vector<AnswerTarget> targets;
 
     // Caption or picture taken from the node, box from where it is drawn now.
@@ -162,7 +162,8 @@ void registerGame(int id, const std::string& className,
                   std::function<void(int mode)> setMode);
 template <class T>
 void registerGame(int id, std::function<void(int mode)> setMode = nullptr) {
-    registerGame(id, T::kClassName, [] { return sceneWith<T>(); }, std::move(setMode));
+    registerGame(
+        id, T::kClassName, [] { return sceneWith<T>(); }, std::move(setMode));
 }
 
 }  // namespace fen::games

@@ -38,6 +38,8 @@ float TimeMeter::level() const {
     return std::min(1.0f, static_cast<float>(calls_) / static_cast<float>(callsToFill(question_)));
 }
 
-void TimeMeter::showOn(fen::Node& fill) const { fill.setScaleY(level()); }
+void TimeMeter::showOn(fen::Node& fill) const {
+    fill.setScaleY(level());
+}
 
 }  // namespace fen::games

@@ -3,8 +3,8 @@
 #include "core/game_manager.h"
 #include "hub/menu_parts.h"
 #include "hub/setting_screen.h"
-#include "platform/render/sprite.h"
 #include "platform/director/director.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 #include "shared/buttons.h"
@@ -37,9 +37,10 @@ void CreditsScene::init() {
                                          "Room_Assets/Settings_Assets/settings_ok_onstate.png",
                                          [this](fen::MenuItem*) { BackClicked(); });
     ok->setPosition(692.45f, 425);
-    auto back = fen::MenuItemImage::create("Room_Assets/Achievements_Assets/achive_btn_back.png",
-                                           "Room_Assets/Achievements_Assets/achive_btn_back_over.png",
-                                           [this](fen::MenuItem*) { BackClicked(); });
+    auto back =
+        fen::MenuItemImage::create("Room_Assets/Achievements_Assets/achive_btn_back.png",
+                                   "Room_Assets/Achievements_Assets/achive_btn_back_over.png",
+                                   [this](fen::MenuItem*) { BackClicked(); });
     back->setPosition(65.5f, 560);
     addChild(fen::Menu::create({ok, back}), 4);
 

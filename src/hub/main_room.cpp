@@ -138,9 +138,10 @@ void MainRoom::plotBtns() {
 }
 
 void MainRoom::plotCharacter() {
-    const int playerChar = core::GameManager::sharedGameManager()->playerChar == shared::avatar::kGirl
-                               ? shared::avatar::kGirl
-                               : shared::avatar::kBoy;
+    const int playerChar =
+        core::GameManager::sharedGameManager()->playerChar == shared::avatar::kGirl
+            ? shared::avatar::kGirl
+            : shared::avatar::kBoy;
     body = fen::Sprite::create(shared::avatar::bodyPicture(playerChar));
     const fen::Size size = body->contentSize();
     if (playerChar == shared::avatar::kGirl) {
@@ -180,13 +181,15 @@ void MainRoom::assignCloth_shoe(int n) {
 
 void MainRoom::dress(int piece, int n) {
     if (!body) return;
-    const int playerChar = core::GameManager::sharedGameManager()->playerChar == shared::avatar::kGirl
-                               ? shared::avatar::kGirl
-                               : shared::avatar::kBoy;
+    const int playerChar =
+        core::GameManager::sharedGameManager()->playerChar == shared::avatar::kGirl
+            ? shared::avatar::kGirl
+            : shared::avatar::kBoy;
     auto& slot = worn[static_cast<size_t>(piece)];
     if (slot) slot->removeFromParent();
     const Placement& p = (playerChar == shared::avatar::kGirl ? kGirlWorn : kBoyWorn)[piece];
-    slot = fen::Sprite::create(shared::avatar::wornPicture(playerChar, static_cast<Piece>(piece), n));
+    slot =
+        fen::Sprite::create(shared::avatar::wornPicture(playerChar, static_cast<Piece>(piece), n));
     const fen::Size size = body->contentSize();
     slot->setPosition(size.width / 2 + p.offset.x, size.height / 2 + p.offset.y);
     body->addChild(slot, p.z);

@@ -11,10 +11,10 @@
 #include "hub/menu_parts.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
+#include "platform/director/director.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/render/texture_cache.h"
-#include "platform/director/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
@@ -147,9 +147,9 @@ void Menu::plotPanelBg_Popup() {
 }
 
 void Menu::removePage() {
-    for (fen::NodePtr node : std::vector<fen::NodePtr>{panelBg, panelLine, titleLabel, textLabel,
-                                                       gameTitle, btnMenu, instructImg, arrowMenu,
-                                                       noRecordsLabel})
+    for (fen::NodePtr node :
+         std::vector<fen::NodePtr>{panelBg, panelLine, titleLabel, textLabel, gameTitle, btnMenu,
+                                   instructImg, arrowMenu, noRecordsLabel})
         if (node) node->removeFromParent(true);
     for (auto& row : scoreRows)
         if (row) row->removeFromParent(true);
@@ -176,18 +176,18 @@ void Menu::plotScreen_Story() {
     titleLabel->setString("STORY");
     const fen::Vec2 panel = panelBg->position();
     // Top-aligned under the title, so the longest stories stay clear of OK.
-    textLabel = fen::Label::create(getText_Story(core::GameManager::sharedGameManager()->gameId), "Arial",
-                                   22, isPortrait ? fen::Size{350, 350} : fen::Size{500, 350},
-                                   fen::HAlign::Center, fen::VAlign::Top);
+    textLabel =
+        fen::Label::create(getText_Story(core::GameManager::sharedGameManager()->gameId), "Arial",
+                           22, isPortrait ? fen::Size{350, 350} : fen::Size{500, 350},
+                           fen::HAlign::Center, fen::VAlign::Top);
     textLabel->setPosition(panel.x, isPortrait ? panel.y + 40 : panel.y - 60);
     textLabel->setColor(menu_parts::kInk);
     addChild(textLabel, 1);
-    auto ok = menu_parts::captionedButton(
-        menu_parts::kSmallOff, menu_parts::kSmallOn, "OK", {panel.x, isPortrait ? 300.0f : 150.0f},
-        [this] {
-            shared::playButtonSound();
-            storyBtnClicked();
-        });
+    auto ok = menu_parts::captionedButton(menu_parts::kSmallOff, menu_parts::kSmallOn, "OK",
+                                          {panel.x, isPortrait ? 300.0f : 150.0f}, [this] {
+                                              shared::playButtonSound();
+                                              storyBtnClicked();
+                                          });
     addButtons(fen::Menu::create({ok}));
     if (core::GameManager::sharedGameManager()->skipStory) storyBtnClicked();
 }
@@ -278,7 +278,9 @@ void Menu::plotScreen_InstructImg() {
     addChild(instructImg, 1);
 }
 
-std::pair<bool, bool> Menu::arrowsOn(int page, int count) { return {page > 1, page < count}; }
+std::pair<bool, bool> Menu::arrowsOn(int page, int count) {
+    return {page > 1, page < count};
+}
 
 void Menu::refreshArrows() {
     const auto [left, right] = arrowsOn(instructPage, instructPageCnt);
@@ -312,7 +314,9 @@ void Menu::gotoIngame() {
     showGame();
 }
 
-void Menu::showGame() { core::GameManager::sharedGameManager()->showGame(); }
+void Menu::showGame() {
+    core::GameManager::sharedGameManager()->showGame();
+}
 
 // --- high scores --------------------------------------------------------------------------
 
@@ -371,8 +375,9 @@ void Menu::plotScreen_quit() {
     plotPanelBg_Popup();
     titleLabel->setString("QUIT");
     const fen::Vec2 panel = panelBg->position();
-    auto yes = menu_parts::captionedButton(menu_parts::kSmallOff, menu_parts::kSmallOn, "YES",
-                                           {panel.x - 100, panel.y - 100}, [this] { yesClicked(); });
+    auto yes =
+        menu_parts::captionedButton(menu_parts::kSmallOff, menu_parts::kSmallOn, "YES",
+                                    {panel.x - 100, panel.y - 100}, [this] { yesClicked(); });
     auto no = menu_parts::captionedButton(menu_parts::kSmallOff, menu_parts::kSmallOn, "NO",
                                           {panel.x + 100, panel.y - 100}, [this] {
                                               shared::playButtonSound();

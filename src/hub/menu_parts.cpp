@@ -1,7 +1,7 @@
 #include "hub/menu_parts.h"
 
-#include "platform/render/sprite.h"
 #include "platform/director/director.h"
+#include "platform/render/sprite.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu_item_image.h"
 

@@ -54,7 +54,8 @@ bool PauseScreen::isShowing() {
 void PauseScreen::init() {
     setClassName(kClassName);
     const fen::Size win = fen::Director::instance().winSize();
-    const fen::Size layout = menu_parts::layoutSize(core::GameManager::sharedGameManager()->isPortraitGame);
+    const fen::Size layout =
+        menu_parts::layoutSize(core::GameManager::sharedGameManager()->isPortraitGame);
     layoutWidth = layout.width;
     layoutHeight = layout.height;
     // Centred on the window's middle, so the overlay's own origin is its parent's origin and
@@ -88,7 +89,8 @@ void PauseScreen::addBG() {
 }
 
 void PauseScreen::plotPanelBg_Popup() {
-    auto popup = menu_parts::addPopupPanel(*this, {layoutWidth / 2, layoutHeight / 2}, "GAME PAUSED");
+    auto popup =
+        menu_parts::addPopupPanel(*this, {layoutWidth / 2, layoutHeight / 2}, "GAME PAUSED");
     panelBg = popup.panel;
     panelLine = popup.line;
     titleLabel = popup.title;

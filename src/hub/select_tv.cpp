@@ -31,19 +31,19 @@ void Select_TV::init() {
     auto menu = fen::Menu::create();
     // These buttons make no sound.
     auto back = shared::makeImageButton("Room_Assets/Tv_Assets/tv_ButtonState1.png",
-                           "Room_Assets/Tv_Assets/tv_ButtonState2.png", {512, 168},
-                           [this] { gotoMainRoom(); });
+                                        "Room_Assets/Tv_Assets/tv_ButtonState2.png", {512, 168},
+                                        [this] { gotoMainRoom(); });
     auto caption = fen::Label::create("Back", "Arial", 20);
     caption->setColor(tv::kInk);
     caption->setPosition(back->contentSize().width / 2, back->contentSize().height / 2 + 3);
     back->addChild(caption, 1);
     menu->addItem(back);
     void (Select_TV::*const handlers[4])() = {&Select_TV::grp_select_1, &Select_TV::grp_select_2,
-                                             &Select_TV::grp_select_3, &Select_TV::grp_select_4};
+                                              &Select_TV::grp_select_3, &Select_TV::grp_select_4};
     for (int i = 0; i < 4; ++i) {
         auto handler = handlers[i];
         menu->addItem(shared::makeImageButton(kGroupIcons[i], kGroupIcons[i], {kIconX[i], 340},
-                                 [this, handler] { (this->*handler)(); }));
+                                              [this, handler] { (this->*handler)(); }));
     }
     addChild(menu, 1);
 }
@@ -53,6 +53,8 @@ void Select_TV::grp_select(int group) {
     core::routes::replaceWith("TVScreen");
 }
 
-void Select_TV::gotoMainRoom() { core::routes::replaceWith("MainRoom"); }
+void Select_TV::gotoMainRoom() {
+    core::routes::replaceWith("MainRoom");
+}
 
 }  // namespace fen::hub

@@ -5,9 +5,9 @@
 #include "hub/credits_scene.h"
 #include "hub/menu_parts.h"
 #include "platform/audio/audio.h"
+#include "platform/director/director.h"
 #include "platform/input/touch.h"
 #include "platform/render/sprite.h"
-#include "platform/director/director.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 #include "shared/buttons.h"
@@ -28,7 +28,9 @@ std::shared_ptr<fen::Sprite> placed(fen::Node& parent, const std::string& pictur
 
 }  // namespace
 
-float SettingScreen::volumeAt(float x) { return (x - kKnobMinX) * 100.0f / 217.0f / 100.0f; }
+float SettingScreen::volumeAt(float x) {
+    return (x - kKnobMinX) * 100.0f / 217.0f / 100.0f;
+}
 
 std::shared_ptr<SettingScreen> SettingScreen::create() {
     auto layer = fen::Node::make<SettingScreen>();
@@ -50,18 +52,21 @@ void SettingScreen::plotScreen() {
 }
 
 void SettingScreen::plotBtns() {
-    auto back = fen::MenuItemImage::create("Room_Assets/Achievements_Assets/achive_btn_back.png",
-                                           "Room_Assets/Achievements_Assets/achive_btn_back_over.png",
-                                           [this](fen::MenuItem*) { gotoMainRoom(); });
+    auto back =
+        fen::MenuItemImage::create("Room_Assets/Achievements_Assets/achive_btn_back.png",
+                                   "Room_Assets/Achievements_Assets/achive_btn_back_over.png",
+                                   [this](fen::MenuItem*) { gotoMainRoom(); });
     back->setPosition(65.5f, 560);
     addChild(fen::Menu::create({back}), 5);
 
     const std::string spot = "Room_Assets/Settings_Assets/settings_btn.png";
-    volumeBtn = fen::MenuItemImage::create(spot, spot, [this](fen::MenuItem*) { showVolumeControl(); });
+    volumeBtn =
+        fen::MenuItemImage::create(spot, spot, [this](fen::MenuItem*) { showVolumeControl(); });
     volumeBtn->setScaleX(0.75f);
     volumeBtn->setScaleY(0.4f);
     volumeBtn->setPosition(kVolumeSpot);
-    auto credits = fen::MenuItemImage::create(spot, spot, [this](fen::MenuItem*) { showCredits(); });
+    auto credits =
+        fen::MenuItemImage::create(spot, spot, [this](fen::MenuItem*) { showCredits(); });
     credits->setScaleX(0.6f);
     credits->setScaleY(0.2f);
     credits->setRotation(-12);
@@ -79,13 +84,19 @@ void SettingScreen::showVolumeControl() {
     const core::GameManager* gm = core::GameManager::sharedGameManager();
     panel = placed(*this, "Room_Assets/Settings_Assets/settings_base1.png", {512, 300}, 2);
     panelTitle = placed(*this, "Room_Assets/Settings_Assets/settings_audio.png", {281, 435}, 3);
-    musicCaption = placed(*this, "Room_Assets/Settings_Assets/settings_music_text.png", {337.95f, 335}, 3);
+    musicCaption =
+        placed(*this, "Room_Assets/Settings_Assets/settings_music_text.png", {337.95f, 335}, 3);
     sfxCaption = placed(*this, "Room_Assets/Settings_Assets/settings_sfx_text.png", {320, 261}, 3);
-    musicTrack = placed(*this, "Room_Assets/Settings_Assets/settings_black_strip.png", {587.95f, 338}, 3);
-    sfxTrack = placed(*this, "Room_Assets/Settings_Assets/settings_black_strip.png", {587.95f, 254}, 3);
-    musicNob = placed(*this, "Room_Assets/Settings_Assets/settings_audionob.png", {gm->musicKnobX, 336}, 4);
-    sfxNob = placed(*this, "Room_Assets/Settings_Assets/settings_audionob.png", {gm->effectsKnobX, 252}, 4);
-    auto ok = fen::MenuItemImage::create("Room_Assets/Settings_Assets/settings_ok_normal.png", "Room_Assets/Settings_Assets/settings_ok_onstate.png",
+    musicTrack =
+        placed(*this, "Room_Assets/Settings_Assets/settings_black_strip.png", {587.95f, 338}, 3);
+    sfxTrack =
+        placed(*this, "Room_Assets/Settings_Assets/settings_black_strip.png", {587.95f, 254}, 3);
+    musicNob = placed(*this, "Room_Assets/Settings_Assets/settings_audionob.png",
+                      {gm->musicKnobX, 336}, 4);
+    sfxNob = placed(*this, "Room_Assets/Settings_Assets/settings_audionob.png",
+                    {gm->effectsKnobX, 252}, 4);
+    auto ok = fen::MenuItemImage::create("Room_Assets/Settings_Assets/settings_ok_normal.png",
+                                         "Room_Assets/Settings_Assets/settings_ok_onstate.png",
                                          [this](fen::MenuItem*) { hideVolScreen(); });
     ok->setPosition(807.45f, 422);
     okMenu = fen::Menu::create({ok});
@@ -105,11 +116,13 @@ void SettingScreen::hideVolScreen() {
 }
 
 void SettingScreen::removeVolumePanel() {
-    for (fen::NodePtr node : {fen::NodePtr(panel), fen::NodePtr(panelTitle), fen::NodePtr(musicCaption),
-                              fen::NodePtr(sfxCaption), fen::NodePtr(musicTrack), fen::NodePtr(sfxTrack),
-                              fen::NodePtr(musicNob), fen::NodePtr(sfxNob), fen::NodePtr(okMenu)})
+    for (fen::NodePtr node :
+         {fen::NodePtr(panel), fen::NodePtr(panelTitle), fen::NodePtr(musicCaption),
+          fen::NodePtr(sfxCaption), fen::NodePtr(musicTrack), fen::NodePtr(sfxTrack),
+          fen::NodePtr(musicNob), fen::NodePtr(sfxNob), fen::NodePtr(okMenu)})
         if (node) node->removeFromParent(true);
-    panel = panelTitle = musicCaption = sfxCaption = musicTrack = sfxTrack = musicNob = sfxNob = nullptr;
+    panel = panelTitle = musicCaption = sfxCaption = musicTrack = sfxTrack = musicNob = sfxNob =
+        nullptr;
     okMenu = nullptr;
 }
 

@@ -27,15 +27,15 @@ void TuitScreen::init() {
 
     const int group = core::GameManager::sharedGameManager()->groupId;
     auto menu = fen::Menu::create();
-    void (TuitScreen::*const handlers[3])() = {&TuitScreen::showTutorial_1,
-                                              &TuitScreen::showTutorial_2,
-                                              &TuitScreen::showTutorial_3};
+    void (TuitScreen::*const handlers[3])() = {
+        &TuitScreen::showTutorial_1, &TuitScreen::showTutorial_2, &TuitScreen::showTutorial_3};
     float y = tv::kTitleY;
     for (int n = 1; n <= tutorialCount(group); ++n) {
         auto handler = handlers[n - 1];
-        auto button = shared::makeImageButton("Room_Assets/Tv_Assets/New/TuitTextBGs.png",
-                                 "Room_Assets/Tv_Assets/New/TuitTextBGs.png", {tv::kBarX, 0},
-                                 [this, handler] { (this->*handler)(); });
+        auto button =
+            shared::makeImageButton("Room_Assets/Tv_Assets/New/TuitTextBGs.png",
+                                    "Room_Assets/Tv_Assets/New/TuitTextBGs.png", {tv::kBarX, 0},
+                                    [this, handler] { (this->*handler)(); });
         y -= button->contentSize().height;
         button->setPosition(tv::kBarX, y);
         const fen::Size size = button->contentSize();
@@ -46,8 +46,8 @@ void TuitScreen::init() {
         menu->addItem(button);
     }
     menu->addItem(shared::makeImageButton("Room_Assets/Tv_Assets/New/btn_BigBack_up.png",
-                             "Room_Assets/Tv_Assets/New/btn_BigBack_down.png", {509, 163},
-                             [this] { gotoTV(); }));
+                                          "Room_Assets/Tv_Assets/New/btn_BigBack_down.png",
+                                          {509, 163}, [this] { gotoTV(); }));
     addChild(menu, 1);
 }
 

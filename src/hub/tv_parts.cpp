@@ -29,8 +29,8 @@ std::shared_ptr<fen::Sprite> plotTitle(fen::Node& layer) {
     return bar;
 }
 
-std::shared_ptr<fen::Sprite> addPicture(fen::Node& parent, const std::string& picture,
-                                        fen::Vec2 at, int z) {
+std::shared_ptr<fen::Sprite> addPicture(fen::Node& parent, const std::string& picture, fen::Vec2 at,
+                                        int z) {
     auto sprite = fen::Sprite::create(picture);
     sprite->setPosition(at);
     parent.addChild(sprite, z);

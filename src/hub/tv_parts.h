@@ -26,7 +26,7 @@ void plotBackground(fen::Node& layer);
 // The title bar at (509, 460) with the group's title centred in it; returns the bar.
 std::shared_ptr<fen::Sprite> plotTitle(fen::Node& layer);
 // A picture added to `parent` at `at` in the parent's own space.
-std::shared_ptr<fen::Sprite> addPicture(fen::Node& parent, const std::string& picture,
-                                        fen::Vec2 at, int z = 1);
+std::shared_ptr<fen::Sprite> addPicture(fen::Node& parent, const std::string& picture, fen::Vec2 at,
+                                        int z = 1);
 
 }  // namespace fen::hub::tv

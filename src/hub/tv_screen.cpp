@@ -52,13 +52,14 @@ void TVScreen::plotBtns() {
     core::GameManager* gm = core::GameManager::sharedGameManager();
     auto menu = fen::Menu::create();
     void (TVScreen::*const handlers[3])() = {&TVScreen::gameClicked_1, &TVScreen::gameClicked_2,
-                                            &TVScreen::gameClicked_3};
+                                             &TVScreen::gameClicked_3};
     float y = tv::kTitleY;
     for (int i = 0; i < 3; ++i) {
         auto handler = handlers[i];
-        auto button = shared::makeImageButton("Room_Assets/Tv_Assets/New/DisplayLine.png",
-                                 "Room_Assets/Tv_Assets/New/DisplayLine_Rollover.png", {tv::kBarX, 0},
-                                 [this, handler] { (this->*handler)(); });
+        auto button =
+            shared::makeImageButton("Room_Assets/Tv_Assets/New/DisplayLine.png",
+                                    "Room_Assets/Tv_Assets/New/DisplayLine_Rollover.png",
+                                    {tv::kBarX, 0}, [this, handler] { (this->*handler)(); });
         // Each bar stands one bar-height below the element above it.
         y -= button->contentSize().height;
         button->setPosition(tv::kBarX, y);
@@ -70,14 +71,14 @@ void TVScreen::plotBtns() {
         gameBtns[i] = button;
     }
     menu->addItem(shared::makeImageButton("Room_Assets/Tv_Assets/New/btn_back_up.png",
-                             "Room_Assets/Tv_Assets/New/btn_back_dwn.png", {289, 163},
-                             [this] { gotoMainRoom(); }));
+                                          "Room_Assets/Tv_Assets/New/btn_back_dwn.png", {289, 163},
+                                          [this] { gotoMainRoom(); }));
     menu->addItem(shared::makeImageButton("Room_Assets/Tv_Assets/New/btn_tutorials_up.png",
-                             "Room_Assets/Tv_Assets/New/btn_tutorials_dwn.png", {511, 163},
-                             [this] { showTutorials(); }));
+                                          "Room_Assets/Tv_Assets/New/btn_tutorials_dwn.png",
+                                          {511, 163}, [this] { showTutorials(); }));
     postTestBtn = shared::makeImageButton("Room_Assets/Tv_Assets/New/btn_postTest_up.png",
-                             "Room_Assets/Tv_Assets/New/btn_postTest_dwn.png", {733, 163},
-                             [this] { showTest(); });
+                                          "Room_Assets/Tv_Assets/New/btn_postTest_dwn.png",
+                                          {733, 163}, [this] { showTest(); });
     menu->addItem(postTestBtn);
     addChild(menu, 1);
 }
@@ -135,7 +136,8 @@ void TVScreen::showTest() {
 
 void TVScreen::gotoMainRoom() {
     shared::playButtonSound();
-    core::routes::replaceWith(core::GameManager::sharedGameManager()->groupSelectOn ? "Select_TV" : "MainRoom");
+    core::routes::replaceWith(core::GameManager::sharedGameManager()->groupSelectOn ? "Select_TV"
+                                                                                    : "MainRoom");
 }
 
 }  // namespace fen::hub

@@ -4,14 +4,14 @@
 #include "core/progress_keys.h"
 #include "core/scene_routes.h"
 #include "platform/audio/audio.h"
-#include "platform/render/sprite.h"
 #include "platform/director/director.h"
+#include "platform/render/sprite.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
+#include "profiles/custom_screen.h"
 #include "shared/avatar_figure.h"
 #include "shared/buttons.h"
-#include "profiles/custom_screen.h"
 
 namespace fen::profiles {
 

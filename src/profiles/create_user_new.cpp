@@ -3,11 +3,11 @@
 #include "core/game_manager.h"
 #include "core/scene_routes.h"
 #include "platform/director/director.h"
-#include "profiles/profile_scenes.h"
-#include "shared/buttons.h"
-#include "profiles/profile_select.h"
 #include "platform/ui/text_field.h"
+#include "profiles/profile_scenes.h"
+#include "profiles/profile_select.h"
 #include "profiles/wk_edit_box.h"
+#include "shared/buttons.h"
 
 namespace fen::profiles {
 

@@ -5,9 +5,9 @@
 #include "core/scene_routes.h"
 #include "platform/action/actions.h"
 #include "platform/audio/audio.h"
+#include "platform/director/director.h"
 #include "platform/input/touch.h"
 #include "platform/render/sprite.h"
-#include "platform/director/director.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 #include "shared/buttons.h"
@@ -18,7 +18,6 @@ namespace fen::profiles {
 using shared::avatar::Piece;
 
 namespace {
-
 
 struct Placement {
     fen::Vec2 at;
@@ -55,8 +54,9 @@ CustomScreen::~CustomScreen() = default;
 
 void CustomScreen::init() {
     setClassName(kClassName);
-    playerChar_ = core::GameManager::sharedGameManager()->playerChar == shared::avatar::kGirl ? shared::avatar::kGirl
-                                                                                : shared::avatar::kBoy;
+    playerChar_ = core::GameManager::sharedGameManager()->playerChar == shared::avatar::kGirl
+                      ? shared::avatar::kGirl
+                      : shared::avatar::kBoy;
     working_[0] = shared::avatar::confirmedOutfit(shared::avatar::kBoy);
     working_[1] = shared::avatar::confirmedOutfit(shared::avatar::kGirl);
     plotScreen();
@@ -162,7 +162,8 @@ void CustomScreen::assignCloth_shoe(int n) {
 void CustomScreen::assignCloth(Piece piece, int n) {
     auto& slot = worn_[index(piece)];
     if (slot) slot->removeFromParent();
-    const Placement& p = (playerChar_ == shared::avatar::kGirl ? kGirlWorn : kBoyWorn)[index(piece)];
+    const Placement& p =
+        (playerChar_ == shared::avatar::kGirl ? kGirlWorn : kBoyWorn)[index(piece)];
     slot = fen::Sprite::create(shared::avatar::wornPicture(playerChar_, piece, n));
     slot->setPosition(p.at);
     addChild(slot, p.z);

@@ -34,7 +34,9 @@ class CustomScreen : public fen::Layer {
     void onExit() override;
 
     // What the screen shows, for tests.
-    const shared::avatar::Outfit& workingOutfit() const { return working_[playerChar_ == shared::avatar::kGirl]; }
+    const shared::avatar::Outfit& workingOutfit() const {
+        return working_[playerChar_ == shared::avatar::kGirl];
+    }
     fen::Sprite* holder(shared::avatar::Piece row) const { return holders_[index(row)].get(); }
     const std::vector<std::shared_ptr<fen::Sprite>>& boardItems(shared::avatar::Piece row) const {
         return items_[index(row)];

@@ -5,8 +5,8 @@
 #include "platform/director/director.h"
 #include "platform/ui/menu.h"
 #include "profiles/profile_scenes.h"
-#include "shared/buttons.h"
 #include "profiles/profile_select.h"
+#include "shared/buttons.h"
 
 namespace fen::profiles {
 

@@ -2,15 +2,15 @@
 
 #include "core/game_manager.h"
 #include "core/progress_keys.h"
-#include "shared/avatar_figure.h"
 #include "core/scene_routes.h"
 #include "platform/director/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "profiles/delete_warn.h"
 #include "profiles/profile_scenes.h"
-#include "shared/buttons.h"
 #include "profiles/profile_select.h"
+#include "shared/avatar_figure.h"
+#include "shared/buttons.h"
 
 namespace fen::profiles {
 namespace {
@@ -55,10 +55,11 @@ void LoadProfile::plotScreen() {
 }
 
 void LoadProfile::plotBtns() {
-    auto menu = Menu::create(
-        {shared::makeButton(kLoad, kLoadOn, 432, 300, [this] { loadProfile_cont(); }),
-         shared::makeButton(kDelete, kDeleteOn, 592, 300, [this] { deleteProfile(); }),
-         shared::makeButton(art::kBackIdle, art::kBackActive, 692.95f, 432, [this] { backClicked(); })});
+    auto menu =
+        Menu::create({shared::makeButton(kLoad, kLoadOn, 432, 300, [this] { loadProfile_cont(); }),
+                      shared::makeButton(kDelete, kDeleteOn, 592, 300, [this] { deleteProfile(); }),
+                      shared::makeButton(art::kBackIdle, art::kBackActive, 692.95f, 432,
+                                         [this] { backClicked(); })});
     if (asksPassword()) {
         menu->addItem(shared::makeButton(kEdit, kEditOn, 512, 200, [] {
             core::routes::replaceWith("PasswordPromptScene.edit");
@@ -77,7 +78,8 @@ void LoadProfile::loadProfile_cont() {
         // Screens test for the girl and take anything else for the boy, or the other way
         // round: a number that is neither (a damaged file) is the default character for all.
         const int stored = core::keys::selectedChar(gm->curUserId).get();
-        gm->playerChar = stored == shared::avatar::kGirl ? shared::avatar::kGirl : shared::avatar::kBoy;
+        gm->playerChar =
+            stored == shared::avatar::kGirl ? shared::avatar::kGirl : shared::avatar::kBoy;
         core::routes::replaceWith("MainRoom");
     } else {
         core::routes::replaceWith("CharcterSelect");

@@ -11,8 +11,8 @@
 #include "platform/ui/menu.h"
 #include "profiles/profile_scenes.h"
 #include "profiles/profile_select.h"
-#include "shared/buttons.h"
 #include "profiles/wk_apprater.h"
+#include "shared/buttons.h"
 
 namespace fen::profiles {
 namespace {
@@ -66,7 +66,8 @@ std::string LogoutWarn::versionText(int versionCode) {
 }
 
 bool LogoutWarn::haveRatingConditionsMet() {
-    if (!core::keys::showRating(core::GameManager::sharedGameManager()->groupId).get()) return false;
+    if (!core::keys::showRating(core::GameManager::sharedGameManager()->groupId).get())
+        return false;
     const std::string version = versionText(bridge::getPackageVersionCodeJNI());
     const auto stored = core::keys::currentVersionString();
     std::string last = stored.get();

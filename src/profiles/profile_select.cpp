@@ -7,8 +7,8 @@
 #include "core/scene_routes.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
-#include "platform/render/sprite.h"
 #include "platform/director/director.h"
+#include "platform/render/sprite.h"
 #include "platform/text/label.h"
 #include "profiles/create_user_new.h"
 #include "profiles/load_profile.h"
@@ -66,7 +66,7 @@ void ProfileSelect::plotBtns() {
         const Handler handler = kSlotHandlers[k];
         slotBtns_[static_cast<size_t>(k)] =
             shared::makeButton(kSlotHolder, kSlotHolder, kSlotPositions[k].x, kSlotPositions[k].y,
-                       [this, handler] { (this->*handler)(); });
+                               [this, handler] { (this->*handler)(); });
     }
 
     loadProfiles();
@@ -78,14 +78,14 @@ void ProfileSelect::plotBtns() {
         addChild(slots, depth::kButtons);
     }
 
-    auto close =
-        Menu::create({shared::makeButton(kCrossIdle, kCrossOn, 830, 430, [this] { exitUser_func(); })});
+    auto close = Menu::create(
+        {shared::makeButton(kCrossIdle, kCrossOn, 830, 430, [this] { exitUser_func(); })});
     close->setPosition(0, 0);
     addChild(close, depth::kButtons);
 
     if (liveCount_ < kMaxLiveProfiles) {
-        auto createMenu =
-            Menu::create({shared::makeButton(kCreate, kCreateOn, 830, 366, [this] { createUser_func(); })});
+        auto createMenu = Menu::create(
+            {shared::makeButton(kCreate, kCreateOn, 830, 366, [this] { createUser_func(); })});
         createMenu->setPosition(0, 0);
         addChild(createMenu, depth::kButtons);
     }
@@ -103,7 +103,8 @@ void ProfileSelect::loadProfiles() {
                  core::keys::noOfUsers(group).name().c_str(), gm->noOfUsers);
         int highest = 0;
         for (int u = 1; u <= core::keys::kMostProfileIds; ++u)
-            if (core::keys::userLive(u, group).get() || !core::keys::userName(u, group).get().empty())
+            if (core::keys::userLive(u, group).get() ||
+                !core::keys::userName(u, group).get().empty())
                 highest = u;
         gm->noOfUsers = highest;
         core::keys::noOfUsers(group).set(highest);
@@ -139,7 +140,8 @@ void ProfileSelect::profileSelected(int slot) {
 void ProfileSelect::createUser_func() {
     // In dashboard mode a profile belongs to an account: signing in (or making a new account
     // from the sign-in page) is the way to a new one.
-    if (core::GameManager::sharedGameManager()->dashboardEnabled && core::routes::replaceWith("LoginPage"))
+    if (core::GameManager::sharedGameManager()->dashboardEnabled &&
+        core::routes::replaceWith("LoginPage"))
         return;
     Director::instance().replaceScene(sceneWith<CreateUser_New>());
 }

@@ -6,8 +6,8 @@
 #include "core/progress_keys.h"
 #include "core/scene_routes.h"
 #include "platform/action/actions_interval.h"
-#include "platform/input/touch.h"
 #include "platform/director/director.h"
+#include "platform/input/touch.h"
 #include "platform/ui/menu.h"
 #include "progress/progress_scenes.h"
 #include "shared/buttons.h"
@@ -38,10 +38,14 @@ constexpr Titles kTitles[9] = {
     {"AVIATOR", "ACE PILOT"},
 };
 
-bool validGame(int id) { return id >= 1 && id <= 8; }
+bool validGame(int id) {
+    return id >= 1 && id <= 8;
+}
 
 // Achievements 3-8 come in pairs per slot: gold, then flawless.
-bool isGoldAchievement(int n) { return n == 3 || n == 5 || n == 7; }
+bool isGoldAchievement(int n) {
+    return n == 3 || n == 5 || n == 7;
+}
 
 }  // namespace
 
@@ -78,9 +82,9 @@ void Achivements::initStatesFlag() {
     flags_[1] = core::keys::preTestDone(user, group).get();
     for (int n = 3; n <= 8; ++n) {
         const int game = gameOf(n);
-        flags_[static_cast<size_t>(n - 1)] = isGoldAchievement(n)
-                                                 ? core::keys::medal(user, group, game).get() == 3
-                                                 : core::keys::flawless(user, group, game).get() == 1;
+        flags_[static_cast<size_t>(n - 1)] =
+            isGoldAchievement(n) ? core::keys::medal(user, group, game).get() == 3
+                                 : core::keys::flawless(user, group, game).get() == 1;
     }
     flags_[8] = flags_[2] && flags_[4] && flags_[6];
     flags_[9] = core::keys::postTestDone(user, group).get();
@@ -90,13 +94,15 @@ std::string Achivements::getInfo(int n) const {
     core::GameManager* gm = core::GameManager::sharedGameManager();
     char text[200];
     switch (n) {
-        case 1: return "NAVIGATOR\n\nView the help screen";
-        case 2: return "QUALIFIED\n\nComplete the pretest";
+        case 1:
+            return "NAVIGATOR\n\nView the help screen";
+        case 2:
+            return "QUALIFIED\n\nComplete the pretest";
         case 3:
         case 5:
         case 7:
-            std::snprintf(text, sizeof text, "%s\n\nEarn a gold medal in %s", getIconName_Gold(gameOf(n)),
-                          gm->getGameName(gameOf(n)));
+            std::snprintf(text, sizeof text, "%s\n\nEarn a gold medal in %s",
+                          getIconName_Gold(gameOf(n)), gm->getGameName(gameOf(n)));
             return text;
         case 4:
         case 6:
@@ -104,50 +110,66 @@ std::string Achivements::getInfo(int n) const {
                           getIconName_Flawless(gameOf(n)), gm->getGameName(gameOf(n)));
             return text;
         case 8:
-            std::snprintf(text, sizeof text, "%s\n\nAnswer all questions correctly & get a gold medal in %s",
+            std::snprintf(text, sizeof text,
+                          "%s\n\nAnswer all questions correctly & get a gold medal in %s",
                           getIconName_Flawless(gameOf(n)), gm->getGameName(gameOf(n)));
             return text;
-        case 9: return "GAME FEVER\n\nEarn Gold Medals in all games";
+        case 9:
+            return "GAME FEVER\n\nEarn Gold Medals in all games";
         case 10:
-            return gm->playerChar == 1 ? "MR. PERFECT\n\nAnswer all questions correctly in Post Test"
-                                       : "MS. PERFECT\n\nAnswer all questions correctly in Post Test";
-        default: return "";
+            return gm->playerChar == 1
+                       ? "MR. PERFECT\n\nAnswer all questions correctly in Post Test"
+                       : "MS. PERFECT\n\nAnswer all questions correctly in Post Test";
+        default:
+            return "";
     }
 }
 
 std::string Achivements::getMedalImage(int n) const {
     switch (n) {
-        case 1: return "Room_Assets/Achievements_Assets/AchivementIcons/Navigator.png";
-        case 2: return "Room_Assets/Achievements_Assets/AchivementIcons/Pretest.png";
-        case 9: return "Room_Assets/Achievements_Assets/AchivementIcons/Fever.png";
-        case 10: return "Room_Assets/Achievements_Assets/AchivementIcons/Posttest.png";
-        default: break;
+        case 1:
+            return "Room_Assets/Achievements_Assets/AchivementIcons/Navigator.png";
+        case 2:
+            return "Room_Assets/Achievements_Assets/AchivementIcons/Pretest.png";
+        case 9:
+            return "Room_Assets/Achievements_Assets/AchivementIcons/Fever.png";
+        case 10:
+            return "Room_Assets/Achievements_Assets/AchivementIcons/Posttest.png";
+        default:
+            break;
     }
     if (n < 3 || n > 8) return kInactive;
     char path[96];
     if (isGoldAchievement(n))
-        std::snprintf(path, sizeof path, "Room_Assets/Achievements_Assets/AchivementIcons/Icon_Gold_%d.png", gameOf(n));
+        std::snprintf(path, sizeof path,
+                      "Room_Assets/Achievements_Assets/AchivementIcons/Icon_Gold_%d.png",
+                      gameOf(n));
     else
-        std::snprintf(path, sizeof path, "Room_Assets/Achievements_Assets/AchivementIcons/Icon_Flawless_%d.png",
+        std::snprintf(path, sizeof path,
+                      "Room_Assets/Achievements_Assets/AchivementIcons/Icon_Flawless_%d.png",
                       gameOf(n));
     return path;
 }
 
 void Achivements::plotScreen() {
     const bool boy = core::GameManager::sharedGameManager()->playerChar == 1;
-    placePicture(*this, boy ? "Room_Assets/Bgs/achive_01_boy_6octwithbox.png"
-                            : "Room_Assets/Bgs/achive_01_grl_6octwithbox.png",
+    placePicture(*this,
+                 boy ? "Room_Assets/Bgs/achive_01_boy_6octwithbox.png"
+                     : "Room_Assets/Bgs/achive_01_grl_6octwithbox.png",
                  512, 300, -1);
     // The room with the icons' window cut out lies over the icons, so they slide in from
     // behind its frame.
-    placePicture(*this, boy ? "Room_Assets/Bgs/achive_01_boy_6oct.png" : "Room_Assets/Bgs/achive_01_grl_6oct.png",
-                 512, 300, kBoxDepth);
+    placePicture(
+        *this,
+        boy ? "Room_Assets/Bgs/achive_01_boy_6oct.png" : "Room_Assets/Bgs/achive_01_grl_6oct.png",
+        512, 300, kBoxDepth);
     plotBtns();
     addMedals();
 }
 
 void Achivements::plotBtns() {
-    auto menu = Menu::create({shared::makeButton(kBackIdle, kBackOver, 65.5f, 560, [this] { gotoMainRoom(); })});
+    auto menu = Menu::create(
+        {shared::makeButton(kBackIdle, kBackOver, 65.5f, 560, [this] { gotoMainRoom(); })});
     menu->setPosition(0, 0);
     addChild(menu, kTopDepth);
 }
@@ -158,7 +180,8 @@ void Achivements::addMedals() {
     for (int n = 1; n <= kAchievements; ++n) {
         const std::string picture = isEarned(n) ? getMedalImage(n) : kInactive;
         const int step = n <= kPerRow ? n : n - kPerRow;
-        auto icon = placePicture(*this, picture, x + 400 + 100.0f * static_cast<float>(step), y, kIconDepth);
+        auto icon = placePicture(*this, picture, x + 400 + 100.0f * static_cast<float>(step), y,
+                                 kIconDepth);
         icon->runAction(MoveTo::create(0.3f * static_cast<float>(step), {x, y}));
         icons_.push_back(icon.get());
         x += icon->contentSize().width + gap;

@@ -41,7 +41,8 @@ void Leaderboard::init() {
 
 void Leaderboard::plotScreen() {
     placePicture(*this, kBoard, 512, 300, kBoardDepth);
-    auto menu = Menu::create({shared::makeButton(kBackIdle, kBackOver, 65.5f, 560, [this] { gotoMainRoom(); })});
+    auto menu = Menu::create(
+        {shared::makeButton(kBackIdle, kBackOver, 65.5f, 560, [this] { gotoMainRoom(); })});
     menu->setPosition(0, 0);
     addChild(menu, kBackDepth);
     plotSection_btns();
@@ -57,7 +58,8 @@ void Leaderboard::plotScreen() {
 void Leaderboard::plotSection_btns() {
     core::GameManager* gm = core::GameManager::sharedGameManager();
     const std::function<void()> handlers[4] = {[this] { goto_test(); }, [this] { goto_game_1(); },
-                                               [this] { goto_game_2(); }, [this] { goto_game_3(); }};
+                                               [this] { goto_game_2(); },
+                                               [this] { goto_game_3(); }};
     auto menu = Menu::create();
     menu->setPosition(0, 0);
     float x = 230;
@@ -112,13 +114,16 @@ std::vector<int> Leaderboard::bestAttempts(const std::vector<int>& scores, int c
     return chosen;
 }
 
-void Leaderboard::plotRow(int row, const char* rank, const char* name, const char* score, float nameX,
-                          bool nameLeft) {
+void Leaderboard::plotRow(int row, const char* rank, const char* name, const char* score,
+                          float nameX, bool nameLeft) {
     const float y = kFirstRowY - kRowStep * static_cast<float>(row);
-    if (rank) placeLabel(*this, rank, kTableFont, {100, 50}, HAlign::Center, kRankX, y, colors::black, kTextDepth);
+    if (rank)
+        placeLabel(*this, rank, kTableFont, {100, 50}, HAlign::Center, kRankX, y, colors::black,
+                   kTextDepth);
     const Size nameBox = nameLeft ? Size{200, 50} : Size{100, 50};
     placeLabel(*this, name, kTableFont, nameBox, HAlign::Left, nameX, y, colors::black, kTextDepth);
-    placeLabel(*this, score, kTableFont, {100, 50}, HAlign::Left, kScoreX, y, colors::black, kTextDepth);
+    placeLabel(*this, score, kTableFont, {100, 50}, HAlign::Left, kScoreX, y, colors::black,
+               kTextDepth);
 }
 
 void Leaderboard::plotScore_game(int gameId, int groupId) {
@@ -178,10 +183,18 @@ void Leaderboard::gotoTab(int tab) {
     Director::instance().replaceScene(sceneWith<Leaderboard>());
 }
 
-void Leaderboard::goto_test() { gotoTab(0); }
-void Leaderboard::goto_game_1() { gotoTab(1); }
-void Leaderboard::goto_game_2() { gotoTab(2); }
-void Leaderboard::goto_game_3() { gotoTab(3); }
+void Leaderboard::goto_test() {
+    gotoTab(0);
+}
+void Leaderboard::goto_game_1() {
+    gotoTab(1);
+}
+void Leaderboard::goto_game_2() {
+    gotoTab(2);
+}
+void Leaderboard::goto_game_3() {
+    gotoTab(3);
+}
 
 void Leaderboard::gotoMainRoom() {
     // The scene change tears the board down; nothing is removed under the pressed button.

@@ -58,10 +58,14 @@ std::string medalLine(const Round& round, int storedGrade) {
     const int grade = gradeOf(round);
     if (grade <= storedGrade) return "";
     switch (grade) {
-        case kGold: return "You have achieved Gold medal.";
-        case kSilver: return "You have achieved Silver medal.";
-        case kBronze: return "You have achieved Bronze medal.";
-        default: return "";
+        case kGold:
+            return "You have achieved Gold medal.";
+        case kSilver:
+            return "You have achieved Silver medal.";
+        case kBronze:
+            return "You have achieved Bronze medal.";
+        default:
+            return "";
     }
 }
 

@@ -12,8 +12,8 @@
 #include "platform/ui/menu.h"
 #include "progress/medal_rules.h"
 #include "progress/progress_scenes.h"
-#include "shared/buttons.h"
 #include "progress/report_card_data.h"
+#include "shared/buttons.h"
 
 namespace fen::progress {
 namespace {
@@ -28,7 +28,9 @@ const char* const kCloseOn = "B-C_Login Art/Login_cross button_onstate.png";
 constexpr Color3 kRed{255, 0, 0};
 
 // Groups whose first game is one of these let the rating prompt be offered; that is every group.
-bool firstGameAllowsRating(int gameId) { return gameId == 1 || gameId == 3 || gameId == 5 || gameId == 8; }
+bool firstGameAllowsRating(int gameId) {
+    return gameId == 1 || gameId == 3 || gameId == 5 || gameId == 8;
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ void PerformanceScreen::initScreen() {
 }
 
 void PerformanceScreen::plotScreen_BG() {
-    auto backdrop = placePicture(*this, core::GameManager::sharedGameManager()->getBgPath(), 300, 512);
+    auto backdrop =
+        placePicture(*this, core::GameManager::sharedGameManager()->getBgPath(), 300, 512);
     // A landscape game's backdrop is turned back so it stands upright on the screen.
     if (!isPortrait) backdrop->setRotation(90);
     placePicture(*this, kCard, winWidth / 2, winHeight / 2, 1);
@@ -69,8 +72,9 @@ void PerformanceScreen::plotScreen_BG() {
 }
 
 void PerformanceScreen::addButton() {
-    auto menu = Menu::create({shared::makeButton(kPlayAgain, kPlayAgainOver, 503, 820, [this] { gotoIngame(); }),
-                              shared::makeButton(kClose, kCloseOn, 523, 870, [this] { gotoMenu(); })});
+    auto menu = Menu::create(
+        {shared::makeButton(kPlayAgain, kPlayAgainOver, 503, 820, [this] { gotoIngame(); }),
+         shared::makeButton(kClose, kCloseOn, 523, 870, [this] { gotoMenu(); })});
     menu->setPosition(0, 0);
     addChild(menu, 3);
 }
@@ -91,12 +95,12 @@ void PerformanceScreen::plotData() {
         const Color3 colour = right ? colors::black : kRed;
         std::snprintf(text, sizeof text, "%d", i + 1);
         placeLabel(*this, text, 17, {200, 50}, HAlign::Center, 115, y, colour, 2);
-        placeLabel(*this, card->getDataAt(i, ReportCardData::FIELD_QUESTION), 17, {200, 50}, HAlign::Center, 220, y,
-                   colour, 2);
-        placeLabel(*this, card->getDataAt(i, ReportCardData::FIELD_ANSWER), 17, {200, 50}, HAlign::Center, 340, y,
-                   colour, 2);
-        placeLabel(*this, card->getDataAt(i, ReportCardData::FIELD_GIVEN), 17, {200, 50}, HAlign::Center, 470, y,
-                   colour, 2);
+        placeLabel(*this, card->getDataAt(i, ReportCardData::FIELD_QUESTION), 17, {200, 50},
+                   HAlign::Center, 220, y, colour, 2);
+        placeLabel(*this, card->getDataAt(i, ReportCardData::FIELD_ANSWER), 17, {200, 50},
+                   HAlign::Center, 340, y, colour, 2);
+        placeLabel(*this, card->getDataAt(i, ReportCardData::FIELD_GIVEN), 17, {200, 50},
+                   HAlign::Center, 470, y, colour, 2);
         if (right)
             ++correctCount;
         else

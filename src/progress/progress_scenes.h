@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/node.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/node.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu_item_image.h"
 

@@ -46,8 +46,9 @@ void ReportCardData::addData(const char* question, const char* answer, const cha
     copyText(r.answer, answer);
     copyText(r.given, given && *given ? given : kNoAnswer);
     r.result = (result == RESULT_CORRECT || result == RESULT_WRONG) ? result : RESULT_TIMEOUT;
-    copyText(r.resultText,
-             r.result == RESULT_CORRECT ? "CORRECT" : (r.result == RESULT_WRONG ? "WRONG" : "TIME OUT"));
+    copyText(r.resultText, r.result == RESULT_CORRECT
+                               ? "CORRECT"
+                               : (r.result == RESULT_WRONG ? "WRONG" : "TIME OUT"));
     ++totalRecords;
 }
 
@@ -55,11 +56,16 @@ const char* ReportCardData::getDataAt(int index, int field) const {
     if (index < 0 || index >= totalRecords) return "";
     const auto& r = records[index];
     switch (field) {
-        case FIELD_QUESTION: return r.question;
-        case FIELD_ANSWER: return r.answer;
-        case FIELD_GIVEN: return r.given;
-        case FIELD_RESULT: return r.resultText;
-        default: return "";
+        case FIELD_QUESTION:
+            return r.question;
+        case FIELD_ANSWER:
+            return r.answer;
+        case FIELD_GIVEN:
+            return r.given;
+        case FIELD_RESULT:
+            return r.resultText;
+        default:
+            return "";
     }
 }
 

@@ -36,7 +36,8 @@ constexpr Color3 kInk{42, 37, 102};
 constexpr Sentences kSentences[9] = {
     {"%s", "%s", "%s"},
     {"Victory is yours!\n %s", "Better luck next time!\n %s", "Victory is yours!\n %s"},
-    {"You have saved your friend!\n %s", "Your friend is still in danger.Try to save her again!\n %s",
+    {"You have saved your friend!\n %s",
+     "Your friend is still in danger.Try to save her again!\n %s",
      "You have saved your friend!\n %s"},
     {"You have saved Earth from invasion!\n %s", "Earth station has been captured!\n %s",
      "You have saved Earth from invasion!\n %s"},
@@ -53,9 +54,13 @@ constexpr Sentences kSentences[9] = {
      "Your team has reached first. Now you can ride back home safely!\n %s"},
 };
 
-const Sentences& sentencesOf(int gameId) { return kSentences[gameId >= 1 && gameId <= 8 ? gameId : 0]; }
+const Sentences& sentencesOf(int gameId) {
+    return kSentences[gameId >= 1 && gameId <= 8 ? gameId : 0];
+}
 
-bool takesScore(int gameId) { return gameId == 6 || gameId == 7; }
+bool takesScore(int gameId) {
+    return gameId == 6 || gameId == 7;
+}
 
 // Every format comes from the table above, with the arguments its row names.
 template <size_t N, class... A>
@@ -98,9 +103,11 @@ void ResultScreen::initMenu() {
 
 void ResultScreen::plotScreen() {
     Audio::shared().stopMusic();
-    placePicture(*this, core::GameManager::sharedGameManager()->getBgPath(), winWidth / 2, winHeight / 2);
+    placePicture(*this, core::GameManager::sharedGameManager()->getBgPath(), winWidth / 2,
+                 winHeight / 2);
     panel = placePicture(*this, kPanel, winWidth / 2, winHeight / 2);
-    line = placePicture(*this, kLine, winWidth / 2, winHeight / 2 + panel->contentSize().height / 2 - 100);
+    line = placePicture(*this, kLine, winWidth / 2,
+                        winHeight / 2 + panel->contentSize().height / 2 - 100);
     titleLabel = Label::create("", "Arial", 28);
     titleLabel->setColor(kInk);
     titleLabel->setPosition(line->positionX(), line->positionY() + 20);
@@ -125,11 +132,13 @@ void ResultScreen::checkForMedals() {
 }
 
 const char* ResultScreen::getResultText_Win() {
-    return fill(resultText, sentencesOf(core::GameManager::sharedGameManager()->gameId).won, medalMsg);
+    return fill(resultText, sentencesOf(core::GameManager::sharedGameManager()->gameId).won,
+                medalMsg);
 }
 
 const char* ResultScreen::getResultText_Loose() {
-    return fill(resultText, sentencesOf(core::GameManager::sharedGameManager()->gameId).lost, medalMsg);
+    return fill(resultText, sentencesOf(core::GameManager::sharedGameManager()->gameId).lost,
+                medalMsg);
 }
 
 const char* ResultScreen::getResultText_Draw() {

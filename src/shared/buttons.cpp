@@ -4,10 +4,13 @@
 
 namespace fen::shared {
 
-void playButtonSound() { Audio::shared().playEffect(kButtonSound); }
+void playButtonSound() {
+    Audio::shared().playEffect(kButtonSound);
+}
 
-std::shared_ptr<MenuItemImage> makeImageButton(const std::string& normal, const std::string& pressed,
-                                               Vec2 at, std::function<void()> onPress) {
+std::shared_ptr<MenuItemImage> makeImageButton(const std::string& normal,
+                                               const std::string& pressed, Vec2 at,
+                                               std::function<void()> onPress) {
     auto button = MenuItemImage::create(normal, pressed,
                                         [onPress = std::move(onPress)](MenuItem*) { onPress(); });
     button->setPosition(at);

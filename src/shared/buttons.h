@@ -15,8 +15,9 @@ void playButtonSound();
 
 // An image button at `at` that only calls `onPress`: for handlers that play their own sound,
 // or none (a locked game on the TV stays silent).
-std::shared_ptr<MenuItemImage> makeImageButton(const std::string& normal, const std::string& pressed,
-                                               Vec2 at, std::function<void()> onPress);
+std::shared_ptr<MenuItemImage> makeImageButton(const std::string& normal,
+                                               const std::string& pressed, Vec2 at,
+                                               std::function<void()> onPress);
 
 // An image button at (x, y) that plays the button sound before `onPress`.
 std::shared_ptr<MenuItemImage> makeButton(const std::string& normal, const std::string& pressed,

@@ -1,8 +1,8 @@
 #include "shared/picture_purge.h"
 
+#include "platform/director/director.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/render/texture_cache.h"
-#include "platform/director/director.h"
 
 namespace fen::shared {
 

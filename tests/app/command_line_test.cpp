@@ -15,10 +15,9 @@ CommandLine parse(const std::vector<const char*>& args) {
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const CommandLine cl =
-        parse({"--resources", "/r", "--data-dir=/d", "--group", "2", "--seed", "-5", "--script",
-               "s.fen", "--size", "800x480", "--fullscreen", "--network", "off",
-               "--dashboard", "https://school.example/"});
+    const CommandLine cl = parse({"--resources", "/r", "--data-dir=/d", "--group", "2", "--seed",
+                                  "-5", "--script", "s.fen", "--size", "800x480", "--fullscreen",
+                                  "--network", "off", "--dashboard", "https://school.example/"});
     ASSERT_TRUE(cl.ok()) << cl.error;
     const HostOptions& o = cl.options;
     EXPECT_EQ(o.resources->string(), "/r");
@@ -45,11 +44,23 @@ TEST(CommandLineTest, AScriptRunsHeadlessUnlessASizeIsGiven) {
 
 TEST(CommandLineTest, BadUsageIsAnError) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--group", "5"},   {"--group", "0"},     {"--group", "two"},  {"--group"},
-        {"--seed", "1.5"},  {"--size", "1024"},   {"--size", "0x600"}, {"--size", "ax600"},
-        {"--script"},       {"--script="},        {"--frobnicate"},    {"extra"},
-        {"--headless=yes"}, {"--network", "yes"}, {"--network"},
-        {"--dashboard"},    {"--dashboard", "ftp://x/"},
+        {"--group", "5"},
+        {"--group", "0"},
+        {"--group", "two"},
+        {"--group"},
+        {"--seed", "1.5"},
+        {"--size", "1024"},
+        {"--size", "0x600"},
+        {"--size", "ax600"},
+        {"--script"},
+        {"--script="},
+        {"--frobnicate"},
+        {"extra"},
+        {"--headless=yes"},
+        {"--network", "yes"},
+        {"--network"},
+        {"--dashboard"},
+        {"--dashboard", "ftp://x/"},
     };
     for (const auto& args : bad) {
         const CommandLine cl = parse(args);

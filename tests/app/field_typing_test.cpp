@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input/text_input.h"
 #include "platform/director/director.h"
+#include "platform/input/text_input.h"
 #include "platform/scene/node.h"
 #include "platform/ui/text_field.h"
 

@@ -79,8 +79,9 @@ TEST_F(RoutesTest, TheNotBuiltYetListHoldsNoBuiltScreen) {
     std::string built;
     for (const auto& name : core::routes::notBuiltYet())
         if (core::routes::has(name)) built += "  " + name + "\n";
-    EXPECT_TRUE(built.empty()) << "registered, so take them off the list in core/scene_routes.cpp:\n"
-                               << built;
+    EXPECT_TRUE(built.empty())
+        << "registered, so take them off the list in core/scene_routes.cpp:\n"
+        << built;
 }
 
 TEST_F(RoutesTest, EveryRegisteredScreenCarriesTheNameItIsOpenedBy) {

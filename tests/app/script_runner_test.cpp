@@ -38,12 +38,12 @@ class ScriptRunnerTest : public ::testing::Test {
 
         auto scene = Scene::create();
         scene->setClassName("ButtonBoard");
-        auto lower =
-            MenuItemImage::create("B-C_Login Art/Login_create.png", "", [this](MenuItem*) { ++lowerPresses; });
-        auto upper =
-            MenuItemImage::create("B-C_Login Art/Login_create.png", "", [this](MenuItem*) { ++upperPresses; });
-        auto off =
-            MenuItemImage::create("B-C_Login Art/logins_ok_normal.png", "", [this](MenuItem*) { ++offPresses; });
+        auto lower = MenuItemImage::create("B-C_Login Art/Login_create.png", "",
+                                           [this](MenuItem*) { ++lowerPresses; });
+        auto upper = MenuItemImage::create("B-C_Login Art/Login_create.png", "",
+                                           [this](MenuItem*) { ++upperPresses; });
+        auto off = MenuItemImage::create("B-C_Login Art/logins_ok_normal.png", "",
+                                         [this](MenuItem*) { ++offPresses; });
         off->setEnabled(false);
         auto caption = MenuItemLabel::create(Label::create("NEXT", "Arial", 30),
                                              [this](MenuItem*) { ++captionPresses; });
@@ -99,12 +99,14 @@ TEST_F(ScriptRunnerTest, ExpectSeesOnlyWhatIsVisible) {
     EXPECT_EQ(run("expect NEXT\nexpect B-C_Login Art/Login_create.png\nexpect-not nothing here\n"),
               ScriptRunner::kEnded);
     Director::instance().runningScene()->children()[0]->setVisible(false);
-    EXPECT_EQ(run("expect-not NEXT\nexpect-not B-C_Login Art/Login_create.png\n"), ScriptRunner::kEnded);
+    EXPECT_EQ(run("expect-not NEXT\nexpect-not B-C_Login Art/Login_create.png\n"),
+              ScriptRunner::kEnded);
     EXPECT_EQ(run("expect NEXT\n"), ScriptRunner::kFailed);
 }
 
 TEST_F(ScriptRunnerTest, ScriptStopsAtTheFirstFailure) {
-    EXPECT_EQ(run("press B-C_Login Art/Login_create.png\nexpect MISSING\npress B-C_Login Art/Login_create.png\n"),
+    EXPECT_EQ(run("press B-C_Login Art/Login_create.png\nexpect MISSING\npress B-C_Login "
+                  "Art/Login_create.png\n"),
               ScriptRunner::kFailed);
     EXPECT_EQ(upperPresses, 1);
 }

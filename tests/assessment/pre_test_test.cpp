@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "screen_driver.h"
 #include "assessment/assessment_scenes.h"
 #include "core/game_manager.h"
 #include "core/progress_keys.h"
@@ -14,10 +13,11 @@
 #include "core/score_report.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/resource/files.h"
 #include "platform/director/director.h"
+#include "platform/resource/files.h"
 #include "platform/store/settings_store.h"
 #include "platform/text/label.h"
+#include "screen_driver.h"
 
 namespace fen::assessment {
 namespace {
@@ -50,7 +50,8 @@ struct PreTestScreen : ::testing::Test {
         fen::setHostEventSink([this](std::string_view kind, std::string_view arg) {
             if (kind != "scene") events.push_back(std::string(kind) + " " + std::string(arg));
         });
-        core::reporting::setScoreReportSink([this](const core::reporting::ScoreReport& r) { reports.push_back(r); });
+        core::reporting::setScoreReportSink(
+            [this](const core::reporting::ScoreReport& r) { reports.push_back(r); });
         fen::srand48(3);
         gm->setUserId(2);
     }
@@ -173,10 +174,11 @@ TEST_F(PreTestScreen, OnlyAFlawlessPostTestSetsItsFlagAndEachAttemptIsKept) {
         EXPECT_EQ((std::vector<int>{r.module, r.app, r.game, r.student, r.score, r.medal, r.type}),
                   (std::vector<int>{1, 4, 0, 77, c.right, 0, 3}));
         char text[200];
-        std::snprintf(text, sizeof text,
-                      "You got %d/15\n\nChallenge your self and  unlock all the ACHIEVEMENTS if you "
-                      "havent already !!!\nGAME ON",
-                      c.right);
+        std::snprintf(
+            text, sizeof text,
+            "You got %d/15\n\nChallenge your self and  unlock all the ACHIEVEMENTS if you "
+            "havent already !!!\nGAME ON",
+            c.right);
         EXPECT_TRUE(showsText(text));
         if (attempt == 1) {
             EXPECT_FALSE(store.getBool("u2_postTestDone_4", false));

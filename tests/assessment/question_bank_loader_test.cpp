@@ -1,10 +1,9 @@
-#include "assessment/question_bank.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "assessment/question_bank.h"
 #include "platform/resource/files.h"
 
 namespace fen::assessment {
@@ -30,7 +29,8 @@ void expectRows(const std::vector<TestData>& got, const std::vector<Row>& want) 
     ASSERT_EQ(have.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(have[i].text, want[i].text) << i;
-        for (int o = 0; o < 4; ++o) EXPECT_EQ(have[i].options[o], want[i].options[o]) << i << "/" << o;
+        for (int o = 0; o < 4; ++o)
+            EXPECT_EQ(have[i].options[o], want[i].options[o]) << i << "/" << o;
         EXPECT_EQ(have[i].ans, want[i].ans) << i;
     }
 }

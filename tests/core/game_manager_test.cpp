@@ -1,11 +1,11 @@
+#include "core/game_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <string>
 #include <vector>
 
-#include "core/game_manager.h"
 #include "core/build_settings.h"
 #include "core/launch_options.h"
 #include "core/progress_keys.h"
@@ -47,7 +47,7 @@ TEST_F(GameManagerTest, UserIdsAreNeverReused) {
     EXPECT_EQ(store.getString("userName_4_4"), "Dee");
     EXPECT_TRUE(store.getBool("userLive_4_4"));
     EXPECT_EQ(store.getString("userName_2_4"), "Ben");  // kept, just no longer listed
-    EXPECT_FALSE(store.hasPending());                    // every step was flushed
+    EXPECT_FALSE(store.hasPending());                   // every step was flushed
 }
 
 TEST_F(GameManagerTest, OutfitDefaultsAndReportingId) {
@@ -71,8 +71,10 @@ TEST_F(GameManagerTest, GameAndGroupTables) {
         bool portrait;
         std::string name;
     };
-    const Case cases[] = {{6, 2, false, "Zozav Ezozi"}, {8, 4, true, "Zurira Zurazad"},
-                          {3, 3, true, "Dazodiva Ruror"}, {5, 3, false, "Ririzuro Zozaz"}};
+    const Case cases[] = {{6, 2, false, "Zozav Ezozi"},
+                          {8, 4, true, "Zurira Zurazad"},
+                          {3, 3, true, "Dazodiva Ruror"},
+                          {5, 3, false, "Ririzuro Zozaz"}};
     for (const Case& c : cases) {
         gm->setGameID(c.game);
         EXPECT_EQ(gm->getInstructImgCnt(), c.instructions) << c.game;
@@ -165,13 +167,18 @@ TEST_F(GameManagerTest, EachOrderedWriteIsOneCommit) {
         std::function<void()> write;
         std::vector<std::string> keys;
     } cases[] = {
-        {"a new profile", [&] { gm->createUser("Ann"); },
+        {"a new profile",
+         [&] { gm->createUser("Ann"); },
          {"noOfusers_4", "userName_1_4", "userLive_1_4"}},
-        {"a game attempt", [] { keys::appendGameAttempt(4, 5, 120, 1); },
+        {"a game attempt",
+         [] { keys::appendGameAttempt(4, 5, 120, 1); },
          {"game_4_5_attempts", "game_4_5_attempt_1_score", "game_4_5_attempt_1_userId"}},
-        {"a post-test", [] { keys::appendPostTest(1, 4, 15); },
+        {"a post-test",
+         [] { keys::appendPostTest(1, 4, 15); },
          {"u1_attemtsss_4", "u1_postT_scoreee_4_1"}},
-        {"a pre-test", [] { keys::storePreTest(1, 4, 7); }, {"u1_pretesttty_4", "u1_preT_scoreee_4"}},
+        {"a pre-test",
+         [] { keys::storePreTest(1, 4, 7); },
+         {"u1_pretesttty_4", "u1_preT_scoreee_4"}},
         {"a round's medal and attempt",
          [] {
              keys::OneCommit round;

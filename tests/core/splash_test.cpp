@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/app_delegate.h"
-#include "core/scene_routes.h"
 #include "core/game_manager.h"
+#include "core/scene_routes.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
-#include "platform/render/sprite.h"
 #include "platform/director/director.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/node.h"
 
 namespace fen::core {

@@ -12,8 +12,8 @@
 #include "core/scene_routes.h"
 #include "dashboard/dashboard_scenes.h"
 #include "dashboard/user_info.h"
-#include "platform/net/http_client.h"
 #include "platform/director/director.h"
+#include "platform/net/http_client.h"
 #include "platform/store/settings_store.h"
 #include "test_service.h"
 

@@ -2,7 +2,6 @@
 #include "platform/net/http_client.h"
 
 #include <gtest/gtest.h>
-
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>

@@ -117,12 +117,15 @@ class GamePlayerTest : public ProgramTest {
         args.push_back("-");
         p = std::make_unique<ProgramRunner>(dir, args);
         const std::string g = std::to_string(tv.group);
-        std::vector<std::string> lines = {
-            "set noOfusers_" + g + " 1", "set userName_1_" + g + " \"" + tv.name + "\"",
-            "set userLive_1_" + g + " true",
-            "set u1_selected_char " + std::to_string(tv.character), "set u1_char_select 1",
-            "set u1_helpOpened true", "set u1_pretesttty_" + g + " true"};
-        for (const std::string& game : tv.medals) lines.push_back("set u1_medal_" + g + "_" + game + " 1");
+        std::vector<std::string> lines = {"set noOfusers_" + g + " 1",
+                                          "set userName_1_" + g + " \"" + tv.name + "\"",
+                                          "set userLive_1_" + g + " true",
+                                          "set u1_selected_char " + std::to_string(tv.character),
+                                          "set u1_char_select 1",
+                                          "set u1_helpOpened true",
+                                          "set u1_pretesttty_" + g + " true"};
+        for (const std::string& game : tv.medals)
+            lines.push_back("set u1_medal_" + g + "_" + game + " 1");
         // The bars of the game menu stand 74 points apart, the first at y 386.
         const std::string bar = "tap 509 " + std::to_string(386 - 74 * (tv.slot - 1));
         for (const std::string& line :

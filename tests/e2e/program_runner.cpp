@@ -90,7 +90,9 @@ std::vector<std::string> missingPictureLines(const std::string& errors) {
     return out;
 }
 
-std::string ProgramRunner::errors() const { return readText(dir_ / "stderr.txt"); }
+std::string ProgramRunner::errors() const {
+    return readText(dir_ / "stderr.txt");
+}
 
 void ProgramTest::SetUp() {
     dir = fs::path(::testing::TempDir()) /

@@ -13,10 +13,10 @@
 #include "platform/audio/audio.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/director/director.h"
 #include "platform/input/touch.h"
 #include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 #include "platform/ui/menu_item.h"
 #include "progress/report_card_data.h"
 #include "round_stand_ins.h"
@@ -140,7 +140,8 @@ TEST_F(GameFrameTest, ARoundStartsWithAnEmptyCardAndItsMusicAndTakesInputOnlyWhi
     tap(s.targets[static_cast<size_t>(right)].box.center());
     EXPECT_EQ(game->phase(), games::Phase::Feedback);
     ASSERT_EQ(card->getTotalRecord(), 1);
-    EXPECT_EQ(std::string(card->getDataAt(0, progress::ReportCardData::FIELD_QUESTION)), s.question);
+    EXPECT_EQ(std::string(card->getDataAt(0, progress::ReportCardData::FIELD_QUESTION)),
+              s.question);
     EXPECT_EQ(std::string(card->getDataAt(0, progress::ReportCardData::FIELD_GIVEN)), s.expected);
     EXPECT_EQ(card->getResult(0), progress::ReportCardData::RESULT_CORRECT);
     EXPECT_EQ(game->score(), 10);
@@ -200,10 +201,13 @@ TEST_F(GameFrameTest, TheFrameEndsARoundOnceWhateverTheGameCalls) {
     auto game = run(fen::Node::make<ProbeGame>());
     game->beginRound();
     game->setTouchEnabled(true);
-    game->addPauseButton("Menu/menu_right_arrow.png", "Menu/menu_left_arrow.png", {975, 555},
-                         [&] { ++game->handlerCalls; game->openPause(); });
+    game->addPauseButton("Menu/menu_right_arrow.png", "Menu/menu_left_arrow.png", {975, 555}, [&] {
+        ++game->handlerCalls;
+        game->openPause();
+    });
     int ticks = 0;
-    game->schedule("timer", [&](float) { ++ticks; }, 0.0f);
+    game->schedule(
+        "timer", [&](float) { ++ticks; }, 0.0f);
     game->ask();
     tick();
     EXPECT_EQ(ticks, 1);
@@ -323,7 +327,8 @@ TEST_F(GameFrameTest, TearDownComesWithTheSceneChangeAndStopsOnlyItsOwnMusic) {
     {
         auto game = run(fen::Node::make<ProbeGame>());
         game->beginRound();
-        game->addPauseButton("Menu/menu_right_arrow.png", "Menu/menu_left_arrow.png", {975, 555}, nullptr);
+        game->addPauseButton("Menu/menu_right_arrow.png", "Menu/menu_left_arrow.png", {975, 555},
+                             nullptr);
         game->ask();
         game->endRound(games::Outcome::Won, 5);
         EXPECT_EQ(game->removeAllCalls, 0);  // not inside the hand-off
@@ -341,7 +346,8 @@ TEST_F(GameFrameTest, TearDownComesWithTheSceneChangeAndStopsOnlyItsOwnMusic) {
         // Game 6 keeps its pictures, and games 7 and 8 their music, for the next screen.
         auto game = run(fen::Node::make<ProbeGame>(false, true, false));
         game->beginRound();
-        game->addPauseButton("Menu/menu_right_arrow.png", "Menu/menu_left_arrow.png", {975, 555}, nullptr);
+        game->addPauseButton("Menu/menu_right_arrow.png", "Menu/menu_left_arrow.png", {975, 555},
+                             nullptr);
         events.clear();
         game->endRound(games::Outcome::Lost, 0);
         tick();
@@ -367,16 +373,32 @@ TEST_F(GameFrameTest, TheManagerSetsModesFromItsTableAndUnknownModesFallBack) {
     struct Row {
         int game, group, mode;
     } rows[] = {
-        {2, 2, 1}, {2, 4, 2}, {2, 1, core::GameManager::kNoMode}, {4, 1, 0}, {4, 3, 2}, {4, 2, core::GameManager::kNoMode},
-        {6, 2, 1}, {6, 3, 2}, {7, 1, 0}, {7, 4, 2}, {8, 1, 2}, {8, 4, 2}, {1, 2, core::GameManager::kNoMode},
-        {3, 1, core::GameManager::kNoMode}, {5, 4, core::GameManager::kNoMode}, {9, 1, core::GameManager::kNoMode},
+        {2, 2, 1},
+        {2, 4, 2},
+        {2, 1, core::GameManager::kNoMode},
+        {4, 1, 0},
+        {4, 3, 2},
+        {4, 2, core::GameManager::kNoMode},
+        {6, 2, 1},
+        {6, 3, 2},
+        {7, 1, 0},
+        {7, 4, 2},
+        {8, 1, 2},
+        {8, 4, 2},
+        {1, 2, core::GameManager::kNoMode},
+        {3, 1, core::GameManager::kNoMode},
+        {5, 4, core::GameManager::kNoMode},
+        {9, 1, core::GameManager::kNoMode},
         {2, 5, core::GameManager::kNoMode},
     };
-    for (const auto& r : rows) EXPECT_EQ(core::GameManager::modeForGroup(r.game, r.group), r.mode) << r.game << "/" << r.group;
+    for (const auto& r : rows)
+        EXPECT_EQ(core::GameManager::modeForGroup(r.game, r.group), r.mode)
+            << r.game << "/" << r.group;
 
     std::vector<int> modes;
-    games::registerGame(2, "FeedMonster_Ingame", [] { return fen::sceneWith<FrameTestGame>(); },
-                        [&](int mode) { modes.push_back(mode); });
+    games::registerGame(
+        2, "FeedMonster_Ingame", [] { return fen::sceneWith<FrameTestGame>(); },
+        [&](int mode) { modes.push_back(mode); });
     gm->setGroupArr(4);
     gm->setGameID(2);
     gm->showGame();

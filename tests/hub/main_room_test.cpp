@@ -11,20 +11,20 @@
 #include "core/progress_keys.h"
 #include "core/scene_routes.h"
 #include "hub/hub_scenes.h"
+#include "malloc_count.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/director/director.h"
 #include "platform/input/touch.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/menu_item.h"
-#include "shared/avatar_figure.h"
-#include "malloc_count.h"
 #include "scene_fixture.h"
+#include "shared/avatar_figure.h"
 
 namespace fen::hub {
 namespace {

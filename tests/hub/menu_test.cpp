@@ -12,12 +12,11 @@
 #include "hub/high_scores.h"
 #include "hub/hub_scenes.h"
 #include "platform/base/log.h"
-#include "platform/resource/files.h"
 #include "platform/director/director.h"
+#include "platform/resource/files.h"
 #include "platform/store/settings_store.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu_item_image.h"
-
 #include "screen_driver.h"
 
 namespace fen::hub {
@@ -48,7 +47,7 @@ TEST(MenuArrows, FollowThePageAndNeverLeadPastTheLast) {
         int page, count;
         bool left, right;
     };
-    const Case cases[] = {{1, 3, false, true}, {2, 3, true, true}, {3, 3, true, false},
+    const Case cases[] = {{1, 3, false, true},  {2, 3, true, true},  {3, 3, true, false},
                           {1, 1, false, false}, {1, 4, false, true}, {2, 2, true, false}};
     for (const Case& c : cases)
         EXPECT_EQ(Menu::arrowsOn(c.page, c.count), std::make_pair(c.left, c.right))
@@ -143,7 +142,8 @@ TEST_F(MenuTest, WalksThePagesAndTheStoryTextIsTheGames) {
     ASSERT_EQ(menu->page(), Page::Story);
     bool storyShown = false;
     test::walk(*menu, [&](fen::Node& n) {
-        if (auto* l = dynamic_cast<fen::Label*>(&n)) storyShown |= l->getString() == Menu::getText_Story(2);
+        if (auto* l = dynamic_cast<fen::Label*>(&n))
+            storyShown |= l->getString() == Menu::getText_Story(2);
     });
     EXPECT_TRUE(storyShown);
     ASSERT_TRUE(press("OK"));

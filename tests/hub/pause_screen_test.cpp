@@ -12,11 +12,10 @@
 #include "platform/action/actions_interval.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
-#include "platform/resource/files.h"
 #include "platform/director/director.h"
+#include "platform/resource/files.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
-
 #include "screen_driver.h"
 
 namespace fen::hub {
@@ -39,9 +38,11 @@ class StandInGame : public fen::Layer {
         layer->ship->setPosition(50, 50);
         layer->addChild(layer->ship);
         layer->ship->runAction(fen::MoveBy::create(10, {500, 0}));
-        layer->schedule("count", [l = layer.get()](float) { ++l->ticks; }, 0.1f);
-        auto button = fen::MenuItemImage::create("Menu/menu_right_arrow.png", "",
-                                                 [l = layer.get()](fen::MenuItem*) { ++l->gamePresses; });
+        layer->schedule(
+            "count", [l = layer.get()](float) { ++l->ticks; }, 0.1f);
+        auto button =
+            fen::MenuItemImage::create("Menu/menu_right_arrow.png", "",
+                                       [l = layer.get()](fen::MenuItem*) { ++l->gamePresses; });
         button->setScale(4);
         button->setPosition(w / 2, h / 2 + 30);
         layer->addChild(fen::Menu::create({button}));
@@ -140,7 +141,8 @@ TEST_P(PauseScreenTest, FreezesMotionAndIntervalExactlyAndResumeContinuesThem) {
 TEST_P(PauseScreenTest, NothingOfTheGameAnswersUnderTheOverlay) {
     PauseScreen::showOn(*game);
     // The game's button (200 points square around RESUME) above RESUME, and far away.
-    for (fen::Vec2 p : {onScreen(centre() + fen::Vec2{0, 110}), fen::Vec2{20, 20}, fen::Vec2{1000, 580}})
+    for (fen::Vec2 p :
+         {onScreen(centre() + fen::Vec2{0, 110}), fen::Vec2{20, 20}, fen::Vec2{1000, 580}})
         tap(p);
     EXPECT_EQ(game->gamePresses, 0);
     EXPECT_TRUE(PauseScreen::isShowing());
@@ -167,7 +169,8 @@ TEST_P(PauseScreenTest, BackgroundAndForegroundWhilePausedLeaveTheMusicPaused) {
     EXPECT_TRUE(fen::Audio::shared().isMusicPaused());
     EXPECT_TRUE(fen::Director::instance().isPaused());
     tap(resumeAt());
-    EXPECT_TRUE(fen::Audio::shared().isMusicPlaying() || fen::Audio::shared().currentMusic().empty());
+    EXPECT_TRUE(fen::Audio::shared().isMusicPlaying() ||
+                fen::Audio::shared().currentMusic().empty());
     EXPECT_TRUE(logged("music-resume"));
 }
 

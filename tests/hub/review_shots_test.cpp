@@ -1,9 +1,9 @@
 // Pictures of the game menu's pages, the pause overlay, settings and credits for a person
 // to look at; not a check. Run with
-//   FENNORA_TEST_SHOTS=DIR menu_screens_test --gtest_also_run_disabled_tests --gtest_filter='*Review*'
-#include <gtest/gtest.h>
-
+//   FENNORA_TEST_SHOTS=DIR menu_screens_test --gtest_also_run_disabled_tests
+//   --gtest_filter='*Review*'
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,11 +16,11 @@
 #include "hub/hub_scenes.h"
 #include "hub/menu.h"
 #include "hub/pause_screen.h"
+#include "platform/director/director.h"
 #include "platform/render/sprite.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 #include "platform/store/settings_store.h"
 
 namespace fen::hub {
@@ -74,7 +74,8 @@ struct Review : ::testing::Test {
         gm->exitedFromGame = exited;
         fen::Director::instance().runWithScene(fen::sceneWith<Menu>());
         frames(2);
-        return std::static_pointer_cast<Menu>(fen::Director::instance().runningScene()->children().front());
+        return std::static_pointer_cast<Menu>(
+            fen::Director::instance().runningScene()->children().front());
     }
 };
 

@@ -12,11 +12,10 @@
 #include "hub/hub_scenes.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
+#include "platform/director/director.h"
 #include "platform/render/sprite.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 #include "platform/ui/menu_item_image.h"
-
 #include "screen_driver.h"
 
 namespace fen::hub {

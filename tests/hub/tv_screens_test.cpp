@@ -1,22 +1,21 @@
-#include "hub/tv_screen.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "screen_driver.h"
 #include "core/game_manager.h"
+#include "core/progress_keys.h"
 #include "core/scene_routes.h"
 #include "hub/hub_scenes.h"
 #include "hub/tutorials.h"
 #include "hub/tv_locks.h"
+#include "hub/tv_screen.h"
 #include "platform/base/log.h"
-#include "platform/resource/files.h"
 #include "platform/director/director.h"
+#include "platform/resource/files.h"
 #include "platform/store/settings_store.h"
-#include "core/progress_keys.h"
+#include "screen_driver.h"
 
 namespace fen::hub {
 namespace {
@@ -34,7 +33,7 @@ TEST(TvLocks, TheNextGameOpensWithAnyMedalAndThePostTestWithThreeGolds) {
         bool postTest;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {false, true, true}, false},  {{1, 0, 0}, {false, false, true}, false},
+        {{0, 0, 0}, {false, true, true}, false},   {{1, 0, 0}, {false, false, true}, false},
         {{2, 1, 0}, {false, false, false}, false}, {{3, 3, 2}, {false, false, false}, false},
         {{3, 3, 3}, {false, false, false}, true},  {{0, 2, 3}, {false, true, false}, false},
     };
@@ -85,9 +84,9 @@ struct TvScreens : ::testing::Test {
     void medals(int a, int b, int c) {
         const int m[3] = {a, b, c};
         for (int i = 0; i < 3; ++i)
-            store.setInteger("u1_medal_" + std::to_string(gm->groupId) + "_" +
-                                 std::to_string(gm->groupGames[i]),
-                             m[i]);
+            store.setInteger(
+                "u1_medal_" + std::to_string(gm->groupId) + "_" + std::to_string(gm->groupGames[i]),
+                m[i]);
     }
     TVScreen* open(const char* route = "TVScreen") {
         fen::Director::instance().runWithScene(core::routes::make(route));
@@ -118,7 +117,8 @@ TEST_F(TvScreens, ANewProfileHasOnlyTheFirstGameOpen) {
         EXPECT_TRUE(has(pictures, "Room_Assets/Tv_Assets/tv_offstatestar.png")) << slot;
         EXPECT_EQ(has(pictures, kLock), slot != 1) << slot;
         char title[40];
-        std::snprintf(title, sizeof title, "GameTitles/Title_Game_%d.png", gm->groupGames[slot - 1]);
+        std::snprintf(title, sizeof title, "GameTitles/Title_Game_%d.png",
+                      gm->groupGames[slot - 1]);
         EXPECT_TRUE(has(pictures, title)) << slot;
     }
     EXPECT_TRUE(has(picturesOn(tv->postTestButton()), kLock));
@@ -136,8 +136,8 @@ TEST_F(TvScreens, MedalsShowAndOpenTheNextGames) {
         int locks;  // game buttons with a lock
         bool postTest;
     };
-    for (const Case& c : {Case{{1, 0, 0}, 1, false}, Case{{3, 3, 2}, 0, false},
-                          Case{{3, 3, 3}, 0, true}}) {
+    for (const Case& c :
+         {Case{{1, 0, 0}, 1, false}, Case{{3, 3, 2}, 0, false}, Case{{3, 3, 3}, 0, true}}) {
         medals(c.medals[0], c.medals[1], c.medals[2]);
         TVScreen* tv = open();
         int locks = 0;
@@ -147,7 +147,8 @@ TEST_F(TvScreens, MedalsShowAndOpenTheNextGames) {
             const int m = c.medals[slot - 1];
             EXPECT_EQ(tv->medal(slot), m);
             if (m > 0) {
-                EXPECT_TRUE(has(pictures, "Room_Assets/Tv_Assets/tv_medal_" + std::to_string(m) + ".png"));
+                EXPECT_TRUE(
+                    has(pictures, "Room_Assets/Tv_Assets/tv_medal_" + std::to_string(m) + ".png"));
             }
         }
         EXPECT_EQ(locks, c.locks) << c.medals[0] << c.medals[1] << c.medals[2];
@@ -207,7 +208,9 @@ TEST_F(TvScreens, TheTutorialListPlaysTheGroupsVideos) {
         {4,
          {"Decimal by Whole Number", "Decimal by Power of 10", "DIVISION"},
          {"video dec_div_1", "video dec_div_2", "video dec_div_3"}},
-        {1, {"Whole Number and Decimal", "Decimal and Decimal"}, {"video dec_add_1", "video dec_add_2"}},
+        {1,
+         {"Whole Number and Decimal", "Decimal and Decimal"},
+         {"video dec_add_1", "video dec_add_2"}},
     };
     for (const Case& c : cases) {
         gm->setGroupArr(c.group);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/director/director.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
-#include "platform/director/director.h"
 #include "platform/scene/node.h"
 
 namespace fen {
@@ -523,7 +523,8 @@ TEST_F(ActionsTest, LongActionsEndOnTheFrameTheirDurationNames) {
          }},
         {"repeat of 12 x 25 s", 300.0f,
          [](std::function<void()> done) {
-             return Sequence::create(Repeat::create(DelayTime::create(25.0f), 12), CallFunc::create(done));
+             return Sequence::create(Repeat::create(DelayTime::create(25.0f), 12),
+                                     CallFunc::create(done));
          }},
     };
     for (const auto& c : cases) {
@@ -540,10 +541,11 @@ TEST_F(ActionsTest, LongActionsEndOnTheFrameTheirDurationNames) {
     int cycles = 0;
     frame = 0;
     std::vector<int> at;
-    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(20.0f), CallFunc::create([&] {
-        ++cycles;
-        at.push_back(frame);
-    }))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(20.0f), CallFunc::create([&] {
+                                                   ++cycles;
+                                                   at.push_back(frame);
+                                               }))));
     frames(60 * 3600);
     ASSERT_EQ(cycles, 180);
     EXPECT_EQ(at.front(), 1200);

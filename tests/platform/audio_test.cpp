@@ -1,10 +1,9 @@
 #include "platform/audio/audio.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -87,9 +86,14 @@ class AudioTest : public testing::Test {
         EXPECT_EQ(audio.currentMusic(), "");
         EXPECT_EQ(audio.musicVolume(), 0.25f);
         EXPECT_EQ(audio.effectsVolume(), 1.0f);
-        const std::vector<std::string> expected = {
-            "music Sounds/tune.wav",   "music-pause", "music-resume", "effect Sounds/click.wav",
-            "effect Sounds/click.wav", "music-volume 0.25", "effects-volume 1.00", "music-stop"};
+        const std::vector<std::string> expected = {"music Sounds/tune.wav",
+                                                   "music-pause",
+                                                   "music-resume",
+                                                   "effect Sounds/click.wav",
+                                                   "effect Sounds/click.wav",
+                                                   "music-volume 0.25",
+                                                   "effects-volume 1.00",
+                                                   "music-stop"};
         EXPECT_EQ(events_, expected);
     }
 

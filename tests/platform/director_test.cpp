@@ -1,3 +1,5 @@
+#include "platform/director/director.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "platform/action/action.h"
 #include "platform/base/log.h"
 #include "platform/render/render_context.h"
-#include "platform/director/director.h"
 #include "platform/scene/node.h"
 
 namespace fen {
@@ -79,10 +80,13 @@ TEST_F(DirectorTest, ReplacementDuringACallbackWaitsForTheNextFrame) {
     auto second = Scene::create();
     second->setClassName("Second");
     d.runWithScene(first);
-    first->schedule("go", [&](float) {
-        d.replaceScene(second);
-        EXPECT_EQ(d.runningScene(), first.get());  // still the old one inside the callback
-    }, 0, 0, 0.1f);
+    first->schedule(
+        "go",
+        [&](float) {
+            d.replaceScene(second);
+            EXPECT_EQ(d.runningScene(), first.get());  // still the old one inside the callback
+        },
+        0, 0, 0.1f);
     frames(10);
     EXPECT_EQ(d.runningScene(), second.get());
     EXPECT_FALSE(first->isRunning());

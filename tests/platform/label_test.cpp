@@ -1,16 +1,16 @@
+#include "platform/text/label.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "platform/director/director.h"
 #include "platform/render/surface.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 #include "platform/text/font_cache.h"
-#include "platform/text/label.h"
 
 namespace fen {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class LabelTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(SDL_Init(0), 0);
         Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
@@ -42,7 +42,8 @@ protected:
 // Our copy of the font damaged: names once vanished with "not found". The machine's copy of
 // the same family is used, and the log says which file cannot be read.
 TEST_F(LabelTest, ADamagedBundledFontFallsBackToTheMachinesCopy) {
-    const fs::path root = fs::temp_directory_path() / ("fennora-font-" + std::to_string(::getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("fennora-font-" + std::to_string(::getpid()));
     fs::create_directories(root / "fonts/system");
     std::ofstream(root / "fonts/system/LiberationSans-Regular.ttf") << "damaged";
     std::ofstream(root / "fonts/mine.ttf") << "damaged too";
@@ -58,7 +59,8 @@ TEST_F(LabelTest, ADamagedBundledFontFallsBackToTheMachinesCopy) {
     fs::remove_all(root);
     for (auto* l : {name.get(), other.get(), absent.get()})
         EXPECT_GT(l->contentSize().width, 10.0f) << l->getString();
-    EXPECT_NE(err.find("fonts/system/LiberationSans-Regular.ttf] cannot be read"), std::string::npos)
+    EXPECT_NE(err.find("fonts/system/LiberationSans-Regular.ttf] cannot be read"),
+              std::string::npos)
         << err;
     EXPECT_NE(err.find("fonts/mine.ttf] cannot be read"), std::string::npos) << err;
     EXPECT_NE(err.find("FONT: [fonts/absent.ttf] not found"), std::string::npos) << err;
@@ -103,8 +105,8 @@ TEST_F(LabelTest, SizeFollowsTextAndBox) {
     EXPECT_GT(bigger->contentSize().height, 1.8f * one->contentSize().height);
 
     // A box is the content size; long text wraps to its width.
-    auto boxed = Label::create("one two three four five six seven eight", "Arial", 24,
-                               {150, 200}, HAlign::Left, VAlign::Top);
+    auto boxed = Label::create("one two three four five six seven eight", "Arial", 24, {150, 200},
+                               HAlign::Left, VAlign::Top);
     EXPECT_EQ(boxed->contentSize(), (Size{150, 200}));
     one->setString("888");
     EXPECT_GT(one->contentSizeNow().width, 2 * bigger->contentSize().width / 2);

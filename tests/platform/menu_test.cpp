@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/director/director.h"
 #include "platform/render/render_context.h"
 #include "platform/render/sprite.h"
-#include "platform/director/director.h"
 #include "platform/scene/node.h"
 #include "platform/ui/menu_item_sprite.h"
 

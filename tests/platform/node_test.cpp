@@ -1,12 +1,13 @@
+#include "platform/scene/node.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "platform/action/actions.h"
-#include "platform/render/render_context.h"
 #include "platform/director/director.h"
-#include "platform/scene/node.h"
+#include "platform/render/render_context.h"
 
 namespace fen {
 namespace {
@@ -83,9 +84,9 @@ TEST(NodeDraw, OpacityDoesNotCascadeUnlessAsked) {
         return n;
     };
     auto root = mk(255);
-    auto faint = mk(0);      // an invisible parent ...
-    auto child = mk(255);    // ... keeps its child fully shown
-    auto menu = mk(128);     // a menu passes its opacity on
+    auto faint = mk(0);    // an invisible parent ...
+    auto child = mk(255);  // ... keeps its child fully shown
+    auto menu = mk(128);   // a menu passes its opacity on
     menu->setCascadesOpacity(true);
     auto item = mk(255);
     root->addChild(faint);

@@ -1,16 +1,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/director/director.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
-#include "platform/director/director.h"
 
 namespace fen {
 namespace {
 
 class ParticlesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(SDL_Init(0), 0);
         surface_ = Surface::createOffscreen(1024, 600);

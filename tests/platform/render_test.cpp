@@ -4,16 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <vector>
 #include <string>
+#include <vector>
 
+#include "platform/director/director.h"
 #include "platform/render/nine_slice_sprite.h"
 #include "platform/render/render_context.h"
 #include "platform/render/sprite.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 
 namespace fen {
 namespace {
@@ -44,7 +44,7 @@ void writeSolid(const fs::path& path, int w, int h, uint32_t argb) {
 }
 
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(SDL_Init(0), 0);
         root_ = fs::temp_directory_path() /
@@ -112,8 +112,10 @@ TEST_F(RenderTest, MissingPictureIsOnePlaceholderAndOneLogLine) {
     for (int y = 70; y < 130; y += 3)
         for (int x = 70; x < 130; x += 3) {
             Color4 c = at(static_cast<float>(x), static_cast<float>(y));
-            if (c.r == 255 && c.g == 0 && c.b == 255) ++magenta;
-            else if (!(c.r == c.g && c.g == c.b)) ++other;
+            if (c.r == 255 && c.g == 0 && c.b == 255)
+                ++magenta;
+            else if (!(c.r == c.g && c.g == c.b))
+                ++other;
         }
     EXPECT_GT(magenta, 100);
     EXPECT_EQ(other, 0);
@@ -296,7 +298,8 @@ TEST_F(RenderTest, ARecordedFrameReplaysToTheSamePixels) {
     auto frame = [&] {
         std::vector<uint32_t> px(1024 * 600);
         SDL_RenderFlush(surface_->renderer());
-        SDL_RenderReadPixels(surface_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 1024 * 4);
+        SDL_RenderReadPixels(surface_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
+                             1024 * 4);
         return px;
     };
     const auto ours = frame();
@@ -308,7 +311,8 @@ TEST_F(RenderTest, ARecordedFrameReplaysToTheSamePixels) {
     EXPECT_NE(std::count(ours.begin(), ours.end(), ours[0]), static_cast<long>(ours.size()));
     EXPECT_TRUE(replayed == ours);
     auto has = [&](DrawCall::Op op) {
-        return std::any_of(calls.begin(), calls.end(), [op](const DrawCall& c) { return c.op == op; });
+        return std::any_of(calls.begin(), calls.end(),
+                           [op](const DrawCall& c) { return c.op == op; });
     };
     EXPECT_TRUE(has(DrawCall::Op::Clear));
     EXPECT_TRUE(has(DrawCall::Op::Copy));

@@ -31,11 +31,11 @@ TEST_F(SchedulerTest, IntervalCallbacksFireAtMostOncePerFrameAndRestart) {
         int expectedCalls;
     };
     const Case cases[] = {
-        {0.0f, 10, 10},    // every frame
-        {0.01f, 10, 10},   // shorter than a frame: still once a frame
-        {1.0f, 59, 0},     // not yet
-        {1.0f, 60, 1},     // the 60th frame
-        {1.0f, 120, 2},    // elapsed time restarted at the call
+        {0.0f, 10, 10},   // every frame
+        {0.01f, 10, 10},  // shorter than a frame: still once a frame
+        {1.0f, 59, 0},    // not yet
+        {1.0f, 60, 1},    // the 60th frame
+        {1.0f, 120, 2},   // elapsed time restarted at the call
         {0.5f, 61, 2},
     };
     for (const Case& c : cases) {
@@ -43,10 +43,13 @@ TEST_F(SchedulerTest, IntervalCallbacksFireAtMostOncePerFrameAndRestart) {
         auto n = runningNode();
         int calls = 0;
         std::vector<float> elapsed;
-        n->schedule("tick", [&](float dt) {
-            ++calls;
-            elapsed.push_back(dt);
-        }, c.interval);
+        n->schedule(
+            "tick",
+            [&](float dt) {
+                ++calls;
+                elapsed.push_back(dt);
+            },
+            c.interval);
         frames(c.framesRun);
         EXPECT_EQ(calls, c.expectedCalls) << "interval " << c.interval << " frames " << c.framesRun;
         if (c.interval >= 1.0f) {
@@ -62,9 +65,12 @@ TEST_F(SchedulerTest, AnIntervalOfNFramesFiresOnTheNthFrame) {
     auto n = runningNode();
     for (int want : {1, 7, 60, 241, 482, 600}) {
         int frame = 0, firedAt = 0;
-        n->schedule("frames", [&](float) {
-            if (firedAt == 0) firedAt = frame;
-        }, static_cast<float>(want) / 60.0f);
+        n->schedule(
+            "frames",
+            [&](float) {
+                if (firedAt == 0) firedAt = frame;
+            },
+            static_cast<float>(want) / 60.0f);
         while (firedAt == 0 && frame < want + 5) {
             ++frame;
             frames(1);
@@ -77,8 +83,10 @@ TEST_F(SchedulerTest, AnIntervalOfNFramesFiresOnTheNthFrame) {
 TEST_F(SchedulerTest, OnceRepeatAndDelay) {
     auto n = runningNode();
     int once = 0, repeated = 0;
-    n->scheduleOnce("once", [&](float) { ++once; }, 0.5f);
-    n->schedule("rep", [&](float) { ++repeated; }, 0.0f, 2, 0.0f);  // first call + 2 repeats
+    n->scheduleOnce(
+        "once", [&](float) { ++once; }, 0.5f);
+    n->schedule(
+        "rep", [&](float) { ++repeated; }, 0.0f, 2, 0.0f);  // first call + 2 repeats
     frames(200);
     EXPECT_EQ(once, 1);
     EXPECT_EQ(repeated, 3);

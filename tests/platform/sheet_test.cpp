@@ -1,3 +1,5 @@
+#include "platform/render/sheet.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -5,13 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/render/sheet.h"
+#include "platform/director/director.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 
 namespace fen {
 namespace {
@@ -73,7 +74,7 @@ TEST(SheetParse, NamesTheFirstBadLine) {
 }
 
 class SheetCacheTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(SDL_Init(0), 0);
         root_ = fs::temp_directory_path() /

@@ -95,9 +95,11 @@ TEST_F(StoreTest, FlushedValuesSurviveReopening) {
     EXPECT_EQ(store.get("empty"), SettingsStore::Value(std::string()));
     EXPECT_EQ(store.get("changes_type"), SettingsStore::Value(5));
     std::vector<std::string> keys;
-    store.forEach([&](const std::string& key, const SettingsStore::Value&) { keys.push_back(key); });
-    EXPECT_EQ(keys, (std::vector<std::string>{"changes_type", "empty", "game_4_5_attempts", "negative",
-                                              "nothanks", "userLive_1_4", "userName_1_4"}));
+    store.forEach(
+        [&](const std::string& key, const SettingsStore::Value&) { keys.push_back(key); });
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"changes_type", "empty", "game_4_5_attempts", "negative",
+                                        "nothanks", "userLive_1_4", "userName_1_4"}));
 }
 
 // The child writes, flushes, writes again and is killed before it can close anything.
@@ -328,7 +330,8 @@ TEST_F(StoreTest, AReadOnlyFileOrFolderOpensTheProfilesReadOnly) {
         const auto original = fen::Files::readFile(file_);
         fs::permissions(file_, c.file);
         fs::permissions(dir_, c.folder);
-        const fs::path errFile = fs::path(testing::TempDir()) / ("store_ro_err_" + std::to_string(::getpid()));
+        const fs::path errFile =
+            fs::path(testing::TempDir()) / ("store_ro_err_" + std::to_string(::getpid()));
         const int rc = runUnprivileged([&] {
             std::freopen(errFile.c_str(), "w", stderr);
             SettingsStore store;
@@ -366,8 +369,9 @@ TEST_F(StoreTest, ADamagedStoreKeepsItsJournalBesideIt) {
     }
     // A second commit that stays in the journal: the writer is still open when copied.
     ASSERT_EQ(sqlite3_open(live.c_str(), &writer), SQLITE_OK);
-    sqlite3_exec(writer, "PRAGMA wal_autocheckpoint=0;"
-                         "UPDATE settings SET value = 'journal' WHERE key = 'key_1000'",
+    sqlite3_exec(writer,
+                 "PRAGMA wal_autocheckpoint=0;"
+                 "UPDATE settings SET value = 'journal' WHERE key = 'key_1000'",
                  nullptr, nullptr, nullptr);
     fs::copy_file(live, file_);
     fs::copy_file(live.string() + "-wal", file_.string() + "-wal");

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/input/text_input.h"
+#include "platform/base/utf8.h"
 #include "platform/director/director.h"
+#include "platform/input/text_input.h"
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
-#include "platform/base/utf8.h"
 
 namespace fen {
 namespace {

@@ -61,9 +61,9 @@ TEST_F(TouchTest, DeclinedOrNonSwallowedTouchesFallThrough) {
     auto watcher = probe("watch", -10, false);
     auto game = probe("game", 0, true);
     tap();
-    EXPECT_EQ(log, (std::vector<std::string>{"menu:began", "watch:began", "game:began",
-                                             "watch:moved", "game:moved", "watch:ended",
-                                             "game:ended"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"menu:began", "watch:began", "game:began", "watch:moved",
+                                        "game:moved", "watch:ended", "game:ended"}));
 }
 
 TEST_F(TouchTest, RemovingEveryHandlerDuringATouchEndsDelivery) {

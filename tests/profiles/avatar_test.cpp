@@ -7,20 +7,20 @@
 #include "core/progress_keys.h"
 #include "core/scene_routes.h"
 #include "platform/base/log.h"
+#include "platform/director/director.h"
 #include "platform/input/touch.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 #include "platform/store/settings_store.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu_item.h"
-#include "shared/avatar_figure.h"
 #include "profiles/charcter_select.h"
 #include "profiles/custom_screen.h"
 #include "profiles/load_profile.h"
 #include "profiles/profile_scenes.h"
 #include "scene_fixture.h"
+#include "shared/avatar_figure.h"
 
 namespace fen::profiles {
 namespace {
@@ -120,7 +120,8 @@ TEST_F(AvatarTest, ChoosingACharacterStoresItShowsLoadingAndOpensTheWardrobeLate
                  {{592, 280}, shared::avatar::kGirl, "Room_Assets/Bgs/Customization_Girl.png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.playerChar);
-        newProfile(2, c.playerChar == shared::avatar::kBoy ? shared::avatar::kGirl : shared::avatar::kBoy);
+        newProfile(
+            2, c.playerChar == shared::avatar::kBoy ? shared::avatar::kGirl : shared::avatar::kBoy);
         gm->isNewProfile = true;
         events.clear();
         auto layer = open<CharcterSelect>();
@@ -176,9 +177,11 @@ TEST_F(AvatarTest, ConfirmStoresOnlyTheCurrentCharactersThreeKeys) {
         EXPECT_EQ(store.getInteger(std::string("u3_cur_") + who + "_shoe"), 1);
         EXPECT_EQ(shared::avatar::confirmedOutfit(playerChar), (shared::avatar::Outfit{4, 3, 1}));
         // The other character's outfit is still the default in the manager too.
-        const int other = playerChar == shared::avatar::kBoy ? shared::avatar::kGirl : shared::avatar::kBoy;
-        EXPECT_EQ(shared::avatar::confirmedOutfit(other),
-                  other == shared::avatar::kBoy ? (shared::avatar::Outfit{2, 8, 5}) : (shared::avatar::Outfit{1, 6, 2}));
+        const int other =
+            playerChar == shared::avatar::kBoy ? shared::avatar::kGirl : shared::avatar::kBoy;
+        EXPECT_EQ(shared::avatar::confirmedOutfit(other), other == shared::avatar::kBoy
+                                                              ? (shared::avatar::Outfit{2, 8, 5})
+                                                              : (shared::avatar::Outfit{1, 6, 2}));
         EXPECT_EQ(fen::Director::instance().touchDispatcher().size(), 0u);
     }
 }
@@ -193,7 +196,8 @@ TEST_F(AvatarTest, BackLeavesTheDefaultOutfitAndStoresNothing) {
     EXPECT_EQ(running(), "MainRoom");
     EXPECT_EQ(sounds(), 1);
     EXPECT_EQ(storeKeys(), keysBefore);
-    EXPECT_EQ(shared::avatar::confirmedOutfit(shared::avatar::kBoy), (shared::avatar::Outfit{2, 8, 5}));
+    EXPECT_EQ(shared::avatar::confirmedOutfit(shared::avatar::kBoy),
+              (shared::avatar::Outfit{2, 8, 5}));
 }
 
 TEST_F(AvatarTest, ResetPutsBackTheConfirmedOutfitAndChangesNothingBeforeAChange) {

@@ -81,8 +81,7 @@ struct ProfileScreensTest : ::testing::Test {
     }
     std::vector<std::string> slotNames() {
         std::vector<std::string> names;
-        for (fen::Vec2 p : ProfileSelect::kSlotPositions)
-            names.push_back(test::labelOnButtonAt(p));
+        for (fen::Vec2 p : ProfileSelect::kSlotPositions) names.push_back(test::labelOnButtonAt(p));
         return names;
     }
     void storeProfiles(int count) {
@@ -336,8 +335,10 @@ TEST_F(ProfileScreensTest, LogoutAndQuitAnswers) {
         test::walk(test::running(), [&](fen::Node& n) {
             fen::NodeInfo info;
             n.inspect(info);
-            if (info.picture == "B-C_Login Art/Login_base2.png") panelX = n.worldBoundingBox().center().x;
-            if (info.picture == "B-C_Login Art/Login_quitmatter.png") messageX = n.worldBoundingBox().center().x;
+            if (info.picture == "B-C_Login Art/Login_base2.png")
+                panelX = n.worldBoundingBox().center().x;
+            if (info.picture == "B-C_Login Art/Login_quitmatter.png")
+                messageX = n.worldBoundingBox().center().x;
         });
         EXPECT_NEAR(messageX, panelX, 0.5) << c.title;
         ASSERT_TRUE(test::press(c.answer));

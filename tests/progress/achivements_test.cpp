@@ -79,7 +79,8 @@ TEST_F(AchivementsScreen, EachAchievementReadsItsOwnKey) {
     store.setInteger("u2_medal_4_2", 3);  // another profile's gold
     open();
     EXPECT_EQ(earned(), (std::vector<int>{1, 2, 6, 10}));
-    EXPECT_EQ(iconPicture(6), "Room_Assets/Achievements_Assets/AchivementIcons/Icon_Flawless_2.png");
+    EXPECT_EQ(iconPicture(6),
+              "Room_Assets/Achievements_Assets/AchivementIcons/Icon_Flawless_2.png");
 }
 
 TEST_F(AchivementsScreen, TheGirlIsMsPerfectAndTheBoyMrPerfect) {
@@ -88,7 +89,8 @@ TEST_F(AchivementsScreen, TheGirlIsMsPerfectAndTheBoyMrPerfect) {
     EXPECT_EQ(screen->getInfo(10), "MS. PERFECT\n\nAnswer all questions correctly in Post Test");
     gm->playerChar = 1;
     EXPECT_EQ(screen->getInfo(10), "MR. PERFECT\n\nAnswer all questions correctly in Post Test");
-    EXPECT_EQ(screen->getInfo(8), "HAZARD EXPERT\n\nAnswer all questions correctly & get a gold medal in Doded Eroza");
+    EXPECT_EQ(screen->getInfo(8),
+              "HAZARD EXPERT\n\nAnswer all questions correctly & get a gold medal in Doded Eroza");
 }
 
 TEST_F(AchivementsScreen, IconsSlideInFromTheRightIntoTwoRows) {
@@ -97,8 +99,11 @@ TEST_F(AchivementsScreen, IconsSlideInFromTheRightIntoTwoRows) {
     settle();
     for (int n = 1; n <= 10; ++n) {
         const float col = static_cast<float>((n - 1) % 5);
-        EXPECT_FLOAT_EQ(screen->icons()[static_cast<size_t>(n - 1)]->position().x, 300 + 105 * col) << n;
-        EXPECT_FLOAT_EQ(screen->icons()[static_cast<size_t>(n - 1)]->position().y, n <= 5 ? 410 : 284) << n;
+        EXPECT_FLOAT_EQ(screen->icons()[static_cast<size_t>(n - 1)]->position().x, 300 + 105 * col)
+            << n;
+        EXPECT_FLOAT_EQ(screen->icons()[static_cast<size_t>(n - 1)]->position().y,
+                        n <= 5 ? 410 : 284)
+            << n;
     }
     tap({65.5f, 560});
     EXPECT_EQ(running(), "MainRoom");

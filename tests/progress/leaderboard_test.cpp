@@ -14,7 +14,8 @@ using Strings = std::vector<std::string>;
 TEST(LeaderboardSelection, BestTenOfTwelveWithTiesToTheLaterRound) {
     // Attempts 1..12; attempts 3 and 9 tie, as do 5 and 12.
     const std::vector<int> scores = {120, 40, 300, 10, 250, 90, 500, 60, 300, 5, 80, 250};
-    EXPECT_EQ(Leaderboard::bestAttempts(scores, 10), (std::vector<int>{7, 9, 3, 12, 5, 1, 6, 11, 8, 2}));
+    EXPECT_EQ(Leaderboard::bestAttempts(scores, 10),
+              (std::vector<int>{7, 9, 3, 12, 5, 1, 6, 11, 8, 2}));
     EXPECT_EQ(Leaderboard::bestAttempts({}, 10), std::vector<int>{});
     EXPECT_EQ(Leaderboard::bestAttempts({0, 0, 0}, 10), (std::vector<int>{3, 2, 1}));
 }
@@ -41,7 +42,7 @@ TEST_F(LeaderboardScreen, AGameTableListsTheBestTenRoundsOfEveryProfileWithTheir
     const int scores[12] = {120, 40, 300, 10, 250, 90, 500, 60, 300, 5, 80, 250};
     for (int i = 0; i < 12; ++i) addRound(2, scores[i], i % 2 + 1);
     addRound(5, 999, 1);  // another game's round stays in its own table
-    open(2);  // slot 2 of group 4 is game 2
+    open(2);              // slot 2 of group 4 is game 2
     EXPECT_EQ(test::screen_text::row(rowY(0)), (Strings{"1.", "Leo", "500"}));
     EXPECT_EQ(test::screen_text::row(rowY(1)), (Strings{"2.", "Leo", "300"}));   // attempt 9
     EXPECT_EQ(test::screen_text::row(rowY(2)), (Strings{"3.", "Leo", "300"}));   // attempt 3
@@ -76,7 +77,8 @@ TEST_F(LeaderboardScreen, WithoutAPretestTheTestsSectionAsksForOne) {
 
 TEST_F(LeaderboardScreen, TabsNameTheGamesAndOpenTheirSections) {
     open(0);
-    EXPECT_EQ(test::screen_text::row(548), (Strings{"Post Test", "Ririzuro Zozaz", "Zereze Darivur", "Doded Eroza"}));
+    EXPECT_EQ(test::screen_text::row(548),
+              (Strings{"Post Test", "Ririzuro Zozaz", "Zereze Darivur", "Doded Eroza"}));
     // The chosen tab's marker repeats its caption, a little higher.
     EXPECT_EQ(test::screen_text::row(556), (Strings{"Post Test"}));
     tap({230 + 3 * 180, 548});

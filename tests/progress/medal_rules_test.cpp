@@ -25,9 +25,9 @@ TEST(MedalRules, SlotsOneAndTwoCountRightAnswersOutOfTwenty) {
         int correct, others, grade;
     };
     // Edges of each band, a card with fewer than twenty records, and an empty one.
-    for (const Case& c : {Case{20, 0, 3}, Case{16, 4, 3}, Case{15, 5, 2}, Case{12, 8, 2},
-                          Case{11, 9, 1}, Case{8, 12, 1}, Case{7, 13, 0}, Case{16, 0, 3},
-                          Case{10, 0, 1}, Case{0, 0, 0}}) {
+    for (const Case& c :
+         {Case{20, 0, 3}, Case{16, 4, 3}, Case{15, 5, 2}, Case{12, 8, 2}, Case{11, 9, 1},
+          Case{8, 12, 1}, Case{7, 13, 0}, Case{16, 0, 3}, Case{10, 0, 1}, Case{0, 0, 0}}) {
         for (int slot : {1, 2}) {
             SCOPED_TRACE(testing::Message() << "slot " << slot << ", " << c.correct << " right of "
                                             << c.correct + c.others);

@@ -43,9 +43,11 @@ struct PerformanceScreenTest : RoundFixture {
 TEST_F(PerformanceScreenTest, TwentyMixedRowsRedForWrongAndTimedOutWithTheirCounts) {
     auto* card = ReportCardData::getInstance();
     for (int i = 0; i < 20; ++i) {
-        const int result = i % 5 == 3 ? ReportCardData::RESULT_TIMEOUT : (i % 5 == 1 ? ReportCardData::RESULT_WRONG : 0);
+        const int result = i % 5 == 3 ? ReportCardData::RESULT_TIMEOUT
+                                      : (i % 5 == 1 ? ReportCardData::RESULT_WRONG : 0);
         const std::string q = std::to_string(i + 1) + ".2 ÷ 4";
-        card->addData(q.c_str(), "1.05", result == 2 ? "" : (result == 1 ? "10.5" : "1.05"), result);
+        card->addData(q.c_str(), "1.05", result == 2 ? "" : (result == 1 ? "10.5" : "1.05"),
+                      result);
     }
     EXPECT_STREQ(card->getDataAt(3, ReportCardData::FIELD_RESULT), "TIME OUT");
     finish(1, 1, 1200);
@@ -93,7 +95,8 @@ TEST_F(PerformanceScreenTest, ALostRoundStoresNoMedalButStillCountsAsAnAttempt) 
 
 TEST_F(PerformanceScreenTest, TheScoreReportGoesOutOnlyInDashboardModeWithTheAwardedGrade) {
     std::vector<core::reporting::ScoreReport> sent;
-    core::reporting::setScoreReportSink([&](const core::reporting::ScoreReport& r) { sent.push_back(r); });
+    core::reporting::setScoreReportSink(
+        [&](const core::reporting::ScoreReport& r) { sent.push_back(r); });
     answer(16, 4);
     finish(1, 1, 730);
     open();

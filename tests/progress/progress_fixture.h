@@ -12,10 +12,10 @@
 #include "core/progress_keys.h"
 #include "core/scene_routes.h"
 #include "platform/base/log.h"
+#include "platform/director/director.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 #include "platform/scene/node.h"
 #include "platform/store/settings_store.h"
 

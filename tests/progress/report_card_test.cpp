@@ -1,11 +1,10 @@
-#include "progress/report_card_data.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/base/log.h"
+#include "progress/report_card_data.h"
 
 namespace fen::progress {
 namespace {
@@ -73,7 +72,8 @@ TEST_F(ReportCardTest, DropsThe201stRecordWithOneLogLineARound) {
     EXPECT_EQ(card->getTotalRecord(), 200);
     EXPECT_STREQ(card->getDataAt(199, 0), "199");
     size_t lines = 0;
-    for (size_t p = err.find("REPORT CARD"); p != std::string::npos; p = err.find("REPORT CARD", p + 1))
+    for (size_t p = err.find("REPORT CARD"); p != std::string::npos;
+         p = err.find("REPORT CARD", p + 1))
         ++lines;
     EXPECT_EQ(lines, 1u) << err;
     // A new round may fill up again and says so again.

@@ -28,23 +28,28 @@ TEST_F(ResultScreenTest, TitleSentenceMedalLineAndEventFollowTheOutcome) {
         const char *title, *text, *event;
     };
     const Case cases[] = {
-        {1, 5, 1, 800, 8, 12, 0, "YOU WIN", "You have staged an amazing escape!\n You have achieved Bronze medal.",
-         "GAME_WIN_1"},
-        {3, 7, 2, 520, 30, 4, 2, "FINISHED", "Your score is 520\n You have achieved Gold medal.", "GAME_FINISH_3"},
-        {3, 6, 2, 450, 9, 3, 0, "FINISHED", "You have made the earth shop a profit of 450!\n You have achieved Silver medal.",
+        {1, 5, 1, 800, 8, 12, 0, "YOU WIN",
+         "You have staged an amazing escape!\n You have achieved Bronze medal.", "GAME_WIN_1"},
+        {3, 7, 2, 520, 30, 4, 2, "FINISHED", "Your score is 520\n You have achieved Gold medal.",
+         "GAME_FINISH_3"},
+        {3, 6, 2, 450, 9, 3, 0, "FINISHED",
+         "You have made the earth shop a profit of 450!\n You have achieved Silver medal.",
          "GAME_FINISH_3"},
         {2, 2, 0, 300, 18, 2, 0, "SORRY, TRY AGAIN",
-         "Your friend is still in danger.Try to save her again!\n Unlock the next game by achieving a medal.",
+         "Your friend is still in danger.Try to save her again!\n Unlock the next game by "
+         "achieving a medal.",
          "GAME_LOST_2"},
-        {2, 2, 0, 300, 18, 2, 1, "SORRY, TRY AGAIN", "Your friend is still in danger.Try to save her again!\n ",
-         "GAME_LOST_2"},
+        {2, 2, 0, 300, 18, 2, 1, "SORRY, TRY AGAIN",
+         "Your friend is still in danger.Try to save her again!\n ", "GAME_LOST_2"},
         // Silver when gold is stored is not news.
         {1, 3, 1, 0, 12, 8, 3, "YOU WIN", "You have saved Earth from invasion!\n ", "GAME_WIN_1"},
         {2, 4, 1, 0, 16, 4, 0, "YOU WIN",
-         "Congratulations! You have successfully prevented the barrier's construction!\n You have achieved Gold medal.",
+         "Congratulations! You have successfully prevented the barrier's construction!\n You have "
+         "achieved Gold medal.",
          "GAME_WIN_2"},
         {1, 8, 0, 0, 2, 18, 0, "SORRY, TRY AGAIN",
-         "The unfriendly aliens got you!\n Unlock the next game by achieving a medal.", "GAME_LOST_1"},
+         "The unfriendly aliens got you!\n Unlock the next game by achieving a medal.",
+         "GAME_LOST_1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -27,9 +27,12 @@ struct RoundFixture : ProgressFixture {
     }
     static void answer(int right, int wrong, int timedOut = 0) {
         auto* card = ReportCardData::getInstance();
-        for (int i = 0; i < right; ++i) card->addData("4.8 ÷ 2", "2.4", "2.4", ReportCardData::RESULT_CORRECT);
-        for (int i = 0; i < wrong; ++i) card->addData("6.3 ÷ 3", "2.1", "2.01", ReportCardData::RESULT_WRONG);
-        for (int i = 0; i < timedOut; ++i) card->addData("0.9 ÷ 3", "0.3", "", ReportCardData::RESULT_TIMEOUT);
+        for (int i = 0; i < right; ++i)
+            card->addData("4.8 ÷ 2", "2.4", "2.4", ReportCardData::RESULT_CORRECT);
+        for (int i = 0; i < wrong; ++i)
+            card->addData("6.3 ÷ 3", "2.1", "2.01", ReportCardData::RESULT_WRONG);
+        for (int i = 0; i < timedOut; ++i)
+            card->addData("0.9 ÷ 3", "0.3", "", ReportCardData::RESULT_TIMEOUT);
     }
 };
 

@@ -29,7 +29,9 @@ struct RoundTrip : RoundFixture {
     static void wait(float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 60) frame();
     }
-    static FrameTestGame* game() { return dynamic_cast<FrameTestGame*>(games::GameFrame::running()); }
+    static FrameTestGame* game() {
+        return dynamic_cast<FrameTestGame*>(games::GameFrame::running());
+    }
     // Taps the visible label's centre: a button's caption, or the text on it.
     static bool tapCaption(const std::string& caption) {
         for (auto& s : test::screen_text::labels())
@@ -66,7 +68,8 @@ TEST_F(RoundTrip, AWonRoundEarnsGoldThatTheTvShowsAndOpensTheNextGame) {
     }
     ASSERT_EQ(running(), "ResultScreen");
     EXPECT_TRUE(test::screen_text::shows("YOU WIN"));
-    EXPECT_TRUE(test::screen_text::shows("You have staged an amazing escape!\n You have achieved Gold medal."));
+    EXPECT_TRUE(test::screen_text::shows(
+        "You have staged an amazing escape!\n You have achieved Gold medal."));
     EXPECT_EQ(store.getInteger("u1_medal_4_5"), 0);  // not stored yet
 
     ASSERT_TRUE(tapCaption("NEXT"));

@@ -37,7 +37,8 @@ inline std::vector<std::string> row(float y) {
     std::vector<Shown> found;
     for (auto& s : labels())
         if (std::abs(s.centre.y - y) < 1) found.push_back(s);
-    std::sort(found.begin(), found.end(), [](const Shown& a, const Shown& b) { return a.centre.x < b.centre.x; });
+    std::sort(found.begin(), found.end(),
+              [](const Shown& a, const Shown& b) { return a.centre.x < b.centre.x; });
     std::vector<std::string> texts;
     for (auto& s : found) texts.push_back(s.text);
     return texts;

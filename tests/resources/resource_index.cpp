@@ -12,7 +12,8 @@ namespace fen::test {
 
 namespace {
 
-constexpr std::array<const char*, 6> kExtensions = {".png", ".plist", ".mp3", ".wav", ".ttf", ".xml"};
+constexpr std::array<const char*, 6> kExtensions = {".png", ".plist", ".mp3",
+                                                    ".wav", ".ttf",   ".xml"};
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -49,10 +50,11 @@ std::set<std::string> filesBelow(const fs::path& root) {
     std::set<std::string> out;
     std::error_code ec;
     if (!fs::is_directory(root, ec)) return out;
-    for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (ec) break;
-        if (it->is_regular_file(ec)) out.insert(fs::relative(it->path(), root, ec).generic_string());
+        if (it->is_regular_file(ec))
+            out.insert(fs::relative(it->path(), root, ec).generic_string());
     }
     return out;
 }
@@ -82,7 +84,8 @@ std::vector<NamedPath> resourceLiterals(const std::string& text, const std::stri
                 if (text[i] == '\\' && i + 1 < text.size()) ++i;
                 lit += text[i];
             }
-            if (hasResourceExtension(lit) && !notAResourceName(text, open, lit)) out.push_back({lit, fileName + ":" + std::to_string(line)});
+            if (hasResourceExtension(lit) && !notAResourceName(text, open, lit))
+                out.push_back({lit, fileName + ":" + std::to_string(line)});
         }
     }
     return out;
@@ -91,12 +94,13 @@ std::vector<NamedPath> resourceLiterals(const std::string& text, const std::stri
 std::vector<NamedPath> resourceLiteralsBelow(const fs::path& srcRoot) {
     std::vector<NamedPath> out;
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(srcRoot, ec); it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(srcRoot, ec);
+         it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (ec) break;
         const std::string ext = it->path().extension().string();
         if (!it->is_regular_file(ec) || (ext != ".cpp" && ext != ".h")) continue;
-        auto found = resourceLiterals(readAll(it->path()), fs::relative(it->path(), srcRoot).generic_string());
+        auto found = resourceLiterals(readAll(it->path()),
+                                      fs::relative(it->path(), srcRoot).generic_string());
         out.insert(out.end(), found.begin(), found.end());
     }
     return out;

@@ -24,9 +24,11 @@ TEST(ResourcePaths, EveryPathTheCodeNamesExists) {
     for (const auto& named : resourceLiteralsBelow(kSources / "src")) {
         // printf patterns are expanded in the art registry, checked below
         if (named.path.find('%') != std::string::npos) continue;
-        if (existing.count(named.path) == 0) missing += "  " + named.path + "  (" + named.origin + ")\n";
+        if (existing.count(named.path) == 0)
+            missing += "  " + named.path + "  (" + named.origin + ")\n";
     }
-    EXPECT_TRUE(missing.empty()) << "named in the code but missing from " << kResources << ":\n" << missing;
+    EXPECT_TRUE(missing.empty()) << "named in the code but missing from " << kResources << ":\n"
+                                 << missing;
 }
 
 TEST(ResourcePaths, EveryRegisteredPictureExists) {
@@ -36,7 +38,8 @@ TEST(ResourcePaths, EveryRegisteredPictureExists) {
     std::string missing;
     for (const auto& path : registry.files)
         if (existing.count(path) == 0) missing += "  " + path + "\n";
-    EXPECT_TRUE(missing.empty()) << "registered but missing from " << kResources << ":\n" << missing;
+    EXPECT_TRUE(missing.empty()) << "registered but missing from " << kResources << ":\n"
+                                 << missing;
 }
 
 // The scanner itself: literals in comments, joined fragments and system fonts are not names;
@@ -53,13 +56,16 @@ TEST(ResourcePaths, ScannerFindsLiteralsNotComments) {
         "// \"old/ignored.png\"\n"
         "auto a = \"Menu/menu_story_base.png\"; char q = '\"';\n"
         "/* \"Sounds/commented.mp3\" */ auto b = \"Sounds/menu_button.mp3\";\n"
-        "auto c = \"GameTitles/Title_Game_%d.png\"; auto d = \"Arial\"; auto e = \"black_patch_small.PNG\";\n"
-        "auto f = folder + \"/Custom_char.png\"; auto g = systemFile(\"LiberationSans-Regular.ttf\");\n";
+        "auto c = \"GameTitles/Title_Game_%d.png\"; auto d = \"Arial\"; auto e = "
+        "\"black_patch_small.PNG\";\n"
+        "auto f = folder + \"/Custom_char.png\"; auto g = "
+        "systemFile(\"LiberationSans-Regular.ttf\");\n";
     const auto found = resourceLiterals(code, "x.cpp");
     std::set<std::string> paths;
     for (const auto& f : found) paths.insert(f.path);
-    EXPECT_EQ(paths, (std::set<std::string>{"Menu/menu_story_base.png", "Sounds/menu_button.mp3",
-                                            "GameTitles/Title_Game_%d.png", "black_patch_small.PNG"}));
+    EXPECT_EQ(paths,
+              (std::set<std::string>{"Menu/menu_story_base.png", "Sounds/menu_button.mp3",
+                                     "GameTitles/Title_Game_%d.png", "black_patch_small.PNG"}));
     ASSERT_FALSE(found.empty());
     EXPECT_EQ(found.front().origin, "x.cpp:2");
 }

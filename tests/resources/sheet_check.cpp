@@ -12,13 +12,16 @@ namespace fen::test {
 std::optional<std::pair<int, int>> pngSize(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()))) return std::nullopt;
-    constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size())))
+        return std::nullopt;
+    constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P',  'N',  'G',
+                                                         '\r', '\n', 0x1a, '\n'};
     for (std::size_t i = 0; i < kSignature.size(); ++i)
         if (head[i] != kSignature[i]) return std::nullopt;
     auto be32 = [&](std::size_t at) {
-        return static_cast<int>((static_cast<unsigned>(head[at]) << 24) | (static_cast<unsigned>(head[at + 1]) << 16) |
-                                (static_cast<unsigned>(head[at + 2]) << 8) | static_cast<unsigned>(head[at + 3]));
+        return static_cast<int>(
+            (static_cast<unsigned>(head[at]) << 24) | (static_cast<unsigned>(head[at + 1]) << 16) |
+            (static_cast<unsigned>(head[at + 2]) << 8) | static_cast<unsigned>(head[at + 3]));
     };
     return std::make_pair(be32(16), be32(20));
 }
@@ -47,7 +50,9 @@ SheetReport checkSheet(const fs::path& sheetFile) {
             texture = line.substr(8);
             const fs::path file = sheetFile.parent_path() / texture;
             sizes[texture] = pngSize(file);
-            if (!sizes[texture]) report.problems.push_back(where + "texture " + texture + " is missing or not a PNG");
+            if (!sizes[texture])
+                report.problems.push_back(where + "texture " + texture +
+                                          " is missing or not a PNG");
         } else if (kind == "frame") {
             SheetFrame f;
             f.texture = texture;
@@ -56,12 +61,14 @@ SheetReport checkSheet(const fs::path& sheetFile) {
                 continue;
             }
             if (texture.empty()) {
-                report.problems.push_back(where + "frame " + f.name + " comes before any texture line");
+                report.problems.push_back(where + "frame " + f.name +
+                                          " comes before any texture line");
             } else if (const auto& size = sizes[texture]) {
-                if (f.w <= 0 || f.h <= 0 || f.x < 0 || f.y < 0 || f.x + f.w > size->first || f.y + f.h > size->second)
+                if (f.w <= 0 || f.h <= 0 || f.x < 0 || f.y < 0 || f.x + f.w > size->first ||
+                    f.y + f.h > size->second)
                     report.problems.push_back(where + "frame " + f.name + " lies outside its " +
-                                              std::to_string(size->first) + "x" + std::to_string(size->second) +
-                                              " texture");
+                                              std::to_string(size->first) + "x" +
+                                              std::to_string(size->second) + " texture");
             }
             report.frames.push_back(f);
         } else {

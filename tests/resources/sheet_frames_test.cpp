@@ -39,16 +39,21 @@ std::set<std::string> plists(const std::set<std::string>& files, bool particles)
             out.insert(f);
     return out;
 }
-std::set<std::string> sheetsIn(const std::set<std::string>& files) { return plists(files, false); }
+std::set<std::string> sheetsIn(const std::set<std::string>& files) {
+    return plists(files, false);
+}
 
 TEST(ParticleDescriptions, EachReadsAndItsTextureExists) {
     const auto descriptions = plists(filesBelow(kResources), true);
-    ASSERT_TRUE(descriptions.count("GarbageMenace/SpinningPeas.plist")) << "the gas cloud is missing";
+    ASSERT_TRUE(descriptions.count("GarbageMenace/SpinningPeas.plist"))
+        << "the gas cloud is missing";
     for (const auto& path : descriptions) {
         std::ifstream in(kResources / path);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
         fen::ParticleDescriptionError error;
-        const auto d = fen::parseParticleDescription(text, path.substr(0, path.rfind('/') + 1), &error);
+        const auto d =
+            fen::parseParticleDescription(text, path.substr(0, path.rfind('/') + 1), &error);
         ASSERT_TRUE(d) << path << " line " << error.line << ": " << error.what;
         EXPECT_TRUE(fs::exists(kResources / d->texture)) << path << ": " << d->texture;
     }
@@ -63,7 +68,8 @@ TEST(SheetFrames, EverySheetIsSoundAndFrameNamesAreUnique) {
         for (const auto& p : report.problems) ADD_FAILURE() << sheet << ": " << p;
         for (const auto& f : report.frames) {
             const auto [it, fresh] = owner.emplace(f.name, sheet);
-            EXPECT_TRUE(fresh) << "frame " << f.name << " is in both " << it->second << " and " << sheet;
+            EXPECT_TRUE(fresh) << "frame " << f.name << " is in both " << it->second << " and "
+                               << sheet;
         }
     }
 }
@@ -87,18 +93,22 @@ TEST(SheetFrames, CheckerReportsFramesOutsideAndMissingTextures) {
     fs::create_directories(dir);
     {
         // a PNG header is all the checker reads: 40 x 20 pixels
-        const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                       0, 0, 0, 40, 0, 0, 0, 20};
-        std::ofstream(dir / "t.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
-        std::ofstream(dir / "s.plist") << "fennora-sheet 1\ntexture t.png\nframe a.png 0 0 20 20\n"
-                                          "frame b.png 20 0 21 20\ntexture gone.png\nframe c.png 0 0 1 1\n";
+        const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                       'I',  'H', 'D', 'R', 0,    0,    0,    40,   0, 0, 0, 20};
+        std::ofstream(dir / "t.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png), sizeof png);
+        std::ofstream(dir / "s.plist")
+            << "fennora-sheet 1\ntexture t.png\nframe a.png 0 0 20 20\n"
+               "frame b.png 20 0 21 20\ntexture gone.png\nframe c.png 0 0 1 1\n";
     }
     const auto report = checkSheet(dir / "s.plist");
     fs::remove_all(dir);
     ASSERT_EQ(report.frames.size(), 3u);
     ASSERT_EQ(report.problems.size(), 2u);
-    EXPECT_NE(report.problems[0].find("b.png lies outside its 40x20"), std::string::npos) << report.problems[0];
-    EXPECT_NE(report.problems[1].find("gone.png is missing"), std::string::npos) << report.problems[1];
+    EXPECT_NE(report.problems[0].find("b.png lies outside its 40x20"), std::string::npos)
+        << report.problems[0];
+    EXPECT_NE(report.problems[1].find("gone.png is missing"), std::string::npos)
+        << report.problems[1];
 }
 
 }  // namespace

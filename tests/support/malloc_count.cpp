@@ -24,11 +24,14 @@ inline void note(std::size_t n) {
 
 #ifdef FENNORA_COUNT_WITH_SANITIZER
 // Declared here: the sanitizer's headers are not installed with every compiler.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(
-    void (*malloc_hook)(const volatile void*, std::size_t), void (*free_hook)(const volatile void*));
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*,
+                                                                             std::size_t),
+                                                         void (*free_hook)(const volatile void*));
 
 namespace {
-void onMalloc(const volatile void*, std::size_t n) { note(n); }
+void onMalloc(const volatile void*, std::size_t n) {
+    note(n);
+}
 void onFree(const volatile void*) {}
 // Installed before main, so the first count already sees everything.
 const int g_installed = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree);
@@ -70,7 +73,9 @@ int posix_memalign(void** out, std::size_t alignment, std::size_t n) {
     *out = p;
     return 0;
 }
-void free(void* p) { __libc_free(p); }
+void free(void* p) {
+    __libc_free(p);
+}
 }
 #endif
 

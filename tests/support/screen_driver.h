@@ -48,7 +48,8 @@ inline std::vector<fen::MenuItem*> buttons(const std::string& picture) {
         if (!item || !item->isVisibleInTree()) return;
         fen::NodeInfo info;
         item->inspect(info);
-        if ((info.picture == picture || (!info.text.empty() && info.text == picture)) && info.enabled)
+        if ((info.picture == picture || (!info.text.empty() && info.text == picture)) &&
+            info.enabled)
             found.push_back(item);
     });
     return found;

@@ -33,10 +33,14 @@ struct Sheet {
 };
 
 // The bomb's and the clock's names differ in the case of "special"; both are as drawn.
-constexpr Sheet kBomb{"BreakTheWall/BTW_Bomb.png", "BTW_Bomb_special", "BreakTheWall/BTW_Bomb_special.plist", 7};
-constexpr Sheet kClock{"BreakTheWall/BTW_Time.png", "BTW_Time_Special", "BreakTheWall/BTW_Time_Special.plist", 8};
-constexpr Sheet kPink{"BreakTheWall/Blast_pink.png", "BTW_BlastPink", "BreakTheWall/BTW_BlastPink.plist", 10};
-constexpr Sheet kBlue{"BreakTheWall/Blast_blue.png", "BTW_BlastBlue", "BreakTheWall/BTW_BlastBlue.plist", 10};
+constexpr Sheet kBomb{"BreakTheWall/BTW_Bomb.png", "BTW_Bomb_special",
+                      "BreakTheWall/BTW_Bomb_special.plist", 7};
+constexpr Sheet kClock{"BreakTheWall/BTW_Time.png", "BTW_Time_Special",
+                       "BreakTheWall/BTW_Time_Special.plist", 8};
+constexpr Sheet kPink{"BreakTheWall/Blast_pink.png", "BTW_BlastPink",
+                      "BreakTheWall/BTW_BlastPink.plist", 10};
+constexpr Sheet kBlue{"BreakTheWall/Blast_blue.png", "BTW_BlastBlue",
+                      "BreakTheWall/BTW_BlastBlue.plist", 10};
 constexpr Sheet kDust{"BreakTheWall/Dust.png", "BTW_Dust", "BreakTheWall/BTW_DustAnim.plist", 10};
 
 games::FrameSetup btwFrameSetup() {
@@ -50,7 +54,8 @@ games::FrameSetup btwFrameSetup() {
 
 fen::AnimationPtr framesOf(const Sheet& sheet, int loops) {
     return fen::Animation::createWithFrameNames(
-        fen::numberedFrameNames(std::string(sheet.prefix) + "%d.png", 1, sheet.frames), kFrameSeconds, loops);
+        fen::numberedFrameNames(std::string(sheet.prefix) + "%d.png", 1, sheet.frames),
+        kFrameSeconds, loops);
 }
 
 }  // namespace
@@ -65,7 +70,8 @@ std::shared_ptr<BTW_Ingame> BTW_Ingame::create() {
 
 void BTW_Ingame::init() {
     beginRound();
-    const int mode = games::knownMode(_gameMode, {btw::kModeAddition, btw::kModeMultiplication}, btw::kModeAddition);
+    const int mode = games::knownMode(_gameMode, {btw::kModeAddition, btw::kModeMultiplication},
+                                      btw::kModeAddition);
     games::seedWithCurrentTime();
     for (const Sheet* s : {&kBomb, &kClock, &kPink, &kBlue, &kDust})
         fen::SpriteFrameCache::shared().addSpriteFramesWithFile(s->sheet);
@@ -82,8 +88,9 @@ void BTW_Ingame::init() {
     auto bar = fen::Sprite::create(kScoreBar);
     bar->setPosition(btw::kLayerWidth / 2, btw::kLayerHeight - bar->contentSize().height / 2);
     addChild(bar, kHudZ);
-    fen::MenuItem* pause = addPauseButton("BreakTheWall/BTW_pause_normal.png", "BreakTheWall/BTW_pause_active.png",
-                                          {0, 0}, [this] { onPauseButtonSelect(); }, kHudZ + 1);
+    fen::MenuItem* pause = addPauseButton(
+        "BreakTheWall/BTW_pause_normal.png", "BreakTheWall/BTW_pause_active.png", {0, 0},
+        [this] { onPauseButtonSelect(); }, kHudZ + 1);
     const fen::Size ps = pause->contentSize();
     pause->setPosition(ps.width / 2, btw::kLayerHeight - ps.height / 2);
     scoreLabel_ = fen::Label::create("SCORE:", "Arial", 24);
@@ -98,7 +105,8 @@ void BTW_Ingame::init() {
     hitMenu_->setOpacity(0);
     for (int i = 0; i < btw::kOptions; ++i) {
         hitAreas_[static_cast<size_t>(i)] = fen::MenuItemImage::create(
-            kBrickNormal, kBrickSelected, whileAsking([this, i](fen::MenuItem*) { onOptionSelectBreak(i); }));
+            kBrickNormal, kBrickSelected,
+            whileAsking([this, i](fen::MenuItem*) { onOptionSelectBreak(i); }));
         hitAreas_[static_cast<size_t>(i)]->setVisible(false);
         hitMenu_->addItem(hitAreas_[static_cast<size_t>(i)]);
     }
@@ -147,8 +155,9 @@ void BTW_Ingame::PlayAnimBlast(const btw::BTWEffect& effect) {
     effects_->addChild(sprite);
     fen::Node* node = sprite.get();
     // AnimPlayingDone: the effect goes once its last frame has shown.
-    sprite->runAction(fen::Sequence::create(fen::Animate::create(framesOf(s, 1)),
-                                            fen::CallFunc::create([node] { node->removeFromParent(); })));
+    sprite->runAction(
+        fen::Sequence::create(fen::Animate::create(framesOf(s, 1)),
+                              fen::CallFunc::create([node] { node->removeFromParent(); })));
 }
 
 BTW_Ingame::RowSprites BTW_Ingame::makeRow(const btw::BTWRow& row) {
@@ -159,7 +168,8 @@ BTW_Ingame::RowSprites BTW_Ingame::makeRow(const btw::BTWRow& row) {
         auto brick = fen::Sprite::create(target ? kBrickTarget : kBrickNormal);
         brick->setPosition(btw::brickX(i), row.y[static_cast<size_t>(i)]);
         const fen::Size size = brick->contentSize();
-        auto label = fen::Label::create(row.texts[static_cast<size_t>(i)], "Arial", target ? 35 : 28);
+        auto label =
+            fen::Label::create(row.texts[static_cast<size_t>(i)], "Arial", target ? 35 : 28);
         label->setPosition(size.width / 2, size.height / 2);
         label->setColor(kInk);
         brick->addChild(label, 2);
@@ -189,8 +199,10 @@ void BTW_Ingame::syncRows() {
             for (auto& b : rows_[next].bricks) b->removeFromParent();
             ++next;
         }
-        if (next < rows_.size()) kept.push_back(std::move(rows_[next++]));
-        else kept.push_back(makeRow(row));
+        if (next < rows_.size())
+            kept.push_back(std::move(rows_[next++]));
+        else
+            kept.push_back(makeRow(row));
     }
     for (; next < rows_.size(); ++next)
         for (auto& b : rows_[next].bricks) b->removeFromParent();
@@ -203,7 +215,7 @@ void BTW_Ingame::syncRows() {
             const auto ui = static_cast<size_t>(i);
             r.bricks[ui]->setPosition(btw::brickX(i), row.y[ui]);
             const bool target = i == btw::kOptions;
-            const char* picture = target              ? (row.plain ? kBrickNormal : kBrickTarget)
+            const char* picture = target ? (row.plain ? kBrickNormal : kBrickTarget)
                                   : row.plain || !row.selected[ui] ? kBrickNormal
                                                                    : kBrickSelected;
             if (r.bricks[ui]->picture() != picture) r.bricks[ui]->setTexture(picture);
@@ -246,11 +258,14 @@ void BTW_Ingame::apply() {
             if (!closing_) {
                 closing_ = true;
                 unschedule(&BTW_Ingame::Update);
-                if (round_->won()) schedule(&BTW_Ingame::UpdateGameWon, btw::kEndingStepSeconds);
-                else schedule(&BTW_Ingame::UpdateGameLose, btw::kEndingStepSeconds);
+                if (round_->won())
+                    schedule(&BTW_Ingame::UpdateGameWon, btw::kEndingStepSeconds);
+                else
+                    schedule(&BTW_Ingame::UpdateGameLose, btw::kEndingStepSeconds);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -266,7 +281,9 @@ fen::Sprite* BTW_Ingame::specialIcon(size_t rowIndex) const {
     return rowIndex < rows_.size() ? rows_[rowIndex].icon.get() : nullptr;
 }
 
-int BTW_Ingame::effectsPlaying() const { return effects_ ? static_cast<int>(effects_->children().size()) : 0; }
+int BTW_Ingame::effectsPlaying() const {
+    return effects_ ? static_cast<int>(effects_->children().size()) : 0;
+}
 
 void BTW_Ingame::describe(games::GameState& state) const {
     if (!round_) return;
@@ -280,7 +297,8 @@ void BTW_Ingame::describe(games::GameState& state) const {
     for (int i = 0; i < btw::kOptions; ++i) {
         const bool chosen = falling->selected[static_cast<size_t>(i)];
         state.addTarget(*hitAreas_[static_cast<size_t>(i)],
-                        "brick " + std::to_string(i + 1) + (chosen ? " (chosen): tap to let go" : ": tap to choose"));
+                        "brick " + std::to_string(i + 1) +
+                            (chosen ? " (chosen): tap to let go" : ": tap to choose"));
         state.targets.back().caption = falling->texts[static_cast<size_t>(i)];
     }
 }

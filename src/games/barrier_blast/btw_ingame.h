@@ -26,7 +26,8 @@ class BTW_Ingame : public games::GameFrame {
     static constexpr const char* kClassName = "BTW_Ingame";
     static constexpr const char* kMusic = "Sounds/Break_the_wall/BW_bg.mp3";
     static constexpr const char* kBrickNormal = "BreakTheWall/BTW_BreakTheWall_Brick_Normal.png";
-    static constexpr const char* kBrickSelected = "BreakTheWall/BTW_BreakTheWall_Brick_Selected.png";
+    static constexpr const char* kBrickSelected =
+        "BreakTheWall/BTW_BreakTheWall_Brick_Selected.png";
     static constexpr const char* kBrickTarget = "BreakTheWall/BTW_breakthewall_brick.png";
 
     // 0 addition (group 1), 2 multiplication (group 3); anything else plays addition.

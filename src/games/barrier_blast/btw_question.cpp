@@ -15,17 +15,27 @@ std::int64_t wholePart(const Decimal& d) {
     return d.units() / scale;
 }
 
-Decimal tenths(int n, int k) { return Decimal::fromUnits(n, k); }
+Decimal tenths(int n, int k) {
+    return Decimal::fromUnits(n, k);
+}
 
 }  // namespace
 
-std::string brickText(const Decimal& value) { return value.trimmed().toString(); }
+std::string brickText(const Decimal& value) {
+    return value.trimmed().toString();
+}
 
-std::string BTWQuestion::targetText() const { return brickText(target); }
+std::string BTWQuestion::targetText() const {
+    return brickText(target);
+}
 
-std::string BTWQuestion::correctPairText() const { return brickText(pair[0]) + "," + brickText(pair[1]); }
+std::string BTWQuestion::correctPairText() const {
+    return brickText(pair[0]) + "," + brickText(pair[1]);
+}
 
-std::string BTWQuestion::optionText(int i) const { return brickText(options[static_cast<size_t>(i)]); }
+std::string BTWQuestion::optionText(int i) const {
+    return brickText(options[static_cast<size_t>(i)]);
+}
 
 std::array<Decimal, kOptions> additionValues(int total, int part1, int decimalPlaces) {
     const int part2 = total - part1;
@@ -74,15 +84,17 @@ BTWQuestion createQuestion(int mode, const RandomSource& r) {
     return q;
 }
 
-bool isRight(int mode, const std::array<bool, kOptions>& chosen, const std::array<Decimal, kOptions>& values,
-             const Decimal& target) {
+bool isRight(int mode, const std::array<bool, kOptions>& chosen,
+             const std::array<Decimal, kOptions>& values, const Decimal& target) {
     bool any = false;
     Decimal answer;
     for (int i = 0; i < kOptions; ++i) {
         if (!chosen[static_cast<size_t>(i)]) continue;
         const Decimal& v = values[static_cast<size_t>(i)];
-        if (!any) answer = v;
-        else answer = mode == kModeMultiplication ? answer * v : answer + v;
+        if (!any)
+            answer = v;
+        else
+            answer = mode == kModeMultiplication ? answer * v : answer + v;
         any = true;
     }
     return any && answer == target;

@@ -19,7 +19,7 @@ using RandomSource = std::function<long()>;
 
 struct BTWQuestion {
     int mode = kModeAddition;
-    int decimalPlaces = 1;  // drawn for every question, used by addition
+    int decimalPlaces = 1;                         // drawn for every question, used by addition
     std::array<games::Decimal, 2> pair;            // the right pair, in the order it was made
     std::array<games::Decimal, kOptions> options;  // bricks 1-4 after the shuffle
     games::Decimal target;
@@ -45,7 +45,7 @@ std::array<games::Decimal, kOptions> multiplicationValues(int n, int k, int choi
 std::string brickText(const games::Decimal& value);
 
 // Sum or product of the chosen values; nothing chosen makes no answer (never right).
-bool isRight(int mode, const std::array<bool, kOptions>& chosen, const std::array<games::Decimal, kOptions>& values,
-             const games::Decimal& target);
+bool isRight(int mode, const std::array<bool, kOptions>& chosen,
+             const std::array<games::Decimal, kOptions>& values, const games::Decimal& target);
 
 }  // namespace fen::games::barrier_blast::btw

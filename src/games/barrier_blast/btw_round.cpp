@@ -12,13 +12,19 @@ float dropSpeedFor(int rowNumber, bool afterRightClockRow) {
     return 0.19f;
 }
 
-float brickX(int i) { return static_cast<float>(i) * kBrickWidth + kBrickWidth / 2; }
+float brickX(int i) {
+    return static_cast<float>(i) * kBrickWidth + kBrickWidth / 2;
+}
 
-int restHeightOf(int k) { return kBrickHeight * (k - 1) + kBrickHeight / 2; }
+int restHeightOf(int k) {
+    return kBrickHeight * (k - 1) + kBrickHeight / 2;
+}
 
 BTWRound::BTWRound(int mode, RandomSource random) : mode_(mode), random_(std::move(random)) {}
 
-void BTWRound::start() { addOpeningRow(); }
+void BTWRound::start() {
+    addOpeningRow();
+}
 
 BTWEvents BTWRound::takeEvents() {
     BTWEvents out = std::move(events_);
@@ -26,7 +32,9 @@ BTWEvents BTWRound::takeEvents() {
     return out;
 }
 
-const BTWRow* BTWRound::fallingRow() const { return falling_ && !wall_.empty() ? &wall_.back() : nullptr; }
+const BTWRow* BTWRound::fallingRow() const {
+    return falling_ && !wall_.empty() ? &wall_.back() : nullptr;
+}
 
 std::string BTWRound::scoreText() const {
     char buf[32];
@@ -34,7 +42,9 @@ std::string BTWRound::scoreText() const {
     return buf;
 }
 
-int BTWRound::restHeight() const { return restHeightOf(static_cast<int>(wall_.size())); }
+int BTWRound::restHeight() const {
+    return restHeightOf(static_cast<int>(wall_.size()));
+}
 
 void BTWRound::addOpeningRow() {
     BTWRow row;
@@ -105,8 +115,10 @@ void BTWRound::land() {
     row.iconShown = false;
     falling_ = false;
     if (!row.question) {
-        if (rowNumber_ < kOpeningRows) addOpeningRow();
-        else createBricksRow();
+        if (rowNumber_ < kOpeningRows)
+            addOpeningRow();
+        else
+            createBricksRow();
         return;
     }
     calculateResult();
@@ -126,7 +138,8 @@ void BTWRound::blastRow(size_t index, bool pinkSelected) {
     const BTWRow& row = wall_[index];
     for (int i = 0; i < kBricksPerRow; ++i) {
         const bool pink = pinkSelected && i < kOptions && row.selected[static_cast<size_t>(i)];
-        events_.effects.push_back({pink ? Effect::PinkBlast : Effect::BlueBlast, {brickX(i), row.y[static_cast<size_t>(i)]}});
+        events_.effects.push_back({pink ? Effect::PinkBlast : Effect::BlueBlast,
+                                   {brickX(i), row.y[static_cast<size_t>(i)]}});
     }
     wall_.erase(wall_.begin() + static_cast<std::ptrdiff_t>(index));
 }
@@ -153,22 +166,27 @@ void BTWRound::calculateResult() {
         score_ += isSpecialRow_ ? 2 * kScoreStep : kScoreStep;
     } else {
         for (int i = 0; i < kBricksPerRow; ++i)
-            events_.effects.push_back(
-                {Effect::Dust, {brickX(i), row.y[static_cast<size_t>(i)] - static_cast<float>(kBrickHeight) / 4}});
+            events_.effects.push_back({Effect::Dust,
+                                       {brickX(i), row.y[static_cast<size_t>(i)] -
+                                                       static_cast<float>(kBrickHeight) / 4}});
         resultType_ = selectedCount_ > 1 ? kResultWrong : kResultTimeOut;
         events_.sounds.push_back(kSoundWrong);
         // A clock row answered wrong does not slow the next row.
         isClockRow_ = false;
-        if (selectedCount_ == 0) given = "- , -";
-        else if (selectedCount_ == 1) given += " , -";
+        if (selectedCount_ == 0)
+            given = "- , -";
+        else if (selectedCount_ == 1)
+            given += " , -";
     }
-    BTWRecord rec{question_.targetText(), question_.correctPairText(), right ? question_.correctPairText() : given,
-                  resultType_};
+    BTWRecord rec{question_.targetText(), question_.correctPairText(),
+                  right ? question_.correctPairText() : given, resultType_};
     records_.push_back(rec);
     events_.records.push_back(rec);
 
-    if (static_cast<int>(wall_.size()) <= kWallLimit && rowNumber_ <= kMaxRows) createBricksRow();
-    else gameOver();
+    if (static_cast<int>(wall_.size()) <= kWallLimit && rowNumber_ <= kMaxRows)
+        createBricksRow();
+    else
+        gameOver();
 }
 
 void BTWRound::gameOver() {
@@ -180,8 +198,10 @@ void BTWRound::gameOver() {
 void BTWRound::closingStep() {
     if (phase_ != BTWPhase::Closing) return;
     if (won_) {
-        if (wall_.empty()) handOff();
-        else blastRow(wall_.size() - 1, false);
+        if (wall_.empty())
+            handOff();
+        else
+            blastRow(wall_.size() - 1, false);
         return;
     }
     if (closingRow_ < static_cast<int>(wall_.size())) {

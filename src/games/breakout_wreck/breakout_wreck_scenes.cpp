@@ -4,6 +4,8 @@
 
 namespace fen::games::breakout_wreck {
 
-void registerScenes() { registerGame<UDIngameScene>(5); }
+void registerScenes() {
+    registerGame<UDIngameScene>(5);
+}
 
 }  // namespace fen::games::breakout_wreck

@@ -15,7 +15,8 @@ namespace {
 
 constexpr fen::Color3 kRed{255, 0, 0};
 
-constexpr fen::Vec2 kCellPoints[ud::kDividendCells] = {{593, 346}, {644, 347}, {694, 347}, {751, 348}};
+constexpr fen::Vec2 kCellPoints[ud::kDividendCells] = {
+    {593, 346}, {644, 347}, {694, 347}, {751, 348}};
 constexpr fen::Vec2 kDivisorPoint{593, 265};
 constexpr fen::Vec2 kResultPoints[2] = {{201, 397}, {323, 397}};
 constexpr fen::Vec2 kScorePoint{250, 472};
@@ -61,10 +62,12 @@ void UDIngameScene::init() {
 void UDIngameScene::Load() {
     UD_totalQuestions = 0;
     UD_isGameOver = false;
-    const int mode = games::knownMode(_currentGameMode, {ud::kModeDivision, ud::kModeSum}, ud::kModeDivision);
+    const int mode =
+        games::knownMode(_currentGameMode, {ud::kModeDivision, ud::kModeSum}, ud::kModeDivision);
 
-    addPauseButton("Unlocking_Doors/UD_btn_pause_IDLE.png", "Unlocking_Doors/UD_btn_pause_ACTIVE.png", kPausePoint,
-                   [this] { menuPauseCallback(); }, 1);
+    addPauseButton(
+        "Unlocking_Doors/UD_btn_pause_IDLE.png", "Unlocking_Doors/UD_btn_pause_ACTIVE.png",
+        kPausePoint, [this] { menuPauseCallback(); }, 1);
 
     background_ = spriteAt("Unlocking_Doors/UD_background.png", ud::kPanelCentre);
     addChild(background_, 0);
@@ -103,14 +106,16 @@ void UDIngameScene::Load() {
     scoreLabel_->setColor(kRed);
     panel_->addChild(scoreLabel_);
 
-    round_ = std::make_unique<ud::UDRound>(mode, [] { return games::randomNumber(); }, boxes);
+    round_ = std::make_unique<ud::UDRound>(
+        mode, [] { return games::randomNumber(); }, boxes);
     round_->start();
 
     timeBar_ = spriteAt("Unlocking_Doors/UD_green_solid_line.png", kTimerPoint);
     timeBarFrame_ = spriteAt("Unlocking_Doors/UD_line_green.png", kTimerPoint);
     healthBar_ = spriteAt("Unlocking_Doors/UD_red_solid_line.png", kHealthPoint);
     healthBarFrame_ = spriteAt("Unlocking_Doors/UD_line_red.png", kHealthPoint);
-    for (auto* bar : {timeBar_.get(), timeBarFrame_.get(), healthBar_.get(), healthBarFrame_.get()}) {
+    for (auto* bar :
+         {timeBar_.get(), timeBarFrame_.get(), healthBar_.get(), healthBarFrame_.get()}) {
         // Anchored at the foot, so a shorter bar shrinks downwards.
         bar->setAnchorPoint({0.5f, 0});
         panel_->addChild(bar->self());
@@ -176,7 +181,9 @@ void UDIngameScene::updateTimerBar(float) {
     apply();
 }
 
-void UDIngameScene::updateHealthBar() { healthBar_->setScaleY(round_->healthBarScale()); }
+void UDIngameScene::updateHealthBar() {
+    healthBar_->setScaleY(round_->healthBarScale());
+}
 
 void UDIngameScene::apply() {
     if (!round_ || hasEnded()) return;
@@ -199,7 +206,8 @@ void UDIngameScene::apply() {
     scoreLabel_->setString(round.scoreText());
     scoreLabel_->setVisible(round.scoreVisible());
 
-    for (int i = 0; i < ud::kQuestionsPerRound; ++i) lights_[i]->setVisible(round.progressLampLit(i));
+    for (int i = 0; i < ud::kQuestionsPerRound; ++i)
+        lights_[i]->setVisible(round.progressLampLit(i));
     const auto blink = static_cast<uint8_t>(round.movingLampOpacity());
     movingLight_->setPosition(round.movingLampPosition());
     movingLight_->setVisible(round.movingLampVisible());

@@ -6,12 +6,16 @@ namespace fen::games::breakout_wreck::ud {
 
 namespace {
 
-int placesOf(int dec) { return dec == 100 ? 2 : 1; }
+int placesOf(int dec) {
+    return dec == 100 ? 2 : 1;
+}
 
 }  // namespace
 
 // "%.2f" of the answer, exactly.
-std::string UDQuestion::correctText() const { return answerValue().toFixed(2); }
+std::string UDQuestion::correctText() const {
+    return answerValue().toFixed(2);
+}
 
 games::Decimal UDQuestion::answerValue() const {
     if (mode == kModeDivision) return games::Decimal::fromUnits(q, placesOf(dec));
@@ -66,7 +70,9 @@ std::string dividendCell(const UDQuestion& question, int i) {
     return question.str.substr(static_cast<size_t>(i), 1);
 }
 
-std::string wheelText(int value) { return value == kWheelPoint ? "." : std::to_string(value); }
+std::string wheelText(int value) {
+    return value == kWheelPoint ? "." : std::to_string(value);
+}
 
 int stepWheel(int value, bool up) {
     if (up) return value >= kWheelPoint ? 0 : value + 1;

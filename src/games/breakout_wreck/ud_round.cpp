@@ -6,13 +6,14 @@
 namespace fen::games::breakout_wreck::ud {
 
 const std::array<fen::Vec2, kQuestionsPerRound> kProgressPoints = {{
-    {51.5f, 176}, {50.5f, 255}, {50.5f, 334}, {50.5f, 412}, {50.5f, 490},
+    {51.5f, 176},  {50.5f, 255},  {50.5f, 334},  {50.5f, 412},  {50.5f, 490},
     {134.5f, 553}, {217.5f, 553}, {302.5f, 553}, {386.5f, 553}, {471.5f, 553},
     {554.5f, 553}, {638.5f, 553}, {722.5f, 553}, {807.5f, 553}, {890.5f, 553},
     {970.5f, 490}, {970.5f, 412}, {970.5f, 334}, {970.5f, 255}, {971.5f, 176},
 }};
 
-const std::array<fen::Vec2, kWheelCount> kWheelCentres = {{{594, 180}, {645, 180}, {696, 180}, {747, 180}}};
+const std::array<fen::Vec2, kWheelCount> kWheelCentres = {
+    {{594, 180}, {645, 180}, {696, 180}, {747, 180}}};
 
 UDRound::UDRound(int mode, RandomSource random, std::array<fen::Rect, kWheelCount> wheelBoxes)
     : mode_(mode), random_(std::move(random)), wheelBoxes_(wheelBoxes) {}
@@ -22,7 +23,9 @@ void UDRound::start() {
     addQuestion();
 }
 
-bool UDRound::onScanner(fen::Vec2 p) { return p.x > 190 && p.x < 332 && p.y > 168 && p.y < 362; }
+bool UDRound::onScanner(fen::Vec2 p) {
+    return p.x > 190 && p.x < 332 && p.y > 168 && p.y < 362;
+}
 
 std::string UDRound::scoreText() const {
     char buf[32];
@@ -66,7 +69,9 @@ int UDRound::wheelAt(fen::Vec2 p) const {
     return -1;
 }
 
-void UDRound::createQuestion() { next_ = ud::createQuestion(mode_, random_); }
+void UDRound::createQuestion() {
+    next_ = ud::createQuestion(mode_, random_);
+}
 
 void UDRound::addQuestion() {
     wheelValues_.fill(0);

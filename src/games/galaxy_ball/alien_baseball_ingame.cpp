@@ -228,17 +228,17 @@ void AlienBaseball_Ingame::apply() {
     if (alienShown != alienShown_) {
         alienShown_ = alienShown;
         const char* prefix = round.alienMove() == ab::AlienMove::Idle   ? "AB_Idle_"
-                          : round.alienMove() == ab::AlienMove::Miss ? "AB_Miss_"
-                                                                     : "AB_Hit_";
+                             : round.alienMove() == ab::AlienMove::Miss ? "AB_Miss_"
+                                                                        : "AB_Hit_";
         alien_->setSpriteFrame(frameName(prefix, round.alienPicture()));
     }
     boy_->setPosition(round.boyPosition());
     const int boyShown = static_cast<int>(round.boyMove()) * 100 + round.boyPicture();
     if (boyShown != boyShown_) {
         boyShown_ = boyShown;
-        boy_->setSpriteFrame(frameName(
-            round.boyMove() == ab::BoyMove::Idle ? "AB_Boy_Idle_" : "AB_Boy_Ball_",
-            round.boyPicture()));
+        boy_->setSpriteFrame(
+            frameName(round.boyMove() == ab::BoyMove::Idle ? "AB_Boy_Idle_" : "AB_Boy_Ball_",
+                      round.boyPicture()));
     }
 
     const bool ready = round.fieldReady();

@@ -51,7 +51,8 @@ void DI_InGameScene::init() {
     beginRound();  // the portrait frame, the empty report card, the music
     _game_mode = di::kModeAddition;
     auto& frames = fen::SpriteFrameCache::shared();
-    for (const char* sheet : {kAlienSheet, kBeamSheet, kBlastSheet}) frames.addSpriteFramesWithFile(sheet);
+    for (const char* sheet : {kAlienSheet, kBeamSheet, kBlastSheet})
+        frames.addSpriteFramesWithFile(sheet);
 
     background_ = spriteAt("DecimalInvader/DI_bg.png", {300, 512});
     addChild(background_, 0);
@@ -67,7 +68,8 @@ void DI_InGameScene::init() {
     scoreLabel_->setPosition({60, 974});
     addChild(scoreLabel_, 3);
 
-    spaceship_ = spriteAt("DecimalInvader/DI_decimal_invedar_spaceship.png", {-100, di::kSpaceshipY});
+    spaceship_ =
+        spriteAt("DecimalInvader/DI_decimal_invedar_spaceship.png", {-100, di::kSpaceshipY});
     addChild(spaceship_, 1);
 
     healthBar_ = spriteAt("DecimalInvader/DI_health_bar.png", {-300, 20});
@@ -89,9 +91,9 @@ void DI_InGameScene::init() {
     // is in the zone and not yet answered.
     holder_ = fen::Node::make<fen::Node>();
     holder_->setPosition({-100, 480});
-    const char* bracketPictures[4] = {"DecimalInvader/DI_left_brakets.png", "DecimalInvader/DI_right_brakets.png",
-                                      "DecimalInvader/DI_left_brakets_red.png",
-                                      "DecimalInvader/DI_right_brakets_red.png"};
+    const char* bracketPictures[4] = {
+        "DecimalInvader/DI_left_brakets.png", "DecimalInvader/DI_right_brakets.png",
+        "DecimalInvader/DI_left_brakets_red.png", "DecimalInvader/DI_right_brakets_red.png"};
     for (int i = 0; i < 4; ++i) {
         brackets_[i] = spriteAt(bracketPictures[i], {i % 2 == 0 ? -125.0f : 125.0f, 0});
         brackets_[i]->setVisible(i < 2);
@@ -101,16 +103,24 @@ void DI_InGameScene::init() {
 
     std::vector<fen::MenuItemPtr> items;
     for (int i = 0; i < di::kOptionCount; ++i) {
-        buttons_[i] = fen::MenuItemImage::create(
-            "DecimalInvader/DI_ingame_text_btn_normal.png", "DecimalInvader/DI_ingame_text_btn_active.png",
-            whileAsking([this, i](fen::MenuItem*) {
-                switch (i) {
-                    case 0: option1Clicked(); break;
-                    case 1: option2Clicked(); break;
-                    case 2: option3Clicked(); break;
-                    default: option4Clicked(); break;
-                }
-            }));
+        buttons_[i] = fen::MenuItemImage::create("DecimalInvader/DI_ingame_text_btn_normal.png",
+                                                 "DecimalInvader/DI_ingame_text_btn_active.png",
+                                                 whileAsking([this, i](fen::MenuItem*) {
+                                                     switch (i) {
+                                                         case 0:
+                                                             option1Clicked();
+                                                             break;
+                                                         case 1:
+                                                             option2Clicked();
+                                                             break;
+                                                         case 2:
+                                                             option3Clicked();
+                                                             break;
+                                                         default:
+                                                             option4Clicked();
+                                                             break;
+                                                     }
+                                                 }));
         buttons_[i]->setPosition({0, 200.0f - 50.0f * static_cast<float>(i)});
         const fen::Size size = buttons_[i]->contentSize();
         buttonLabels_[i] = fen::Label::create("", "Arial", 15);
@@ -174,7 +184,8 @@ void DI_InGameScene::showAlien() {
         bombIcon_ = spriteAt(kBomb, {size.width / 2, size.height + 50});
         bombIcon_->setVisible(round.special() == di::Special::Bomb);
         alien_->addChild(bombIcon_);
-        for (int i = 0; i < di::kOptionCount; ++i) buttonLabels_[i]->setString(round.question().optionText(i));
+        for (int i = 0; i < di::kOptionCount; ++i)
+            buttonLabels_[i]->setString(round.question().optionText(i));
     }
     if (round.alienBlasting() && !alienBlasting_) {
         // destroyPlayer: the label and icons go, the blast plays in the alien's place.
@@ -234,7 +245,8 @@ void DI_InGameScene::apply() {
 
     if (round.fallingIconVisible()) {
         if (!fallingIcon_) {
-            fallingIcon_ = fen::Sprite::create(round.fallingIcon() == di::Special::Box ? kBox : kBomb);
+            fallingIcon_ =
+                fen::Sprite::create(round.fallingIcon() == di::Special::Box ? kBox : kBomb);
             addChild(fallingIcon_, 2);
         }
         fallingIcon_->setPosition(round.fallingIconPosition());

@@ -53,7 +53,9 @@ class DI_InGameScene : public games::GameFrame {
     fen::Sprite* progressFill() const { return progressFill_.get(); }
     fen::Sprite* glow() const { return glow_.get(); }
     fen::Sprite* spaceship() const { return spaceship_.get(); }
-    fen::Sprite* bracket(bool left, bool red) const { return brackets_[(left ? 0 : 1) + (red ? 2 : 0)].get(); }
+    fen::Sprite* bracket(bool left, bool red) const {
+        return brackets_[(left ? 0 : 1) + (red ? 2 : 0)].get();
+    }
 
   protected:
     void describe(games::GameState& state) const override;

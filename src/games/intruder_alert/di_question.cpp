@@ -3,12 +3,20 @@
 namespace fen::games::intruder_alert::di {
 
 namespace {
-Decimal operand(long whole, long tenth) { return Decimal::fromUnits((whole % 8 + 2) * 10 + tenth % 8, 1); }
+Decimal operand(long whole, long tenth) {
+    return Decimal::fromUnits((whole % 8 + 2) * 10 + tenth % 8, 1);
+}
 }  // namespace
 
-std::string DIQuestion::questionText() const { return games::format("%.1f + %.1f", {a, b}); }
-std::string DIQuestion::answerText() const { return games::format("%.1f", {answer}); }
-std::string DIQuestion::optionText(int slot) const { return games::format("%.1f", {options[slot]}); }
+std::string DIQuestion::questionText() const {
+    return games::format("%.1f + %.1f", {a, b});
+}
+std::string DIQuestion::answerText() const {
+    return games::format("%.1f", {answer});
+}
+std::string DIQuestion::optionText(int slot) const {
+    return games::format("%.1f", {options[slot]});
+}
 
 DIQuestion createQuestion(const RandomSource& random) {
     DIQuestion q;

@@ -60,19 +60,26 @@ std::string DIRound::scoreText() const {
     return scr;
 }
 
-fen::Vec2 DIRound::spaceshipPosition() const { return spaceship_.active ? spaceship_.at() : ship_; }
+fen::Vec2 DIRound::spaceshipPosition() const {
+    return spaceship_.active ? spaceship_.at() : ship_;
+}
 
 float DIRound::progressFillScale() const {
     return 1.0f - static_cast<float>(m_nQuestionCount) / static_cast<float>(kQuestionLimit);
 }
 
-float DIRound::leftBracketX() const { return -125.0f + 4.0f * std::sin(bracketPhase_); }
-float DIRound::rightBracketX() const { return 125.0f - 4.0f * std::sin(bracketPhase_); }
+float DIRound::leftBracketX() const {
+    return -125.0f + 4.0f * std::sin(bracketPhase_);
+}
+float DIRound::rightBracketX() const {
+    return 125.0f - 4.0f * std::sin(bracketPhase_);
+}
 
 std::string DIRound::alienFrame() const {
     char name[32];
     if (blasting_) {
-        const int i = std::min(static_cast<int>(blastClock_ / kBlastFrameSeconds), kBlastFrames - 1);
+        const int i =
+            std::min(static_cast<int>(blastClock_ / kBlastFrameSeconds), kBlastFrames - 1);
         std::snprintf(name, sizeof name, "%d.png", i + 1);
     } else {
         const int i = static_cast<int>(alienClock_ / kAlienFrameSeconds) % kAlienFrames;
@@ -83,7 +90,8 @@ std::string DIRound::alienFrame() const {
 
 std::string DIRound::beamFrame() const {
     char name[32];
-    std::snprintf(name, sizeof name, "ring_%d.png", static_cast<int>(beamClock_ / kBeamFrameSeconds) % kBeamFrames + 1);
+    std::snprintf(name, sizeof name, "ring_%d.png",
+                  static_cast<int>(beamClock_ / kBeamFrameSeconds) % kBeamFrames + 1);
     return name;
 }
 
@@ -303,7 +311,9 @@ void DIRound::addRecord(const std::string& given, int result) {
 void DIRound::shootOver() {
     // A beam that arrives after its alien landed (or after the round ended) has nothing to
     // hit: the next alien is not its target.
-    if (beamQuestion_ != m_nQuestionCount || !alienAlive_ || blasting_ || phase_ != DIPhase::Playing) return;
+    if (beamQuestion_ != m_nQuestionCount || !alienAlive_ || blasting_ ||
+        phase_ != DIPhase::Playing)
+        return;
     isAnswered_ = true;
     if (inTargetZone_ && chosenIndex_ == question_.correctIndex)
         destroyPlayer();
@@ -385,7 +395,9 @@ void DIRound::GameWin() {
     spaceship_ = Move::make(spaceshipPosition(), kShipOut, 2.0f);
 }
 
-void DIRound::GameLose() { handOff(false); }
+void DIRound::GameLose() {
+    handOff(false);
+}
 
 void DIRound::handOff(bool won) {
     if (phase_ == DIPhase::Ended) return;

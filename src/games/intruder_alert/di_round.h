@@ -33,7 +33,8 @@ constexpr float kBeamSeconds = 0.5f;
 constexpr float kMenuOutX = -100, kMenuInX = 100, kMenuY = 400;
 constexpr float kSpaceshipY = 837;
 constexpr int kAlienFrames = 14, kBeamFrames = 8, kBlastFrames = 6;
-constexpr float kAlienFrameSeconds = 0.08f, kBeamFrameSeconds = 1.0f / 120, kBlastFrameSeconds = 0.12f;
+constexpr float kAlienFrameSeconds = 0.08f, kBeamFrameSeconds = 1.0f / 120,
+                kBlastFrameSeconds = 0.12f;
 constexpr float kIconFloorY = 220;
 
 constexpr const char* kSoundSpecial = "Sounds/Decimal_Invader/DI_special.mp3";

@@ -5,6 +5,8 @@
 namespace fen::games::intruder_alert {
 
 // The game manager sets no mode for this game: the round sets its own.
-void registerScenes() { registerGame<DI_InGameScene>(3); }
+void registerScenes() {
+    registerGame<DI_InGameScene>(3);
+}
 
 }  // namespace fen::games::intruder_alert

@@ -8,9 +8,9 @@
 #include "platform/action/actions_instant.h"
 #include "platform/action/animation.h"
 #include "platform/audio/audio.h"
+#include "platform/director/director.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
-#include "platform/director/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item.h"
@@ -63,10 +63,14 @@ std::shared_ptr<fen::Label> labelAt(const std::string& text, float size, fen::Ve
 
 const char* modeCaptionText(int mode) {
     switch (mode) {
-        case ss::kModeTotal: return "TOTAL";
-        case ss::kModeBill: return "BILL";
-        case ss::kModePrice: return "PRICE";
-        default: return "BALANCE";
+        case ss::kModeTotal:
+            return "TOTAL";
+        case ss::kModeBill:
+            return "BILL";
+        case ss::kModePrice:
+            return "PRICE";
+        default:
+            return "BALANCE";
     }
 }
 
@@ -76,7 +80,9 @@ std::string keyPicture(int key, const char* state) {
         std::snprintf(path, sizeof path, "SpaceShop/Buttons/SpaceShop_%d%s.png", key, state);
     else
         std::snprintf(path, sizeof path, "SpaceShop/Buttons/SpaceShop_%s%s.png",
-                      key == SpaceShop_Ingame::kDotKey ? "Dot" : key == SpaceShop_Ingame::kEscKey ? "Esc" : "Enter",
+                      key == SpaceShop_Ingame::kDotKey   ? "Dot"
+                      : key == SpaceShop_Ingame::kEscKey ? "Esc"
+                                                         : "Enter",
                       state);
     return path;
 }
@@ -92,12 +98,14 @@ std::shared_ptr<SpaceShop_Ingame> SpaceShop_Ingame::create() {
 }
 
 void SpaceShop_Ingame::init() {
-    const int mode = games::knownMode(_currentGameMode, {ss::kModeTotal, ss::kModeBalance, ss::kModeBill, ss::kModePrice},
-                                      ss::kModeBalance);
+    const int mode = games::knownMode(
+        _currentGameMode, {ss::kModeTotal, ss::kModeBalance, ss::kModeBill, ss::kModePrice},
+        ss::kModeBalance);
     plotScreen();
     plotNumberPad();
     games::seedWithCurrentTime();
-    round_ = std::make_unique<ss::SSRound>(mode, gameDifficulty, [] { return games::randomNumber(); });
+    round_ =
+        std::make_unique<ss::SSRound>(mode, gameDifficulty, [] { return games::randomNumber(); });
     modeCaption_->setString(modeCaptionText(mode));
     Reset();
     // The report card and the looping music.
@@ -108,13 +116,17 @@ void SpaceShop_Ingame::plotScreen() {
     // The 1280 x 800 pictures on a screen of that width, the 1024 x 600 ones on any other.
     const bool wide = fen::Director::instance().winSize().width == 1280;
     const fen::Vec2 centre{512, 300};
-    backdrop_ = spriteAt(wide ? "SpaceShop/SpaceShop_BgBack1280x800.png" : "SpaceShop/SpaceShop_BgBack1024x600.png", centre);
+    backdrop_ = spriteAt(
+        wide ? "SpaceShop/SpaceShop_BgBack1280x800.png" : "SpaceShop/SpaceShop_BgBack1024x600.png",
+        centre);
     addChild(backdrop_, 0);
-    background_ = spriteAt(wide ? "SpaceShop/SpaceShop_Bg1280x800.png" : "SpaceShop/SpaceShop_Bg1024x600.png", centre);
+    background_ = spriteAt(
+        wide ? "SpaceShop/SpaceShop_Bg1280x800.png" : "SpaceShop/SpaceShop_Bg1024x600.png", centre);
     addChild(background_, 1);
 
     auto& frames = fen::SpriteFrameCache::shared();
-    for (const char* sheet : {kIdleSheet, kHappySheet, kAngrySheet}) frames.addSpriteFramesWithFile(sheet);
+    for (const char* sheet : {kIdleSheet, kHappySheet, kAngrySheet})
+        frames.addSpriteFramesWithFile(sheet);
     alien_ = spriteAt("SpaceShop/SpaceShop_Alien.png", kAlienPoint);
     addChild(alien_, 0);
 
@@ -136,7 +148,8 @@ void SpaceShop_Ingame::plotScreen() {
     timeBar_->setAnchorPoint({0, 0.5f});
     addChild(timeBar_, 2);
 
-    answerDisplay_ = spriteAt("SpaceShop/SpaceShop_DisplayAnswer.png", {timer.width / 2 + 710, 340 - timer.height / 2});
+    answerDisplay_ = spriteAt("SpaceShop/SpaceShop_DisplayAnswer.png",
+                              {timer.width / 2 + 710, 340 - timer.height / 2});
     addChild(answerDisplay_, 1);
     modeCaption_ = labelAt("", 18, answerDisplay_->position() + fen::Vec2{42, 67});
     modeCaption_->setRotation(5);
@@ -154,7 +167,8 @@ void SpaceShop_Ingame::plotScreen() {
         addChild(tags_[i], 4);
     }
     for (int k = 0; k < ss::kItemCount; ++k) {
-        items_[k] = fen::Sprite::create(std::string("SpaceShop/Items/SpaceShop_") + ss::kItemNames[k] + ".png");
+        items_[k] = fen::Sprite::create(std::string("SpaceShop/Items/SpaceShop_") +
+                                        ss::kItemNames[k] + ".png");
         items_[k]->setVisible(false);
         addChild(items_[k], 3);
     }
@@ -179,7 +193,8 @@ void SpaceShop_Ingame::plotNumberPad() {
             press = [this](fen::MenuItem*) { EscapeButtonCallback(); };
         else
             press = [this, key](fen::MenuItem*) { NumberPadSpritesCallback(key); };
-        auto item = fen::MenuItemImage::create(keyPicture(key, "Normal"), keyPicture(key, "Glow"), whileAsking(press));
+        auto item = fen::MenuItemImage::create(keyPicture(key, "Normal"), keyPicture(key, "Glow"),
+                                               whileAsking(press));
         item->setPosition(kKeyPoints[key]);
         keys_[key] = item;
         items.push_back(item);
@@ -187,8 +202,9 @@ void SpaceShop_Ingame::plotNumberPad() {
     auto pad = fen::Menu::create(items);
     pad->setPosition(0, 0);
     addChild(pad, 1);
-    addPauseButton("Common_Graphics/pause_normal.png", "Common_Graphics/pause_active.png",
-                   {kPauseSize / 2 + 5, 600 - kPauseSize / 2 - 5}, [this] { PauseGame(); }, 50);
+    addPauseButton(
+        "Common_Graphics/pause_normal.png", "Common_Graphics/pause_active.png",
+        {kPauseSize / 2 + 5, 600 - kPauseSize / 2 - 5}, [this] { PauseGame(); }, 50);
 }
 
 void SpaceShop_Ingame::Reset() {
@@ -237,7 +253,8 @@ void SpaceShop_Ingame::PauseGame() {
 
 void SpaceShop_Ingame::PlayAnimAlienIdle() {
     alien_->stopActionByTag(kAlienAnimTag);
-    auto idle = fen::Animation::createWithFrameNames(fen::numberedFrameNames("SpaceShop_AlienIdle%d.png", 1, 16), 0.2f);
+    auto idle = fen::Animation::createWithFrameNames(
+        fen::numberedFrameNames("SpaceShop_AlienIdle%d.png", 1, 16), 0.2f);
     auto forever = fen::RepeatForever::create(fen::Animate::create(idle));
     forever->setTag(kAlienAnimTag);
     alien_->runAction(forever);
@@ -245,16 +262,20 @@ void SpaceShop_Ingame::PlayAnimAlienIdle() {
 
 void SpaceShop_Ingame::PlayAnimAlienHappy() {
     alien_->stopActionByTag(kAlienAnimTag);
-    auto happy = fen::Animation::createWithFrameNames(fen::numberedFrameNames("SpaceShop_AlienHappy%d.png", 1, 15), 0.2f);
-    auto run = fen::Sequence::create(fen::Animate::create(happy), fen::CallFunc::create([this] { AnimPlayingDone(); }));
+    auto happy = fen::Animation::createWithFrameNames(
+        fen::numberedFrameNames("SpaceShop_AlienHappy%d.png", 1, 15), 0.2f);
+    auto run = fen::Sequence::create(fen::Animate::create(happy),
+                                     fen::CallFunc::create([this] { AnimPlayingDone(); }));
     run->setTag(kAlienAnimTag);
     alien_->runAction(run);
 }
 
 void SpaceShop_Ingame::PlayAnimAlienAngry() {
     alien_->stopActionByTag(kAlienAnimTag);
-    auto angry = fen::Animation::createWithFrameNames(fen::numberedFrameNames("SpaceShop_AlienAngry%d.png", 1, 16), 0.1f);
-    auto run = fen::Sequence::create(fen::Animate::create(angry), fen::CallFunc::create([this] { AnimPlayingDone(); }));
+    auto angry = fen::Animation::createWithFrameNames(
+        fen::numberedFrameNames("SpaceShop_AlienAngry%d.png", 1, 16), 0.1f);
+    auto run = fen::Sequence::create(fen::Animate::create(angry),
+                                     fen::CallFunc::create([this] { AnimPlayingDone(); }));
     run->setTag(kAlienAnimTag);
     alien_->runAction(run);
 }
@@ -276,7 +297,8 @@ void SpaceShop_Ingame::apply() {
         schedule(&SpaceShop_Ingame::SetRemainingGameTime, 1.0f);
     }
 
-    for (int i = 0; i < 2; ++i) containers_[i]->setPosition(ss::kContainerX[i], static_cast<float>(round.containerY()));
+    for (int i = 0; i < 2; ++i)
+        containers_[i]->setPosition(ss::kContainerX[i], static_cast<float>(round.containerY()));
     for (auto& item : items_) item->setVisible(false);
     const float scale = round.popScale();
     if (round.hasQuestion()) {
@@ -293,7 +315,8 @@ void SpaceShop_Ingame::apply() {
     caption_->setString(round.captionText());
     caption_->setVisible(round.captionVisible());
     const int c = round.captionContainer();
-    caption_->setPosition(ss::kContainerX[c] + (c == 0 ? 5.0f : -5.0f), static_cast<float>(round.containerY()) + 10);
+    caption_->setPosition(ss::kContainerX[c] + (c == 0 ? 5.0f : -5.0f),
+                          static_cast<float>(round.containerY()) + 10);
     answerLabel_->setString(round.answerLabel());
     moneyLabel_->setString(round.moneyText());
     timeBar_->setScaleX(round.timeBarScale());
@@ -301,17 +324,31 @@ void SpaceShop_Ingame::apply() {
     keys_[kEnterKey]->setEnabled(round.enterEnabled());
 
     switch (events.animation) {
-        case ss::AlienAnim::Idle: PlayAnimAlienIdle(); break;
-        case ss::AlienAnim::Happy: PlayAnimAlienHappy(); break;
-        case ss::AlienAnim::Angry: PlayAnimAlienAngry(); break;
-        case ss::AlienAnim::None: break;
+        case ss::AlienAnim::Idle:
+            PlayAnimAlienIdle();
+            break;
+        case ss::AlienAnim::Happy:
+            PlayAnimAlienHappy();
+            break;
+        case ss::AlienAnim::Angry:
+            PlayAnimAlienAngry();
+            break;
+        case ss::AlienAnim::None:
+            break;
     }
 
     switch (events.end) {
-        case ss::SSEnd::Won: endRound(games::Outcome::Won, events.score); return;
-        case ss::SSEnd::Lost: endRound(games::Outcome::Lost, events.score); return;
-        case ss::SSEnd::Draw: endRound(games::Outcome::Finished, events.score); return;
-        case ss::SSEnd::None: break;
+        case ss::SSEnd::Won:
+            endRound(games::Outcome::Won, events.score);
+            return;
+        case ss::SSEnd::Lost:
+            endRound(games::Outcome::Lost, events.score);
+            return;
+        case ss::SSEnd::Draw:
+            endRound(games::Outcome::Finished, events.score);
+            return;
+        case ss::SSEnd::None:
+            break;
     }
     if (round.inputEnabled()) {
         if (!isAsking()) ask();
@@ -332,7 +369,10 @@ void SpaceShop_Ingame::describe(games::GameState& state) const {
     state.score = round.money();
     if (!round.inputEnabled()) return;
     for (int key = 0; key < kKeyCount; ++key) {
-        std::string meaning = key == kEnterKey ? "Enter" : key == kEscKey ? "Esc" : key == kDotKey ? "key ." : "key " + std::to_string(key);
+        std::string meaning = key == kEnterKey ? "Enter"
+                              : key == kEscKey ? "Esc"
+                              : key == kDotKey ? "key ."
+                                               : "key " + std::to_string(key);
         state.addTarget(*keys_[key], meaning);
     }
 }

@@ -9,7 +9,9 @@ namespace {
 
 using games::Decimal;
 
-int randomBelow(const RandomSource& r, int n) { return static_cast<int>(r() % n); }
+int randomBelow(const RandomSource& r, int n) {
+    return static_cast<int>(r() % n);
+}
 
 // "The integer part of (random / 2^31 * scale)", counted in whole units: 0 .. scale - 1.
 // Divided in floating point it could round up to a whole unit and show 1.000 as a fraction.
@@ -23,7 +25,9 @@ int pow10(int places) {
     return p;
 }
 
-std::string fixed(const Decimal& value, int places) { return value.toFixed(places); }
+std::string fixed(const Decimal& value, int places) {
+    return value.toFixed(places);
+}
 
 void finish(SSQuestion& q, int answerPlaces) {
     q.correct = fixed(q.answer, answerPlaces);
@@ -34,9 +38,12 @@ void finish(SSQuestion& q, int answerPlaces) {
 int classPlaces(int mode, int formatClass) {
     if (mode == kModeBill) return formatClass == 1 ? 1 : 2;
     switch (formatClass) {
-        case 1: return 3;
-        case 2: return 2;
-        default: return 1;
+        case 1:
+            return 3;
+        case 2:
+            return 2;
+        default:
+            return 1;
     }
 }
 

@@ -23,8 +23,8 @@ using RandomSource = std::function<long()>;
 
 struct SSQuestion {
     int mode = kModeBalance;
-    int formatClass = 1;  // 1, 2 or 3: the number format
-    int divPlaces = 2;    // places of a division question
+    int formatClass = 1;           // 1, 2 or 3: the number format
+    int divPlaces = 2;             // places of a division question
     games::Decimal first, second;  // the numbers on tag 1 and tag 2, as shown
     std::string tag1, tag2;        // the tag texts
     std::string question;          // "%s - %s", "%s * %s", "%s + %s", "%s / %d"

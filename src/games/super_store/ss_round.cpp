@@ -6,8 +6,8 @@
 namespace fen::games::super_store::ss {
 
 const std::array<const char*, kItemCount> kItemNames = {
-    "Cap1", "Football1", "HeadPhone1", "Helicopter1", "Robot1",
-    "Shoes1", "Skateboard1", "SunGlasses1", "ToyCar1", "ToyGun1",
+    "Cap1",   "Football1",   "HeadPhone1",  "Helicopter1", "Robot1",
+    "Shoes1", "Skateboard1", "SunGlasses1", "ToyCar1",     "ToyGun1",
 };
 
 SSRound::SSRound(int mode, int difficulty, RandomSource random)

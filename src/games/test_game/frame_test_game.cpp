@@ -53,8 +53,9 @@ void FrameTestGame::registerRoute() {
 }
 
 void FrameTestGame::registerAs(int id) {
-    games::registerGame(id, core::GameManager::sharedGameManager()->getSceneClass(id), [] { return sceneWith<FrameTestGame>(); },
-                        nullptr);
+    games::registerGame(
+        id, core::GameManager::sharedGameManager()->getSceneClass(id),
+        [] { return sceneWith<FrameTestGame>(); }, nullptr);
 }
 
 void FrameTestGame::init() {
@@ -103,8 +104,9 @@ void FrameTestGame::plotScreen() {
 
     std::vector<fen::MenuItemPtr> items;
     for (int i = 0; i < 4; ++i) {
-        auto button = fen::MenuItemImage::create(kOptionPicture, kOptionPressed,
-                                                 whileAsking([this, i](fen::MenuItem*) { optionClicked(i); }));
+        auto button = fen::MenuItemImage::create(
+            kOptionPicture, kOptionPressed,
+            whileAsking([this, i](fen::MenuItem*) { optionClicked(i); }));
         button->setPosition(185.0f + 190.0f * static_cast<float>(i), 110);
         auto label = fen::Label::create("", "Arial", 30);
         label->setColor({0, 0, 0});
@@ -184,10 +186,13 @@ void FrameTestGame::nextTurn() {
         return;
     }
     unschedule(&FrameTestGame::increaseMeter);
-    endRound(rightCount_ * 2 >= questionsPerRound ? games::Outcome::Won : games::Outcome::Lost, score_);
+    endRound(rightCount_ * 2 >= questionsPerRound ? games::Outcome::Won : games::Outcome::Lost,
+             score_);
 }
 
-void FrameTestGame::pauseGame() { openPause(); }
+void FrameTestGame::pauseGame() {
+    openPause();
+}
 
 void FrameTestGame::describe(games::GameState& state) const {
     state.question = questionText_;

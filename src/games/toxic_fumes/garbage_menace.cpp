@@ -42,15 +42,18 @@ std::shared_ptr<fen::Sprite> spriteAt(const std::string& path, fen::Vec2 at) {
     return sprite;
 }
 
-std::shared_ptr<fen::Label> label(fen::Vec2 at, fen::Color3 colour, fen::HAlign align = fen::HAlign::Center,
-                                  float size = 30, fen::Size box = {100, 100}) {
+std::shared_ptr<fen::Label> label(fen::Vec2 at, fen::Color3 colour,
+                                  fen::HAlign align = fen::HAlign::Center, float size = 30,
+                                  fen::Size box = {100, 100}) {
     auto l = fen::Label::create("", kFont, size, box, align);
     l->setPosition(at);
     l->setColor(colour);
     return l;
 }
 
-std::string robotPicture(int i) { return "GarbageMenace/GB_" + std::to_string(i) + ".png"; }
+std::string robotPicture(int i) {
+    return "GarbageMenace/GB_" + std::to_string(i) + ".png";
+}
 
 }  // namespace
 
@@ -64,7 +67,8 @@ std::shared_ptr<GarbageMenace> GarbageMenace::create() {
 
 void GarbageMenace::init() {
     beginRound();
-    mode_ = games::knownMode(_currentMode, {gm::kModeAddition, gm::kModeDivision}, gm::kModeDivision);
+    mode_ =
+        games::knownMode(_currentMode, {gm::kModeAddition, gm::kModeDivision}, gm::kModeDivision);
     // Seeded before anything is drawn, so a --seed run places the robots the same way.
     games::seedWithCurrentTime();
 
@@ -103,8 +107,9 @@ void GarbageMenace::init() {
     addChild(ruleLabel_, 2);
     StartNewQuestion();
 
-    addPauseButton("GarbageMenace/GB_pause_normal.png", "GarbageMenace/GB_pause_active.png", kPausePoint,
-                   [this] { PauseGame(); }, 1);
+    addPauseButton(
+        "GarbageMenace/GB_pause_normal.png", "GarbageMenace/GB_pause_active.png", kPausePoint,
+        [this] { PauseGame(); }, 1);
     scoreLabel_ = label({100, 530}, kQuestionColour, fen::HAlign::Center, 20, {200, 100});
     addChild(scoreLabel_, 2);
 
@@ -140,14 +145,16 @@ void GarbageMenace::AddCans() {
         background_->addChild(robots_[static_cast<size_t>(i)]);
     }
     sizes.robot = robots_[0]->contentSize();
-    const fen::Size binSize = fen::Sprite::create("GarbageMenace/GB_GarbageCan_Glow.png")->contentSize();
+    const fen::Size binSize =
+        fen::Sprite::create("GarbageMenace/GB_GarbageCan_Glow.png")->contentSize();
     const fen::Size keySize = fen::Sprite::create("GarbageMenace/GB_clearBtn.png")->contentSize();
     if (binSize.width > 0) sizes.bin = binSize;
     if (keySize.width > 0) sizes.clearKey = keySize;
     double lifetime = 45;
     if (auto d = fen::loadParticleDescription(kCloud))
         lifetime = std::max(0.0f, d->duration) + d->life + d->lifeVar;
-    round_ = std::make_unique<gm::GMRound>(mode_, [] { return games::randomNumber(); }, sizes, lifetime);
+    round_ = std::make_unique<gm::GMRound>(
+        mode_, [] { return games::randomNumber(); }, sizes, lifetime);
     // InitBlockInfo: the grid, the order, the spins, headings and start delays.
     round_->start();
 }
@@ -181,7 +188,9 @@ void GarbageMenace::UpdateClouds(float dt) {
     apply();
 }
 
-void GarbageMenace::PauseGame() { openPause(); }
+void GarbageMenace::PauseGame() {
+    openPause();
+}
 
 bool GarbageMenace::touchBegan(const fen::Touch& t) {
     round_->touchBegan(t.location);
@@ -194,7 +203,9 @@ void GarbageMenace::touchEnded(const fen::Touch&) {
     apply();
 }
 
-void GarbageMenace::GameOver() { endRound(games::Outcome::Finished, round_->score()); }
+void GarbageMenace::GameOver() {
+    endRound(games::Outcome::Finished, round_->score());
+}
 
 void GarbageMenace::apply() {
     if (!round_ || hasEnded()) return;

@@ -12,7 +12,8 @@ long power10(int n) {
 
 std::string padded(long value, int digits) {
     std::string s = std::to_string(value);
-    if (static_cast<int>(s.size()) < digits) s.insert(0, static_cast<size_t>(digits) - s.size(), '0');
+    if (static_cast<int>(s.size()) < digits)
+        s.insert(0, static_cast<size_t>(digits) - s.size(), '0');
     return s;
 }
 

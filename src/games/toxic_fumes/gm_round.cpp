@@ -23,13 +23,17 @@ constexpr double kSpawnAfterRight = 10.0;
 // The question area at the cockpit's window, which the robots keep out of.
 constexpr float kAreaLeft = 365, kAreaMiddle = 512, kAreaRight = 630, kAreaTop = 250;
 
-int normalised(int degrees) { return ((degrees % 360) + 360) % 360; }
+int normalised(int degrees) {
+    return ((degrees % 360) + 360) % 360;
+}
 
 struct BinPath {
     fen::Vec2 from, to;
 };
-constexpr BinPath kBinPaths[4] = {
-    {{0, 300}, {768, 700}}, {{0, 500}, {768, -100}}, {{1124, 300}, {256, 700}}, {{1124, 500}, {256, -100}}};
+constexpr BinPath kBinPaths[4] = {{{0, 300}, {768, 700}},
+                                  {{0, 500}, {768, -100}},
+                                  {{1124, 300}, {256, 700}},
+                                  {{1124, 500}, {256, -100}}};
 
 }  // namespace
 
@@ -44,7 +48,9 @@ fen::Rect turnedBox(fen::Vec2 centre, fen::Size size, float rotation, double sca
 fen::Vec2 binPathPoint(int path, double t) {
     const BinPath& p = kBinPaths[std::clamp(path, 0, 3)];
     const double u = 1 - t;
-    auto at = [&](float a, float c, float b) { return static_cast<float>(u * u * a + 2 * u * t * c + t * t * b); };
+    auto at = [&](float a, float c, float b) {
+        return static_cast<float>(u * u * a + 2 * u * t * c + t * t * b);
+    };
     return {at(p.from.x, kBinControl.x, p.to.x), at(p.from.y, kBinControl.y, p.to.y)};
 }
 
@@ -76,7 +82,8 @@ void GMRound::addCans() {
     }
     for (int i = 0; i < kRobots; ++i) {
         const int base = i < 3 ? 1000 : (i == 3 || i >= 8) ? 100 : 500;
-        robots_[static_cast<size_t>(i)].startDelay = static_cast<double>(base + random_() % 2000) / 1000.0;
+        robots_[static_cast<size_t>(i)].startDelay =
+            static_cast<double>(base + random_() % 2000) / 1000.0;
     }
 }
 
@@ -94,13 +101,18 @@ void GMRound::addClouds(int n) {
     for (int i = 0; i < n; ++i) clouds_.push_back({nextCloud_++, {512, 300}, 0});
 }
 
-std::string GMRound::scoreText() const { return "Score: " + std::to_string(score_); }
+std::string GMRound::scoreText() const {
+    return "Score: " + std::to_string(score_);
+}
 
-float GMRound::timeBarScale() const { return static_cast<float>(std::max(0.0, 1 - clock_ / kRoundSeconds)); }
+float GMRound::timeBarScale() const {
+    return static_cast<float>(std::max(0.0, 1 - clock_ / kRoundSeconds));
+}
 
 fen::Rect GMRound::robotBox(int i) const {
     const Robot& r = robots_[static_cast<size_t>(i)];
-    return turnedBox(r.position, sizes_.robot, r.rotation, r.pressed ? kPressedScale : std::min(r.scale, 1.0));
+    return turnedBox(r.position, sizes_.robot, r.rotation,
+                     r.pressed ? kPressedScale : std::min(r.scale, 1.0));
 }
 
 int GMRound::robotAt(fen::Vec2 p) const {
@@ -109,9 +121,13 @@ int GMRound::robotAt(fen::Vec2 p) const {
     return -1;
 }
 
-fen::Rect GMRound::binBox() const { return turnedBox(binAt_, sizes_.bin, binRotation_, 1); }
+fen::Rect GMRound::binBox() const {
+    return turnedBox(binAt_, sizes_.bin, binRotation_, 1);
+}
 
-fen::Rect GMRound::clearKeyBox() const { return turnedBox(kClearKeyAt, sizes_.clearKey, 0, 1); }
+fen::Rect GMRound::clearKeyBox() const {
+    return turnedBox(kClearKeyAt, sizes_.clearKey, 0, 1);
+}
 
 void GMRound::frame(double dt) {
     if (phase_ == GMPhase::Opening) {
@@ -145,7 +161,8 @@ void GMRound::playInitAnim(double dt) {
     bool allGrown = true;
     for (int i = 0; i < kRobots; ++i) {
         Robot& r = robots_[static_cast<size_t>(i)];
-        if (r.scale < 1 && (i < 5 || clock_ >= r.startDelay)) r.scale = std::min(1.0, r.scale + kGrowStep);
+        if (r.scale < 1 && (i < 5 || clock_ >= r.startDelay))
+            r.scale = std::min(1.0, r.scale + kGrowStep);
         if (r.scale < 1) allGrown = false;
     }
     if (allGrown) {
@@ -192,7 +209,8 @@ void GMRound::updateCans() {
             // Only a pair that is still closing in bounces: once turned it moves apart and
             // is left alone while it is close, instead of flipping on every frame.
             const double ai = r.heading * kDegrees, aj = o.heading * kDegrees;
-            const double closing = dx * (std::cos(aj) - std::cos(ai)) + dy * (std::sin(aj) - std::sin(ai));
+            const double closing =
+                dx * (std::cos(aj) - std::cos(ai)) + dy * (std::sin(aj) - std::sin(ai));
             if (closing >= 0) continue;
             // The pair seen from both robots in the same frame: each turns back the way it came.
             r.heading = -r.heading;

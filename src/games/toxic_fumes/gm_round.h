@@ -24,7 +24,7 @@ constexpr double kWrongAdds = 0.1;
 constexpr int kMaxClouds = 10;
 constexpr double kBinEvery = 15;
 constexpr double kBinFlightEnds = 5.0;  // t past the end point, so it leaves the screen
-constexpr int kTouchDistance = 70;       // robots whose centres are closer touch
+constexpr int kTouchDistance = 70;      // robots whose centres are closer touch
 
 // The box the robots bounce in, and the question area they keep out of.
 constexpr float kTop = 570, kBottom = 190, kLeft = 50, kRight = 970;

@@ -13,7 +13,7 @@ using ActionPtr = std::shared_ptr<Action>;
 // Base of every timed action. A running action is owned by the action manager;
 // clone() gives a fresh copy so one description can run on many nodes.
 class Action : public std::enable_shared_from_this<Action> {
-public:
+  public:
     virtual ~Action() = default;
 
     virtual void startWithTarget(Node* target) { target_ = target; }
@@ -27,25 +27,25 @@ public:
     int tag() const { return tag_; }
     void setTag(int t) { tag_ = t; }
 
-protected:
+  protected:
     Node* target_ = nullptr;
     int tag_ = -1;
 };
 
 // An action with a duration; update(t) receives progress 0..1.
 class FiniteTimeAction : public Action {
-public:
+  public:
     float duration() const { return duration_; }
     void setDuration(float d) { duration_ = d; }
     virtual void update(float t) = 0;
 
-protected:
+  protected:
     float duration_ = 0.0f;
 };
 
 // Base of actions that interpolate over their duration.
 class IntervalAction : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override {
         FiniteTimeAction::startWithTarget(target);
         elapsed_ = 0.0;
@@ -54,7 +54,7 @@ public:
     bool isDone() const override { return elapsed_ >= duration_; }
     double elapsed() const { return elapsed_; }
 
-protected:
+  protected:
     // Double: summed in single precision, 1/60 s steps drift by a frame or two within 20 s,
     // and a long action (a 285 s course) would end late.
     double elapsed_ = 0.0;
@@ -62,7 +62,7 @@ protected:
 
 // Actions of every node, advanced once a frame.
 class ActionManager {
-public:
+  public:
     Action* add(ActionPtr action, const std::shared_ptr<Node>& target, Node* raw, bool paused);
     void remove(Action* action);
     void removeAllFrom(Node* target);
@@ -76,7 +76,7 @@ public:
 
     void tick(float dt);
 
-private:
+  private:
     struct Running {
         ActionPtr action;
         std::weak_ptr<Node> owner;

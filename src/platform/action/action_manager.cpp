@@ -107,7 +107,9 @@ void ActionManager::removeAll() {
     compactSometimes();
 }
 
-void ActionManager::pauseTarget(Node* target) { paused_[target] = true; }
+void ActionManager::pauseTarget(Node* target) {
+    paused_[target] = true;
+}
 
 void ActionManager::compactSometimes() {
     // Outside a tick, once the dead are as many as the living: each compaction is paid for
@@ -117,12 +119,14 @@ void ActionManager::compactSometimes() {
 
 void ActionManager::compact() {
     if (ticking_ || dead_ == 0) return;
-    running_.erase(std::remove_if(running_.begin(), running_.end(),
-                                  [](const auto& r) { return r->dead; }),
-                   running_.end());
+    running_.erase(
+        std::remove_if(running_.begin(), running_.end(), [](const auto& r) { return r->dead; }),
+        running_.end());
     dead_ = 0;
 }
-void ActionManager::resumeTarget(Node* target) { paused_.erase(target); }
+void ActionManager::resumeTarget(Node* target) {
+    paused_.erase(target);
+}
 
 void ActionManager::tick(float dt) {
     ticking_ = true;

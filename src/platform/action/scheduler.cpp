@@ -41,8 +41,8 @@ void Scheduler::kill(Entry& e) {
     }
 }
 
-void Scheduler::schedule(const ScheduleTarget& target, std::string key, Callback fn,
-                         float interval, int repeat, float delay) {
+void Scheduler::schedule(const ScheduleTarget& target, std::string key, Callback fn, float interval,
+                         int repeat, float delay) {
     if (Entry* existing = find(target.id, key)) {
         // Re-scheduling an existing callback only changes its timing.
         existing->interval = std::max(0.0f, interval);
@@ -67,7 +67,9 @@ void Scheduler::scheduleUpdate(const ScheduleTarget& target, Callback update) {
     e->isUpdate = true;
 }
 
-void Scheduler::unscheduleUpdate(const void* target) { unschedule(target, kUpdateKey); }
+void Scheduler::unscheduleUpdate(const void* target) {
+    unschedule(target, kUpdateKey);
+}
 
 void Scheduler::unschedule(const void* target, const std::string& key) {
     if (Entry* e = find(target, key)) kill(*e);
@@ -100,11 +102,19 @@ void Scheduler::unscheduleAll() {
     compactSometimes();
 }
 
-void Scheduler::pauseTarget(const void* target) { paused_[target] = true; }
-void Scheduler::resumeTarget(const void* target) { paused_.erase(target); }
-bool Scheduler::isTargetPaused(const void* target) const { return paused_.count(target) != 0; }
+void Scheduler::pauseTarget(const void* target) {
+    paused_[target] = true;
+}
+void Scheduler::resumeTarget(const void* target) {
+    paused_.erase(target);
+}
+bool Scheduler::isTargetPaused(const void* target) const {
+    return paused_.count(target) != 0;
+}
 
-size_t Scheduler::size() const { return entries_.size() - dead_; }
+size_t Scheduler::size() const {
+    return entries_.size() - dead_;
+}
 
 void Scheduler::compactSometimes() {
     // Outside a tick, once the dead are as many as the living: each compaction is paid for
@@ -114,9 +124,9 @@ void Scheduler::compactSometimes() {
 
 void Scheduler::compact() {
     if (dead_ == 0) return;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const auto& e) { return e->dead; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->dead; }),
+        entries_.end());
     dead_ = 0;
 }
 

@@ -18,7 +18,7 @@ struct ScheduleTarget {
 
 // Per-frame and interval callbacks of targets (nodes).
 class Scheduler {
-public:
+  public:
     using Callback = std::function<void(float)>;
 
     void schedule(const ScheduleTarget& target, std::string key, Callback fn, float interval,
@@ -41,7 +41,7 @@ public:
 
     size_t size() const;
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<const void> owner;
         const void* target = nullptr;

@@ -1,8 +1,8 @@
 #include "platform/audio/mixer_audio_backend.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cmath>
 

@@ -50,13 +50,15 @@ bool logOnce(std::string_view tag, std::string_view path, std::string_view what)
     std::string key;
     key.append(tag).append(1, '\0').append(path);
     if (!seen.insert(key).second) return false;
-    const std::string line = escapeControls(tag) + ": [" + escapeControls(path) + "] " +
-                             escapeControls(what) + "\n";
+    const std::string line =
+        escapeControls(tag) + ": [" + escapeControls(path) + "] " + escapeControls(what) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     return true;
 }
 
-void setHostEventSink(HostEventSink s) { sink() = std::move(s); }
+void setHostEventSink(HostEventSink s) {
+    sink() = std::move(s);
+}
 
 void hostEvent(std::string_view kind, std::string_view argument) {
     if (sink()) sink()(kind, argument);

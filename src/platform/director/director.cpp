@@ -14,7 +14,9 @@ Director& Director::instance() {
 }
 
 // Nodes know the runtime only as a NodeRuntime; that it is the director is said here.
-NodeRuntime& Node::runtime() { return Director::instance(); }
+NodeRuntime& Node::runtime() {
+    return Director::instance();
+}
 
 Director::~Director() {
     // Scenes go first: their nodes unregister from the scheduler and dispatcher below.
@@ -101,17 +103,29 @@ void Director::advanceTransition(float dt) {
     }
 }
 
-void Director::pause() { paused_ = true; }
-void Director::resume() { paused_ = false; }
-void Director::stopAnimation() { animating_ = false; }
-void Director::startAnimation() { animating_ = true; }
-void Director::end() { ended_ = true; }
+void Director::pause() {
+    paused_ = true;
+}
+void Director::resume() {
+    paused_ = false;
+}
+void Director::stopAnimation() {
+    animating_ = false;
+}
+void Director::startAnimation() {
+    animating_ = true;
+}
+void Director::end() {
+    ended_ = true;
+}
 
 void Director::addFrameStartHook(std::function<void()> hook, bool lasting) {
     frameStartHooks_.push_back({std::move(hook), lasting});
 }
 
-void Director::runAfterFrame(std::function<void()> fn) { afterFrame_.push_back(std::move(fn)); }
+void Director::runAfterFrame(std::function<void()> fn) {
+    afterFrame_.push_back(std::move(fn));
+}
 
 void Director::tick(float dt) {
     ++frames_;
@@ -152,7 +166,9 @@ void Director::touchMoved(const Touch& t) {
 void Director::touchEnded(const Touch& t) {
     if (!transition_.active) touches_.ended(t);
 }
-void Director::touchCancelled(const Touch& t) { touches_.cancelled(t); }
+void Director::touchCancelled(const Touch& t) {
+    touches_.cancelled(t);
+}
 
 void Director::reset() {
     if (transition_.from && transition_.from->isRunning()) transition_.from->onExit();

@@ -20,7 +20,7 @@ using ScenePtr = std::shared_ptr<Scene>;
 // Runs and replaces scenes, owns the frame clock (scheduler and actions) and the touch
 // dispatcher. Scene changes asked for during a frame take effect at the start of the next.
 class Director : public NodeRuntime {
-public:
+  public:
     static Director& instance();
 
     void runWithScene(ScenePtr scene);
@@ -80,7 +80,7 @@ public:
     // Drops every scene and resets the clock; for tests and the host's shutdown.
     void reset();
 
-private:
+  private:
     Director() = default;
     ~Director();
     void setNextScene();

@@ -7,7 +7,7 @@ namespace fen {
 
 // Receives keyboard text while it has the focus.
 class TextInputClient {
-public:
+  public:
     virtual ~TextInputClient() = default;
     virtual void insertText(std::string_view utf8) = 0;
     virtual void deleteBackward() = 0;
@@ -18,7 +18,7 @@ public:
 // The keyboard: one focused text field at a time. The host feeds keys in; a field
 // attaches when tapped.
 class TextInput {
-public:
+  public:
     static TextInput& instance();
 
     void attach(TextInputClient* client);
@@ -38,7 +38,7 @@ public:
     // The host shows or hides the keyboard (SDL text input) when focus comes and goes.
     std::function<void(bool active)> onActiveChanged;
 
-private:
+  private:
     TextInputClient* focused_ = nullptr;
 };
 

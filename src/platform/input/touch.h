@@ -20,7 +20,7 @@ struct Touch {
 // `touchLife` is held weakly and kept alive while a call runs, so a handler may remove
 // itself, or every handler, from inside one.
 class TouchTarget {
-public:
+  public:
     virtual ~TouchTarget() = default;
     virtual bool onTouchBegan(const Touch& t) {
         (void)t;
@@ -36,7 +36,7 @@ public:
 // the order they registered). A handler that accepts the touch on `began` receives its
 // moves and end; a swallowing one keeps it from every handler after it.
 class TouchDispatcher {
-public:
+  public:
     void add(TouchTarget* target, int priority, bool swallow);
     void remove(TouchTarget* target);
     // Removes every handler, menus' included.
@@ -52,7 +52,7 @@ public:
     void ended(const Touch& t);
     void cancelled(const Touch& t);
 
-private:
+  private:
     struct Handler {
         std::weak_ptr<const void> owner;
         TouchTarget* target = nullptr;

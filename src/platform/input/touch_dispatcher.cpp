@@ -35,9 +35,13 @@ void TouchDispatcher::removeAll() {
     dead_ = 0;
 }
 
-bool TouchDispatcher::has(TouchTarget* target) const { return byTarget_.count(target) != 0; }
+bool TouchDispatcher::has(TouchTarget* target) const {
+    return byTarget_.count(target) != 0;
+}
 
-size_t TouchDispatcher::size() const { return byTarget_.size(); }
+size_t TouchDispatcher::size() const {
+    return byTarget_.size();
+}
 
 std::vector<std::shared_ptr<TouchDispatcher::Handler>> TouchDispatcher::sorted() const {
     // A snapshot: handlers may add or remove handlers (or all of them) while being called.
@@ -71,9 +75,15 @@ void TouchDispatcher::deliver(const Touch& t, Phase phase) {
         auto keep = h->owner.lock();
         if (!keep) continue;
         switch (phase) {
-            case Phase::Moved: h->target->onTouchMoved(t); break;
-            case Phase::Ended: h->target->onTouchEnded(t); break;
-            case Phase::Cancelled: h->target->onTouchCancelled(t); break;
+            case Phase::Moved:
+                h->target->onTouchMoved(t);
+                break;
+            case Phase::Ended:
+                h->target->onTouchEnded(t);
+                break;
+            case Phase::Cancelled:
+                h->target->onTouchCancelled(t);
+                break;
         }
     }
 }
@@ -84,6 +94,8 @@ void TouchDispatcher::moved(const Touch& t) {
 void TouchDispatcher::ended(const Touch& t) {
     if (enabled_) deliver(t, Phase::Ended);
 }
-void TouchDispatcher::cancelled(const Touch& t) { deliver(t, Phase::Cancelled); }
+void TouchDispatcher::cancelled(const Touch& t) {
+    deliver(t, Phase::Cancelled);
+}
 
 }  // namespace fen

@@ -26,7 +26,9 @@ std::shared_ptr<NineSliceSprite> NineSliceSprite::createWithSpriteFrameName(
     return s;
 }
 
-Size NineSliceSprite::preferredSize() const { return frame_ ? frame_->originalSize : Size{}; }
+Size NineSliceSprite::preferredSize() const {
+    return frame_ ? frame_->originalSize : Size{};
+}
 
 Rect NineSliceSprite::effectiveInsets() const {
     const Rect& r = frame_->rect;

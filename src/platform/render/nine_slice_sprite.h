@@ -10,7 +10,7 @@ namespace fen {
 // A picture cut by cap insets into nine parts: the corners keep their size, the edges
 // stretch along one axis and the centre along both, so it fits any content size.
 class NineSliceSprite : public Sprite {
-public:
+  public:
     NineSliceSprite();
     // capInsets: the stretchable centre in picture pixels (origin top-left); an empty
     // rectangle takes the middle third each way.
@@ -27,7 +27,7 @@ public:
 
     void draw(RenderContext& ctx, const Affine& world, uint8_t displayedOpacity) override;
 
-private:
+  private:
     Rect effectiveInsets() const;
     Rect insets_;
 };

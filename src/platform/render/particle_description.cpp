@@ -38,7 +38,8 @@ bool numbers(const std::vector<std::string_view>& w, size_t n, float* out) {
 
 }  // namespace
 
-std::optional<ParticleDescription> parseParticleDescription(std::string_view text, std::string_view folder,
+std::optional<ParticleDescription> parseParticleDescription(std::string_view text,
+                                                            std::string_view folder,
                                                             ParticleDescriptionError* error) {
     ParticleDescription d;
     using Setter = std::function<bool(const std::vector<std::string_view>&)>;
@@ -76,7 +77,8 @@ std::optional<ParticleDescription> parseParticleDescription(std::string_view tex
         {"total",
          [&](const auto& w) {
              float v;
-             if (!numbers(w, 1, &v) || v < 0 || v != static_cast<float>(static_cast<int>(v))) return false;
+             if (!numbers(w, 1, &v) || v < 0 || v != static_cast<float>(static_cast<int>(v)))
+                 return false;
              d.totalParticles = static_cast<int>(v);
              return true;
          }},

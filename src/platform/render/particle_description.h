@@ -39,8 +39,8 @@ struct ParticleDescriptionError {
 
 // Parses a whole description; `folder` is the file's folder in the resource tree ("" or
 // ending in '/'), which the texture path is relative to. On failure names the first bad line.
-std::optional<ParticleDescription> parseParticleDescription(std::string_view text, std::string_view folder,
-                                                            ParticleDescriptionError* error = nullptr);
+std::optional<ParticleDescription> parseParticleDescription(
+    std::string_view text, std::string_view folder, ParticleDescriptionError* error = nullptr);
 
 // Reads the description at a resource path. A missing or broken file is logged once
 // ("PARTICLES: [path] ...") and gives nothing.

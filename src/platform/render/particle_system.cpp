@@ -111,8 +111,9 @@ void ParticleSystem::emit() {
 
 void ParticleSystem::update(float dt) {
     if (active_) {
-        const float rate = emissionRate > 0 ? emissionRate
-                                            : static_cast<float>(totalParticles) / std::max(0.001f, life);
+        const float rate = emissionRate > 0
+                               ? emissionRate
+                               : static_cast<float>(totalParticles) / std::max(0.001f, life);
         emitCounter_ += dt * rate;
         while (emitCounter_ >= 1.0f && particleCount() < totalParticles) {
             emit();
@@ -145,7 +146,8 @@ void ParticleSystem::update(float dt) {
 
 void ParticleSystem::draw(RenderContext& ctx, const Affine& world, uint8_t displayedOpacity) {
     if (!texture_ || displayedOpacity == 0) return;
-    const Rect uv{0, 0, static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
+    const Rect uv{0, 0, static_cast<float>(texture_->width()),
+                  static_cast<float>(texture_->height())};
     const Color3 tint = color();
     auto channel = [](float v, uint8_t k) {
         return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * static_cast<float>(k) + 0.5f);
@@ -169,7 +171,8 @@ ParticleBatchNode::ParticleBatchNode(TexturePtr texture, int capacity)
     setAnchorPoint({0, 0});
 }
 
-std::shared_ptr<ParticleBatchNode> ParticleBatchNode::create(const std::string& texturePath, int capacity) {
+std::shared_ptr<ParticleBatchNode> ParticleBatchNode::create(const std::string& texturePath,
+                                                             int capacity) {
     return Node::make<ParticleBatchNode>(TextureCache::shared().addImage(texturePath), capacity);
 }
 

@@ -16,25 +16,26 @@ namespace fen {
 // `gravity`, grow from start to end size and fade from start to end colour. Positions are
 // in the emitter's own space, so moving the emitter moves its cloud.
 class ParticleSystem : public Node {
-public:
+  public:
     ParticleSystem();
-    static std::shared_ptr<ParticleSystem> create(const std::string& texturePath, int totalParticles);
+    static std::shared_ptr<ParticleSystem> create(const std::string& texturePath,
+                                                  int totalParticles);
     // An emitter as a particle description file at `path` makes it; a missing or broken file
     // gives a placeholder emitter that draws nothing (the load logs it once).
     static std::shared_ptr<ParticleSystem> createFromFile(const std::string& path);
     static std::shared_ptr<ParticleSystem> create(const ParticleDescription& description);
 
     int totalParticles = 100;
-    float emissionRate = 10;      // particles a second; 0 = totalParticles / life
-    float duration = -1;          // seconds of emission; -1 forever
+    float emissionRate = 10;  // particles a second; 0 = totalParticles / life
+    float duration = -1;      // seconds of emission; -1 forever
     float life = 1, lifeVar = 0;
     float startSize = 16, startSizeVar = 0;
-    float endSize = -1;           // -1: keeps the start size
+    float endSize = -1;  // -1: keeps the start size
     ParticleColor startColor, endColor;
     ParticleColor startColorVar{0, 0, 0, 0}, endColorVar{0, 0, 0, 0};
-    bool hasEndColor = false;     // false: keeps the start colour
-    Vec2 posVar;                  // births spread +- this around the emitter's origin
-    Vec2 gravity;                 // points a second squared
+    bool hasEndColor = false;  // false: keeps the start colour
+    Vec2 posVar;               // births spread +- this around the emitter's origin
+    Vec2 gravity;              // points a second squared
     float speed = 0, speedVar = 0;
     float angle = 90, angleVar = 0;
     bool autoRemoveOnFinish = false;
@@ -53,7 +54,7 @@ public:
     void draw(RenderContext& ctx, const Affine& world, uint8_t displayedOpacity) override;
     void inspect(NodeInfo& info) const override;
 
-private:
+  private:
     struct Particle {
         Vec2 pos, vel;
         float age = 0, life = 1;
@@ -77,7 +78,7 @@ private:
 // go to the renderer as one batch. Its capacity is the most particles its emitters may hold
 // together (the sum of their totals), so a batch's cost per frame has a known ceiling.
 class ParticleBatchNode : public Node {
-public:
+  public:
     static constexpr int kDefaultCapacity = 500;
     explicit ParticleBatchNode(TexturePtr texture = nullptr, int capacity = kDefaultCapacity);
     static std::shared_ptr<ParticleBatchNode> create(const std::string& texturePath,
@@ -91,7 +92,7 @@ public:
     bool addEmitter(std::shared_ptr<ParticleSystem> emitter, int z = 0);
     void inspect(NodeInfo& info) const override;
 
-private:
+  private:
     TexturePtr texture_;
     int capacity_;
 };

@@ -120,12 +120,13 @@ bool RenderContext::copyAxisAligned(const Texture* texture, const Affine& w, con
     const bool flipH = (xa > xb) != (uv.width < 0);
     const bool flipV = (ya > yb) != (uv.height < 0);
     const SDL_Rect src{roundPixel(std::min(uv.minX(), uv.maxX())),
-                       roundPixel(std::min(uv.minY(), uv.maxY())),
-                       roundPixel(std::fabs(uv.width)), roundPixel(std::fabs(uv.height))};
+                       roundPixel(std::min(uv.minY(), uv.maxY())), roundPixel(std::fabs(uv.width)),
+                       roundPixel(std::fabs(uv.height))};
     setCopyMod(texture, color);
     if (flipH || flipV) {
         const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0.0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
         if (recording_) record(DrawCall::Op::CopyEx, tex)->flip = flip;
     } else {
         SDL_RenderCopy(renderer_, tex, &src, &dst);
@@ -171,11 +172,12 @@ bool RenderContext::copyQuarterTurned(const Texture* texture, const Affine& w, c
     const SDL_FRect dst{cx - 0.5f * static_cast<float>(boxH), cy - 0.5f * static_cast<float>(boxW),
                         static_cast<float>(boxH), static_cast<float>(boxW)};
     const SDL_Rect src{roundPixel(std::min(uv.minX(), uv.maxX())),
-                       roundPixel(std::min(uv.minY(), uv.maxY())),
-                       roundPixel(std::fabs(uv.width)), roundPixel(std::fabs(uv.height))};
+                       roundPixel(std::min(uv.minY(), uv.maxY())), roundPixel(std::fabs(uv.width)),
+                       roundPixel(std::fabs(uv.height))};
     SDL_Texture* tex = texture->sdl();
     setCopyMod(texture, color);
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
     if (recording_) {
         auto* c = record(DrawCall::Op::CopyExF, tex);
         c->src[0] = src.x, c->src[1] = src.y, c->src[2] = src.w, c->src[3] = src.h;
@@ -206,15 +208,19 @@ void RenderContext::drawQuad(const Texture* texture, const Affine& world, const 
     const float tw = texture ? static_cast<float>(texture->width()) : 1.0f;
     const float th = texture ? static_cast<float>(texture->height()) : 1.0f;
     // Corners in node space (y up); texture rows run top-down.
-    const Vec2 p[4] = {{local.minX(), local.maxY()}, {local.maxX(), local.maxY()},
-                       {local.maxX(), local.minY()}, {local.minX(), local.minY()}};
-    const Vec2 t[4] = {{uv.minX() / tw, uv.minY() / th}, {uv.maxX() / tw, uv.minY() / th},
-                       {uv.maxX() / tw, uv.maxY() / th}, {uv.minX() / tw, uv.maxY() / th}};
+    const Vec2 p[4] = {{local.minX(), local.maxY()},
+                       {local.maxX(), local.maxY()},
+                       {local.maxX(), local.minY()},
+                       {local.minX(), local.minY()}};
+    const Vec2 t[4] = {{uv.minX() / tw, uv.minY() / th},
+                       {uv.maxX() / tw, uv.minY() / th},
+                       {uv.maxX() / tw, uv.maxY() / th},
+                       {uv.minX() / tw, uv.maxY() / th}};
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) {
         Vec2 w = world.apply(p[i]);
-        vertices_.push_back({w.x * scaleX_, pixelHeight_ - w.y * scaleY_, color.r, color.g,
-                             color.b, color.a, t[i].x, t[i].y});
+        vertices_.push_back({w.x * scaleX_, pixelHeight_ - w.y * scaleY_, color.r, color.g, color.b,
+                             color.a, t[i].x, t[i].y});
     }
     const int idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
     indices_.insert(indices_.end(), idx, idx + 6);
@@ -230,8 +236,7 @@ void RenderContext::drawTriangles(const Texture* texture, const Vertex* vertices
     for (int i = 0; i < count; ++i) {
         const Vertex& s = vertices[i];
         vertices_.push_back({s.position.x * scaleX_, pixelHeight_ - s.position.y * scaleY_,
-                             s.color.r, s.color.g, s.color.b, s.color.a, s.uv.x / tw,
-                             s.uv.y / th});
+                             s.color.r, s.color.g, s.color.b, s.color.a, s.uv.x / tw, s.uv.y / th});
     }
     for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
 }
@@ -268,27 +273,43 @@ void RenderContext::flush() {
     batchOpen_ = false;
 }
 
-void RenderContext::end() { flush(); }
+void RenderContext::end() {
+    flush();
+}
 
 namespace {
-SDL_Rect asRect(const int (&r)[4]) { return {r[0], r[1], r[2], r[3]}; }
+SDL_Rect asRect(const int (&r)[4]) {
+    return {r[0], r[1], r[2], r[3]};
+}
 }  // namespace
 
 void replayDrawCalls(SDL_Renderer* r, const std::vector<DrawCall>& calls) {
     using Op = DrawCall::Op;
     for (const auto& c : calls) {
         switch (c.op) {
-            case Op::DrawColor: SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a); break;
-            case Op::DrawBlend: SDL_SetRenderDrawBlendMode(r, static_cast<SDL_BlendMode>(c.blend)); break;
-            case Op::Clear: SDL_RenderClear(r); break;
+            case Op::DrawColor:
+                SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+                break;
+            case Op::DrawBlend:
+                SDL_SetRenderDrawBlendMode(r, static_cast<SDL_BlendMode>(c.blend));
+                break;
+            case Op::Clear:
+                SDL_RenderClear(r);
+                break;
             case Op::FillRect: {
                 const SDL_Rect d = asRect(c.dst);
                 SDL_RenderFillRect(r, &d);
                 break;
             }
-            case Op::ColorMod: SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b); break;
-            case Op::AlphaMod: SDL_SetTextureAlphaMod(c.texture, c.color.a); break;
-            case Op::TextureBlend: SDL_SetTextureBlendMode(c.texture, static_cast<SDL_BlendMode>(c.blend)); break;
+            case Op::ColorMod:
+                SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+                break;
+            case Op::AlphaMod:
+                SDL_SetTextureAlphaMod(c.texture, c.color.a);
+                break;
+            case Op::TextureBlend:
+                SDL_SetTextureBlendMode(c.texture, static_cast<SDL_BlendMode>(c.blend));
+                break;
             case Op::Copy: {
                 const SDL_Rect s = asRect(c.src), d = asRect(c.dst);
                 SDL_RenderCopy(r, c.texture, &s, &d);
@@ -296,17 +317,20 @@ void replayDrawCalls(SDL_Renderer* r, const std::vector<DrawCall>& calls) {
             }
             case Op::CopyEx: {
                 const SDL_Rect s = asRect(c.src), d = asRect(c.dst);
-                SDL_RenderCopyEx(r, c.texture, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+                SDL_RenderCopyEx(r, c.texture, &s, &d, 0.0, nullptr,
+                                 static_cast<SDL_RendererFlip>(c.flip));
                 break;
             }
             case Op::CopyExF: {
                 const SDL_Rect s = asRect(c.src);
                 const SDL_FRect d{c.dstF[0], c.dstF[1], c.dstF[2], c.dstF[3]};
-                SDL_RenderCopyExF(r, c.texture, &s, &d, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+                SDL_RenderCopyExF(r, c.texture, &s, &d, c.angle, nullptr,
+                                  static_cast<SDL_RendererFlip>(c.flip));
                 break;
             }
             case Op::Geometry:
-                SDL_RenderGeometry(r, c.texture, reinterpret_cast<const SDL_Vertex*>(c.vertices.data()),
+                SDL_RenderGeometry(r, c.texture,
+                                   reinterpret_cast<const SDL_Vertex*>(c.vertices.data()),
                                    static_cast<int>(c.vertices.size()), c.indices.data(),
                                    static_cast<int>(c.indices.size()));
                 break;

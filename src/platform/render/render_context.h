@@ -69,7 +69,7 @@ void replayDrawCalls(SDL_Renderer* renderer, const std::vector<DrawCall>& calls)
 // The one drawing path for the window and the off-screen surface: everything becomes
 // textured triangles on an SDL_Renderer, batched per texture.
 class RenderContext {
-public:
+  public:
     RenderContext(SDL_Renderer* renderer, Size design);
 
     // SDL's software renderer copies exact rectangles fast but rasterises triangles pixel
@@ -101,7 +101,7 @@ public:
     void resetStats() { stats_ = {}; }
     SDL_Renderer* sdl() const { return renderer_; }
 
-private:
+  private:
     void switchTexture(const Texture* texture);
     void setCopyMod(const Texture* texture, Color4 color);
     void noteTexture(const Texture* texture);

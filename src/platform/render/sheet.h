@@ -12,10 +12,10 @@ namespace fen {
 // Our sheet description (docs/formats.md): texture lines, each followed by its frames.
 struct SheetFrame {
     std::string name;
-    Rect rect;           // texture pixels, origin top-left
+    Rect rect;  // texture pixels, origin top-left
     bool trimmed = false;
-    Vec2 offset;         // trimmed centre relative to the untrimmed centre, y up
-    Size source;         // untrimmed size (the rect's size when not trimmed)
+    Vec2 offset;  // trimmed centre relative to the untrimmed centre, y up
+    Size source;  // untrimmed size (the rect's size when not trimmed)
 };
 
 struct SheetTexture {

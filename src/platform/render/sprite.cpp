@@ -19,7 +19,9 @@ SpriteFramePtr wholePicture(const std::string& path) {
 }
 }  // namespace
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 std::shared_ptr<Sprite> Sprite::create(const std::string& path) {
     auto s = Node::make<Sprite>();
@@ -63,7 +65,8 @@ Rect Sprite::frameRectInNode() const {
     const Rect& r = frame_->rect;
     // A trimmed frame sits where it was cut from, scaled when the content size was changed.
     const float sx = frame_->originalSize.width > 0 ? full.width / frame_->originalSize.width : 1;
-    const float sy = frame_->originalSize.height > 0 ? full.height / frame_->originalSize.height : 1;
+    const float sy =
+        frame_->originalSize.height > 0 ? full.height / frame_->originalSize.height : 1;
     const float w = r.width * sx, h = r.height * sy;
     float x = (full.width - w) * 0.5f + frame_->offset.x * sx;
     float y = (full.height - h) * 0.5f + frame_->offset.y * sy;
@@ -104,7 +107,8 @@ void Sprite::draw(RenderContext& ctx, const Affine& world, uint8_t displayedOpac
 void Sprite::inspect(NodeInfo& info) const {
     info.kind = "sprite";
     info.picture = picture_;
-    info.missing = frame_ && (frame_->placeholder || (frame_->texture && frame_->texture->isPlaceholder()));
+    info.missing =
+        frame_ && (frame_->placeholder || (frame_->texture && frame_->texture->isPlaceholder()));
 }
 
 }  // namespace fen

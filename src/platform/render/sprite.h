@@ -10,7 +10,7 @@ namespace fen {
 
 // A picture on the screen. Content size is the picture's (untrimmed) size; anchor (0.5, 0.5).
 class Sprite : public Node {
-public:
+  public:
     Sprite();
     // From a picture file relative to the resource folder (texture cache). A missing picture
     // is logged once and drawn as a placeholder.
@@ -44,11 +44,11 @@ public:
     void draw(RenderContext& ctx, const Affine& world, uint8_t displayedOpacity) override;
     void inspect(NodeInfo& info) const override;
 
-protected:
+  protected:
     // Where the frame's pixels go in node space (trim offset and flips applied).
     Rect frameRectInNode() const;
 
-private:
+  private:
     // The quad that draw hands over, worked out when the frame, a flip or the content size
     // changes, so a frame reads the sprite alone and never its frame (frames are not
     // changed once made). Placed right after the node's own per-frame fields.
@@ -57,7 +57,7 @@ private:
     Rect quadLocal_;
     Rect quadUV_;
 
-protected:
+  protected:
     SpriteFramePtr frame_;
     std::string picture_;
     bool flipX_ = false;

@@ -78,8 +78,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetPath) {
             if (texture->isPlaceholder() || outside) {
                 // A placeholder the frame's own size keeps the layout of the screen.
                 const Size size = clampedSize(sf.rect);
-                frame->texture = TextureCache::makePlaceholder(static_cast<int>(size.width),
-                                                               static_cast<int>(size.height), texPath);
+                frame->texture = TextureCache::makePlaceholder(
+                    static_cast<int>(size.width), static_cast<int>(size.height), texPath);
                 frame->rect = {0, 0, size.width, size.height};
                 if (outside) frame->originalSize = size;
                 frame->placeholder = true;

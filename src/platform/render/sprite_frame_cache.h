@@ -10,7 +10,7 @@ namespace fen {
 
 // Frames of loaded sheets, one namespace of names across every sheet.
 class SpriteFrameCache {
-public:
+  public:
     static SpriteFrameCache& shared();
 
     // Loads a sheet (our own description under a .plist path, relative to the resource
@@ -32,7 +32,7 @@ public:
     void removeAllSpriteFrames();
     size_t size() const { return frames_.size(); }
 
-private:
+  private:
     std::map<std::string, SpriteFramePtr, std::less<>> frames_;
     std::map<std::string, std::vector<std::string>, std::less<>> sheets_;  // sheet -> frame names
 };

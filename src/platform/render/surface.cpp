@@ -20,8 +20,12 @@ SDL_Renderer*& current() {
 }
 }  // namespace
 
-void setCurrentRenderer(SDL_Renderer* renderer) { current() = renderer; }
-SDL_Renderer* currentRenderer() { return current(); }
+void setCurrentRenderer(SDL_Renderer* renderer) {
+    current() = renderer;
+}
+SDL_Renderer* currentRenderer() {
+    return current();
+}
 
 Surface::~Surface() {
     context_.reset();
@@ -56,7 +60,9 @@ std::unique_ptr<Surface> Surface::forWindow(SDL_Window* window, SDL_Renderer* re
     return s;
 }
 
-void Surface::makeCurrent() { setCurrentRenderer(renderer_); }
+void Surface::makeCurrent() {
+    setCurrentRenderer(renderer_);
+}
 
 int Surface::pixelWidth() const {
     int w = 0, h = 0;
@@ -70,7 +76,9 @@ int Surface::pixelHeight() const {
     return h;
 }
 
-void Surface::present() { SDL_RenderPresent(renderer_); }
+void Surface::present() {
+    SDL_RenderPresent(renderer_);
+}
 
 SDL_Surface* Surface::readBack() const {
     const int w = pixelWidth(), h = pixelHeight();

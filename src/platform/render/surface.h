@@ -20,7 +20,7 @@ SDL_Renderer* currentRenderer();
 // Where frames are drawn: the window's renderer, or a software renderer on a memory
 // surface for headless runs, tests and screenshots. Both draw through one RenderContext.
 class Surface {
-public:
+  public:
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
@@ -47,7 +47,7 @@ public:
     // RGBA of one output pixel (origin top-left), for tests.
     Color4 pixel(int x, int y) const;
 
-private:
+  private:
     Surface() = default;
     SDL_Surface* readBack() const;
 

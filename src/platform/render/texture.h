@@ -10,7 +10,7 @@ namespace fen {
 // A picture uploaded to the renderer. Shared by every sprite that draws it; the texture
 // cache's "remove unused" drops the ones only the cache still holds.
 class Texture {
-public:
+  public:
     Texture(SDL_Texture* texture, int width, int height, std::string path);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -28,7 +28,7 @@ public:
     bool isOpaque() const { return opaque_; }
     void setOpaque(bool on) { opaque_ = on; }
 
-private:
+  private:
     SDL_Texture* texture_;
     int width_;
     int height_;

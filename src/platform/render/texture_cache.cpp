@@ -49,11 +49,14 @@ namespace {
 // from ARGB8888, 0.06 ms from ARGB8888 unblended).
 Uint32 nativeFormat(SDL_Renderer* renderer) {
     Uint32 target = SDL_PIXELFORMAT_ARGB8888;  // the off-screen surface's
-    if (SDL_Window* window = SDL_RenderGetWindow(renderer)) target = SDL_GetWindowPixelFormat(window);
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer))
+        target = SDL_GetWindowPixelFormat(window);
     switch (target) {
         case SDL_PIXELFORMAT_ABGR8888:
-        case SDL_PIXELFORMAT_XBGR8888: return SDL_PIXELFORMAT_ABGR8888;
-        default: return SDL_PIXELFORMAT_ARGB8888;
+        case SDL_PIXELFORMAT_XBGR8888:
+            return SDL_PIXELFORMAT_ABGR8888;
+        default:
+            return SDL_PIXELFORMAT_ARGB8888;
     }
 }
 
@@ -85,7 +88,8 @@ TexturePtr TextureCache::fromSurface(SDL_Surface* surface, const std::string& na
             if (SDL_MUSTLOCK(converted)) SDL_LockSurface(converted);
             opaque = everyPixelOpaque(converted);
             if (SDL_MUSTLOCK(converted)) SDL_UnlockSurface(converted);
-            tex = SDL_CreateTexture(r, native, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
+            tex =
+                SDL_CreateTexture(r, native, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
             if (tex && SDL_UpdateTexture(tex, nullptr, converted->pixels, converted->pitch) != 0) {
                 SDL_DestroyTexture(tex);
                 tex = nullptr;
@@ -94,8 +98,7 @@ TexturePtr TextureCache::fromSurface(SDL_Surface* surface, const std::string& na
         }
         // Not a format this renderer takes: let SDL choose one.
         if (!tex) tex = SDL_CreateTextureFromSurface(r, surface);
-        if (tex)
-            SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (tex) SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     auto t = std::make_shared<Texture>(tex, surface->w, surface->h, name);
     t->setOpaque(opaque && tex);
@@ -177,8 +180,12 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
-void TextureCache::removeTexture(const std::string& path) { textures_.erase(path); }
+void TextureCache::removeTexture(const std::string& path) {
+    textures_.erase(path);
+}
 
-void TextureCache::removeAll() { textures_.clear(); }
+void TextureCache::removeAll() {
+    textures_.clear();
+}
 
 }  // namespace fen

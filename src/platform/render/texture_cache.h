@@ -11,7 +11,7 @@ namespace fen {
 
 // Pictures by resource path, shared by every sprite that shows them.
 class TextureCache {
-public:
+  public:
     static TextureCache& shared();
 
     // Never null: a missing or broken picture is logged once ("TEXTURE: [path] not found",
@@ -34,7 +34,7 @@ public:
     // Uploads a surface to the current renderer (the surface stays the caller's).
     static TexturePtr fromSurface(SDL_Surface* surface, const std::string& name);
 
-private:
+  private:
     std::map<std::string, TexturePtr, std::less<>> textures_;
 };
 

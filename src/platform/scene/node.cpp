@@ -16,8 +16,12 @@ uint64_t nextArrival() {
     static uint64_t counter = 0;
     return ++counter;
 }
-Scheduler& sched() { return Node::runtime().scheduler(); }
-ActionManager& actions() { return Node::runtime().actionManager(); }
+Scheduler& sched() {
+    return Node::runtime().scheduler();
+}
+ActionManager& actions() {
+    return Node::runtime().actionManager();
+}
 }  // namespace
 
 Node::Node() = default;
@@ -172,16 +176,16 @@ Vec2 Node::convertToNodeSpace(Vec2 world) const {
     return nodeToWorldTransform().inverse().apply(world);
 }
 
-Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const {
+    return nodeToWorldTransform().apply(local);
+}
 
 Rect Node::boundingBox() const {
-    return transformRect(nodeToParentTransform(),
-                         {0, 0, contentSize_.width, contentSize_.height});
+    return transformRect(nodeToParentTransform(), {0, 0, contentSize_.width, contentSize_.height});
 }
 
 Rect Node::worldBoundingBox() const {
-    return transformRect(nodeToWorldTransform(),
-                         {0, 0, contentSize_.width, contentSize_.height});
+    return transformRect(nodeToWorldTransform(), {0, 0, contentSize_.width, contentSize_.height});
 }
 
 bool Node::isVisibleInTree() const {
@@ -222,14 +226,17 @@ void Node::scheduleUpdate() {
     if (!running_) sched().pauseTarget(this);
 }
 
-ScheduleTarget Node::scheduleTarget() { return {this, weak_from_this()}; }
+ScheduleTarget Node::scheduleTarget() {
+    return {this, weak_from_this()};
+}
 
-void Node::unscheduleUpdate() { sched().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    sched().unscheduleUpdate(this);
+}
 
 void Node::schedule(ScheduleKey key, std::function<void(float)> fn, float interval, int repeat,
                     float delay) {
-    sched().schedule(scheduleTarget(), std::move(key), std::move(fn), interval, repeat,
-                     delay);
+    sched().schedule(scheduleTarget(), std::move(key), std::move(fn), interval, repeat, delay);
     if (!running_) sched().pauseTarget(this);
 }
 
@@ -237,13 +244,17 @@ void Node::scheduleOnce(ScheduleKey key, std::function<void(float)> fn, float de
     schedule(std::move(key), std::move(fn), 0.0f, 0, delay);
 }
 
-void Node::unschedule(const ScheduleKey& key) { sched().unschedule(this, key); }
+void Node::unschedule(const ScheduleKey& key) {
+    sched().unschedule(this, key);
+}
 
 bool Node::isScheduled(const ScheduleKey& key) const {
     return sched().isScheduled(this, key);
 }
 
-void Node::unscheduleAllCallbacks() { sched().unscheduleAllFor(this); }
+void Node::unscheduleAllCallbacks() {
+    sched().unscheduleAllFor(this);
+}
 
 void Node::pauseSchedulerAndActions() {
     sched().pauseTarget(this);
@@ -262,11 +273,21 @@ Action* Node::runAction(ActionPtr action) {
     return actions().add(std::move(action), shared_from_this(), this, !running_);
 }
 
-void Node::stopAllActions() { actions().removeAllFrom(this); }
-void Node::stopAction(Action* action) { actions().remove(action); }
-void Node::stopActionByTag(int t) { actions().removeByTag(this, t); }
-Action* Node::getActionByTag(int t) const { return actions().getByTag(const_cast<Node*>(this), t); }
-int Node::numberOfRunningActions() const { return actions().countFor(const_cast<Node*>(this)); }
+void Node::stopAllActions() {
+    actions().removeAllFrom(this);
+}
+void Node::stopAction(Action* action) {
+    actions().remove(action);
+}
+void Node::stopActionByTag(int t) {
+    actions().removeByTag(this, t);
+}
+Action* Node::getActionByTag(int t) const {
+    return actions().getByTag(const_cast<Node*>(this), t);
+}
+int Node::numberOfRunningActions() const {
+    return actions().countFor(const_cast<Node*>(this));
+}
 
 // --- drawing -----------------------------------------------------------------------------
 

@@ -29,7 +29,7 @@ struct NodeInfo {
     std::string text;            // label text or button caption
     bool hasEnabled = false;     // buttons and fields report `enabled`
     bool enabled = true;
-    bool missing = false;        // the picture did not load and a placeholder stands in
+    bool missing = false;  // the picture did not load and a placeholder stands in
 };
 
 // Key that names a scheduled callback so it can be unscheduled. Member-function
@@ -47,7 +47,7 @@ ScheduleKey memberKey(void (T::*m)(float)) {
 // The scene-graph node: transform, children, scheduling and actions.
 // Nodes are always owned through shared_ptr; create them with Node::make<T>(...).
 class Node : public std::enable_shared_from_this<Node>, public TouchTarget {
-public:
+  public:
     Node();
     virtual ~Node();
     Node(const Node&) = delete;
@@ -156,12 +156,14 @@ public:
     template <class T>
     void schedule(void (T::*m)(float), float interval = 0.0f, int repeat = -1, float delay = 0.0f) {
         T* obj = static_cast<T*>(this);
-        schedule(memberKey(m), [obj, m](float dt) { (obj->*m)(dt); }, interval, repeat, delay);
+        schedule(
+            memberKey(m), [obj, m](float dt) { (obj->*m)(dt); }, interval, repeat, delay);
     }
     template <class T>
     void scheduleOnce(void (T::*m)(float), float delay) {
         T* obj = static_cast<T*>(this);
-        scheduleOnce(memberKey(m), [obj, m](float dt) { (obj->*m)(dt); }, delay);
+        scheduleOnce(
+            memberKey(m), [obj, m](float dt) { (obj->*m)(dt); }, delay);
     }
     template <class T>
     void unschedule(void (T::*m)(float)) {
@@ -191,10 +193,10 @@ public:
     // --- automation ------------------------------------------------------------------
     virtual void inspect(NodeInfo& info) const { (void)info; }
 
-protected:
+  protected:
     void sortChildrenIfNeeded();
 
-private:
+  private:
     ScheduleTarget scheduleTarget();
     void insertChild(NodePtr child, int z);
     void detachChild(size_t index, bool cleanup);
@@ -222,7 +224,7 @@ private:
 
 // A scene is the root of what the director shows.
 class Scene : public Node {
-public:
+  public:
     Scene();
     void inspect(NodeInfo& info) const override { info.kind = "scene"; }
     template <class T = Scene>
@@ -246,7 +248,7 @@ ScenePtr sceneWith() {
 
 // A full-screen layer; can receive touches as a targeted handler.
 class Layer : public Node {
-public:
+  public:
     Layer();
     ~Layer() override;
     void inspect(NodeInfo& info) const override { info.kind = "layer"; }
@@ -258,7 +260,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-private:
+  private:
     bool touchEnabled_ = false;
     int touchPriority_ = 0;
     bool touchSwallow_ = false;
@@ -266,7 +268,7 @@ private:
 
 // A layer filled with one colour (dims, fades, placeholders).
 class LayerColor : public Layer {
-public:
+  public:
     explicit LayerColor(Color4 color = {0, 0, 0, 0}, Size size = {1024, 600});
     void draw(RenderContext& ctx, const Affine& world, uint8_t displayedOpacity) override;
 };

@@ -138,8 +138,8 @@ SettingsStore::OpenResult SettingsStore::open(const fs::path& file) {
 bool SettingsStore::openReadOnly(const fs::path& file, std::string& why) {
     for (const char* how : {"", "?immutable=1"}) {
         const std::string uri = "file:" + file.string() + how;
-        int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                                 nullptr);
+        int rc =
+            sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         if (rc == SQLITE_OK) {
             int applicationId = queryInt(db_, "PRAGMA application_id", rc);
             if (rc == SQLITE_OK && applicationId == kApplicationId && loadValues()) {

@@ -39,8 +39,9 @@ FontCache& FontCache::shared() {
     return cache;
 }
 
-FontCache::~FontCache() { clear(); }
-
+FontCache::~FontCache() {
+    clear();
+}
 
 std::vector<std::string> FontCache::candidates(const std::string& name) const {
     const std::string u = upper(name);

@@ -13,7 +13,7 @@ namespace fen {
 // the regular, "ARIAL BLACK" to the bold, read from fonts/system/ of the resource folder
 // (or the system's Liberation folder when that is absent).
 class FontCache {
-public:
+  public:
     static FontCache& shared();
 
     // Never null unless no fallback font exists at all; a missing font is logged once
@@ -26,7 +26,7 @@ public:
     std::vector<std::string> candidates(const std::string& name) const;
     void clear();
 
-private:
+  private:
     FontCache() = default;
     ~FontCache();
     TTF_Font* openFirst(const std::vector<std::string>& files, int pointSize);

@@ -12,7 +12,9 @@
 
 namespace fen {
 
-Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
+Label::Label() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 std::shared_ptr<Label> Label::create(const std::string& text, const std::string& font, float size) {
     auto l = Node::make<Label>();
@@ -94,8 +96,8 @@ void Label::rebuild() {
                                        : halign_ == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_CENTER);
             // White glyphs: the node's colour tints them when drawn, without rendering again.
-            SDL_Surface* s =
-                TTF_RenderUTF8_Blended_Wrapped(f, text_.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+            SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text_.c_str(),
+                                                            SDL_Color{255, 255, 255, 255}, wrap);
             if (s) {
                 ++renders_;
                 textSize_ = {static_cast<float>(s->w), static_cast<float>(s->h)};
@@ -117,7 +119,9 @@ void Label::draw(RenderContext& ctx, const Affine& world, uint8_t displayedOpaci
     if (!texture_ || displayedOpacity == 0) return;
     const Size box = contentSize();
     const float w = textSize_.width, h = textSize_.height;
-    float x = halign_ == HAlign::Left ? 0 : halign_ == HAlign::Right ? box.width - w : (box.width - w) * 0.5f;
+    float x = halign_ == HAlign::Left    ? 0
+              : halign_ == HAlign::Right ? box.width - w
+                                         : (box.width - w) * 0.5f;
     float y = valign_ == VAlign::Top      ? box.height - h
               : valign_ == VAlign::Bottom ? 0
                                           : (box.height - h) * 0.5f;

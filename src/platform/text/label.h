@@ -15,7 +15,7 @@ enum class VAlign { Top, Center, Bottom };
 // file of the resource folder. The texture is rendered again only when the text,
 // font, size, box or alignment change; colour and opacity are applied when drawing.
 class Label : public Node {
-public:
+  public:
     Label();
     static std::shared_ptr<Label> create(const std::string& text, const std::string& font,
                                          float size);
@@ -42,7 +42,7 @@ public:
     // Content size is known right after a change, before the first draw.
     Size contentSizeNow();
 
-private:
+  private:
     void markDirty();
     void rebuild();
 

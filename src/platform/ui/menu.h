@@ -31,7 +31,6 @@ class Menu : public Layer {
     void setTouchPriority(int priority);
     int touchPriority() const { return priority_; }
 
-
     // Stacks the items around the menu's origin, top to bottom / left to right.
     void alignItemsVertically(float padding = 5.0f);
     void alignItemsHorizontally(float padding = 5.0f);

@@ -6,13 +6,12 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/base/utf8.h"
 #include "platform/input/touch.h"
 #include "platform/render/nine_slice_sprite.h"
 #include "platform/render/render_context.h"
-#include "platform/input/touch.h"
 #include "platform/text/font_cache.h"
 #include "platform/text/label.h"
-#include "platform/base/utf8.h"
 
 namespace fen {
 

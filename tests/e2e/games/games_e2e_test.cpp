@@ -15,13 +15,24 @@ namespace {
 using test::ProgramRunner;
 
 // A live boy whose pre-test is taken; group 4's first game is Ririzuro Zozaz.
-const char* const kToGameMenu[] = {
-    "set noOfusers_4 1", "set userName_1_4 \"Leo\"", "set userLive_1_4 true",
-    "set u1_selected_char 1", "set u1_char_select 1", "set u1_helpOpened true",
-    "set u1_pretesttty_4 true", "wait 9", "press \"B-C_Login Art/Login_user_holder.png\"",
-    "frames 1", "press \"B-C_Login Art/Login_load.png\"", "frames 2", "tap 625 347",
-    "frames 2", "tap 509 386", "frames 2"};
-const char* const kMenuToGame[] = {"press OK", "frames 1", "press PLAY", "frames 1", "press PLAY", "wait 3"};
+const char* const kToGameMenu[] = {"set noOfusers_4 1",
+                                   "set userName_1_4 \"Leo\"",
+                                   "set userLive_1_4 true",
+                                   "set u1_selected_char 1",
+                                   "set u1_char_select 1",
+                                   "set u1_helpOpened true",
+                                   "set u1_pretesttty_4 true",
+                                   "wait 9",
+                                   "press \"B-C_Login Art/Login_user_holder.png\"",
+                                   "frames 1",
+                                   "press \"B-C_Login Art/Login_load.png\"",
+                                   "frames 2",
+                                   "tap 625 347",
+                                   "frames 2",
+                                   "tap 509 386",
+                                   "frames 2"};
+const char* const kMenuToGame[] = {"press OK", "frames 1",   "press PLAY",
+                                   "frames 1", "press PLAY", "wait 3"};
 
 class GamesEndToEnd : public test::ProgramTest {
   protected:
@@ -30,8 +41,10 @@ class GamesEndToEnd : public test::ProgramTest {
 
 // The centre of the target whose meaning starts with `meaning`, from a state JSON.
 bool targetCentre(const std::string& state, const std::string& meaning, float& x, float& y) {
-    const std::regex target("\"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\\], "
-                            "\"meaning\": \"" + meaning);
+    const std::regex target(
+        "\"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\\], "
+        "\"meaning\": \"" +
+        meaning);
     std::smatch m;
     if (!std::regex_search(state, m, target)) return false;
     x = std::stof(m[1]) + std::stof(m[3]) / 2;

@@ -20,7 +20,8 @@ class MenuEndToEnd : public test::ProgramTest {
     // The bottom edge (y of the box) of the first node drawing `picture` in a dump.
     float boxBottom(const std::string& dump, const std::string& picture) const {
         const std::string json = readText(dir / dump);
-        const std::regex node("\"picture\": \"" + picture + "\"[^{}]*\"box\": \\[([-0-9.]+), ([-0-9.]+)");
+        const std::regex node("\"picture\": \"" + picture +
+                              "\"[^{}]*\"box\": \\[([-0-9.]+), ([-0-9.]+)");
         std::smatch m;
         if (!std::regex_search(json, m, node)) return 1e9f;
         return std::stof(m[2]);
@@ -30,14 +31,17 @@ class MenuEndToEnd : public test::ProgramTest {
 TEST_F(MenuEndToEnd, SettingsSetTheVolumesOfTheAudioOutputAndTheCreditsScrollAndReturn) {
     ASSERT_EQ(runScript("settings_and_credits.fen"), 0) << stderrText;
     // Dragged to the left end and past it: muted, then a little back; the effects knob apart.
-    EXPECT_EQ(lines("settings.log", "music-volume"),
-              (std::vector<std::string>{"music-volume 0.28", "music-volume 0.00", "music-volume 0.24"}));
-    EXPECT_EQ(lines("settings.log", "effects-volume"), std::vector<std::string>{"effects-volume 0.78"});
-    EXPECT_EQ(lines("settings.log", "scene"),
-              (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
-                                        "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
-                                        "scene SettingScreen", "scene CreditsScene", "scene SettingScreen",
-                                        "scene CreditsScene", "scene SettingScreen", "scene MainRoom"}));
+    EXPECT_EQ(
+        lines("settings.log", "music-volume"),
+        (std::vector<std::string>{"music-volume 0.28", "music-volume 0.00", "music-volume 0.24"}));
+    EXPECT_EQ(lines("settings.log", "effects-volume"),
+              std::vector<std::string>{"effects-volume 0.78"});
+    EXPECT_EQ(
+        lines("settings.log", "scene"),
+        (std::vector<std::string>{
+            "scene Loading_1", "scene Loading_2", "scene Loading_3", "scene ProfileSelect",
+            "scene LoadProfile", "scene MainRoom", "scene SettingScreen", "scene CreditsScene",
+            "scene SettingScreen", "scene CreditsScene", "scene SettingScreen", "scene MainRoom"}));
     // 33 s in, the text has passed the window once and started over from below.
     const float early = boxBottom("credits_early.json", "Room_Assets/credits_Text.png");
     const float again = boxBottom("credits_again.json", "Room_Assets/credits_Text.png");
@@ -68,8 +72,9 @@ TEST_F(MenuEndToEnd, TheFirstGamesMenuWalksItsPagesAndReturnsToTheTv) {
     ASSERT_EQ(runScript("menu_instructions.fen"), 0) << stderrText;
     // On the last page the right arrow is off and faded, the left one on.
     const std::string dump = readText(dir / "instructions_last.json");
-    const std::regex right("\"picture\": \"Menu/menu_right_arrow.png\"[^{}]*\"opacity\": ([0-9]+), "
-                           "\"z\": [-0-9]+, \"enabled\": (true|false)");
+    const std::regex right(
+        "\"picture\": \"Menu/menu_right_arrow.png\"[^{}]*\"opacity\": ([0-9]+), "
+        "\"z\": [-0-9]+, \"enabled\": (true|false)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(dump, m, right)) << dump;
     EXPECT_EQ(m[1], "100");
@@ -80,7 +85,8 @@ TEST_F(MenuEndToEnd, APortraitGamesMenuIsTurned) {
     ASSERT_EQ(runScript("menu_portrait.fen", {"--group", "1"}), 0) << stderrText;
     // PLAY at (300, 600) of the turned frame shows at screen (424, 300): a tall button there.
     const std::string dump = readText(dir / "portrait_selection.json");
-    const std::regex play("\"text\": \"PLAY\", \"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\\]");
+    const std::regex play(
+        "\"text\": \"PLAY\", \"box\": \\[([-0-9.]+), ([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\\]");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(dump, m, play)) << dump;
     EXPECT_NEAR(std::stof(m[1]) + std::stof(m[3]) / 2, 424, 1);

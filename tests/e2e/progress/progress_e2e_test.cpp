@@ -17,7 +17,6 @@ using test::readText;
 class ProgressEndToEnd : public test::ProgramTest {
   protected:
     ProgressEndToEnd() : ProgramTest("fennora-progress-") {}
-
 };
 
 TEST_F(ProgressEndToEnd, TheRoomOpensTheLeaderboardAndTheAchievementsAndTheyLeadBack) {
@@ -27,12 +26,15 @@ TEST_F(ProgressEndToEnd, TheRoomOpensTheLeaderboardAndTheAchievementsAndTheyLead
     EXPECT_EQ(std::vector<std::string>(scenes.end() - 6, scenes.end()),
               (std::vector<std::string>{"scene MainRoom", "scene Leaderboard", "scene Leaderboard",
                                         "scene MainRoom", "scene Achivements", "scene MainRoom"}));
-    EXPECT_EQ(lines("trophies.log", "analytics"),
-              (std::vector<std::string>{"analytics ENTER_LEADERBOARD", "analytics ENTER_ACHIEVEMENT"}));
+    EXPECT_EQ(
+        lines("trophies.log", "analytics"),
+        (std::vector<std::string>{"analytics ENTER_LEADERBOARD", "analytics ENTER_ACHIEVEMENT"}));
     // The girl's perfect post-test, in the info bar.
-    EXPECT_NE(readText(dir / "achievements_info.json").find("MS. PERFECT\\n\\nAnswer all questions correctly in Post Test"),
+    EXPECT_NE(readText(dir / "achievements_info.json")
+                  .find("MS. PERFECT\\n\\nAnswer all questions correctly in Post Test"),
               std::string::npos);
-    for (const char* shot : {"leaderboard_tests.png", "leaderboard_game.png", "achievements_info.png"})
+    for (const char* shot :
+         {"leaderboard_tests.png", "leaderboard_game.png", "achievements_info.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
 }
 

@@ -51,8 +51,8 @@ std::string faults(const Store& store) {
                 const std::string suffix = std::to_string(u) + "_" + m[1].str();
                 const bool named = !store.getString("userName_" + suffix).empty();
                 if (named != has("userLive_" + suffix))
-                    out << "profile " << suffix << (named ? " named but never listed" : " listed without a name")
-                        << "\n";
+                    out << "profile " << suffix
+                        << (named ? " named but never listed" : " listed without a name") << "\n";
             }
         } else if (std::regex_match(key, m, live) || std::regex_match(key, m, name)) {
             if (std::stoi(m[1].str()) > store.getInteger("noOfusers_" + m[2].str()))
@@ -60,11 +60,13 @@ std::string faults(const Store& store) {
         } else if (std::regex_match(key, m, attempts) && number) {
             const std::string game = "game_" + m[1].str() + "_" + m[2].str() + "_attempt_";
             for (int a = 1; a <= *number; ++a)
-                if (!has(game + std::to_string(a) + "_score") || !has(game + std::to_string(a) + "_userId"))
+                if (!has(game + std::to_string(a) + "_score") ||
+                    !has(game + std::to_string(a) + "_userId"))
                     out << key << " counts attempt " << a << " that has no score or user\n";
         } else if (std::regex_match(key, m, postTests) && number) {
             for (int a = 1; a <= *number; ++a)
-                if (!has("u" + m[1].str() + "_postT_scoreee_" + m[2].str() + "_" + std::to_string(a)))
+                if (!has("u" + m[1].str() + "_postT_scoreee_" + m[2].str() + "_" +
+                         std::to_string(a)))
                     out << key << " counts post-test " << a << " that has no score\n";
         } else if (std::regex_match(key, m, preDone) && store.getBool(key)) {
             // Either test marks it; the pre-test's own result comes in the same commit.
@@ -183,10 +185,11 @@ TEST_P(KillHarness, EveryKillLeavesTheWholeWriteOrNoneOfIt) {
         }
         fs::remove_all(folder);
     }
-    std::printf("kill harness, %s: %d kills over %.1f ms: %d before the write, %d after it, "
-                "%d torn, %d damaged stores\n",
-                op.name, n, std::chrono::duration<double, std::milli>(took).count(), none,
-                whole, torn, damaged);
+    std::printf(
+        "kill harness, %s: %d kills over %.1f ms: %d before the write, %d after it, "
+        "%d torn, %d damaged stores\n",
+        op.name, n, std::chrono::duration<double, std::milli>(took).count(), none, whole, torn,
+        damaged);
     EXPECT_EQ(torn + damaged, 0);
 }
 

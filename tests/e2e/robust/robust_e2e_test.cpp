@@ -117,15 +117,13 @@ TEST_F(Robustness, AFullDiskIsToldOnceToTheLogAndToThePlayerAndNeverPassesForSav
     p.send("expect-store userName_1_4 \"Mia\"");
     EXPECT_EQ(p.finish(), 1);
 
-    EXPECT_NE(dump.find("Progress cannot be saved: the computer's disk is full"),
-              std::string::npos)
+    EXPECT_NE(dump.find("Progress cannot be saved: the computer's disk is full"), std::string::npos)
         << dump;
     EXPECT_NE(store.find("\"userName_1_4\": \"Mia\""), std::string::npos) << store;
     EXPECT_NE(store.find("\"(not saved)\": ["), std::string::npos) << store;
     const std::string err = p.errors();
     EXPECT_EQ(countOf(err, "STORE: cannot save"), 1u) << err;
-    EXPECT_NE(err.find("userName_1_4 holds \"Mia\" but it is not saved"), std::string::npos)
-        << err;
+    EXPECT_NE(err.find("userName_1_4 holds \"Mia\" but it is not saved"), std::string::npos) << err;
 }
 
 // The screenshot writer once reported success on a full disk and left half a PNG.

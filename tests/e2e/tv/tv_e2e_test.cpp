@@ -28,7 +28,8 @@ class TvEndToEnd : public test::ProgramTest {
     }
     static int count(const std::string& text, const std::string& what) {
         int n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
         return n;
     }
 
@@ -103,15 +104,16 @@ TEST_F(TvEndToEnd, ThePreTestThroughTheScreenStoresItsScoreAndOpensTheGameSelect
     EXPECT_EQ(std::vector<std::string>(again.end() - 4, again.end()),
               (std::vector<std::string>{"scene TVScreen", "scene TuitScreen", "scene TVScreen",
                                         "scene MainRoom"}));
-    for (const char* shot : {"pretest_question.png", "pretest_result.png", "tv_locked.png",
-                             "tutorials.png"})
+    for (const char* shot :
+         {"pretest_question.png", "pretest_result.png", "tv_locked.png", "tutorials.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
 }
 
 TEST_F(TvEndToEnd, ThreeGoldsOpenThePostTestWhichKeepsItsAttempt) {
     ASSERT_EQ(run("posttest_gold.fen"), 0) << errors;
-    EXPECT_NE(readText(dir / "post_instruction.json").find("\"text\": \"POST TEST\\n\\nCongratulations"),
-              std::string::npos);
+    EXPECT_NE(
+        readText(dir / "post_instruction.json").find("\"text\": \"POST TEST\\n\\nCongratulations"),
+        std::string::npos);
     const std::string store = readText(dir / "post_store.json");
     EXPECT_NE(store.find("\"u1_attemtsss_4\": 1"), std::string::npos) << store;
     EXPECT_NE(store.find("\"u1_postT_scoreee_4_1\": "), std::string::npos) << store;

@@ -14,7 +14,9 @@ namespace {
 
 using games::Decimal;
 
-Decimal dec(const char* text) { return *Decimal::parse(text); }
+Decimal dec(const char* text) {
+    return *Decimal::parse(text);
+}
 
 // A source that answers the given draws in order.
 btw::RandomSource draws(std::deque<long> values) {
@@ -38,16 +40,20 @@ TEST(BTWQuestion, EveryGeneratedRowHasItsRightPairAmongTheBricksExactly) {
             fen::Rand48 rand;
             rand.seed(seed);
             for (int row = 0; row < 20; ++row) {
-                const btw::BTWQuestion q = btw::createQuestion(mode, [&rand] { return rand.next(); });
-                SCOPED_TRACE(testing::Message() << "mode " << mode << " seed " << seed << " row " << row << " target "
-                                                << q.targetText());
-                const Decimal made = mode == btw::kModeAddition ? q.pair[0] + q.pair[1] : q.pair[0] * q.pair[1];
+                const btw::BTWQuestion q =
+                    btw::createQuestion(mode, [&rand] { return rand.next(); });
+                SCOPED_TRACE(testing::Message() << "mode " << mode << " seed " << seed << " row "
+                                                << row << " target " << q.targetText());
+                const Decimal made =
+                    mode == btw::kModeAddition ? q.pair[0] + q.pair[1] : q.pair[0] * q.pair[1];
                 EXPECT_EQ(made, q.target);
                 // The shuffle keeps the four values; the pair sits somewhere among them.
                 int a = -1, b = -1;
                 for (int i = 0; i < btw::kOptions && (a < 0 || b < 0); ++i) {
-                    if (a < 0 && q.options[static_cast<size_t>(i)] == q.pair[0]) a = i;
-                    else if (b < 0 && q.options[static_cast<size_t>(i)] == q.pair[1]) b = i;
+                    if (a < 0 && q.options[static_cast<size_t>(i)] == q.pair[0])
+                        a = i;
+                    else if (b < 0 && q.options[static_cast<size_t>(i)] == q.pair[1])
+                        b = i;
                 }
                 ASSERT_GE(a, 0);
                 ASSERT_GE(b, 0);
@@ -102,13 +108,15 @@ TEST(BTWQuestion, MultiplicationTableOfPairsAndDistractors) {
     };
     for (const Case& c : cases) {
         const auto v = btw::multiplicationValues(c.n, c.k, c.choice);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(btw::brickText(v[static_cast<size_t>(i)]), c.texts[i]) << c.n << c.k;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(btw::brickText(v[static_cast<size_t>(i)]), c.texts[i]) << c.n << c.k;
     }
 }
 
 TEST(BTWQuestion, DrawsInOrderAndShufflesAsTheGameDoes) {
     // places 1 + 1 = 2; total 474 + 1 = 475; part1 125; shuffle j = 0+3, 1+0, 2+1, 3+0.
-    const btw::BTWQuestion q = btw::createQuestion(btw::kModeAddition, draws({1, 474, 125, 3, 0, 1, 0}));
+    const btw::BTWQuestion q =
+        btw::createQuestion(btw::kModeAddition, draws({1, 474, 125, 3, 0, 1, 0}));
     EXPECT_EQ(q.decimalPlaces, 2);
     EXPECT_EQ(q.targetText(), "4.75");
     EXPECT_EQ(q.correctPairText(), "1.25,3.5");
@@ -118,7 +126,8 @@ TEST(BTWQuestion, DrawsInOrderAndShufflesAsTheGameDoes) {
     EXPECT_EQ(q.optionText(2), "1.25");
     EXPECT_EQ(q.optionText(3), "0.0125");
     // Multiplication: places, n = 3 + 2, k = 0, choice 0: 0.5 x 10 = 5.
-    const btw::BTWQuestion m = btw::createQuestion(btw::kModeMultiplication, draws({0, 3, 0, 0, 0, 0, 0, 0}));
+    const btw::BTWQuestion m =
+        btw::createQuestion(btw::kModeMultiplication, draws({0, 3, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(m.targetText(), "5");
     EXPECT_EQ(m.correctPairText(), "0.5,10");
 }
@@ -132,10 +141,11 @@ TEST(BTWQuestion, JudgingIsExactForEveryChoiceOfBricks) {
         std::array<bool, 4> chosen;
         bool right;
     } cases[] = {
-        {chosen({0, 1}), true},  {chosen({1, 2, 3}), true}, {chosen({0, 2}), false},
-        {chosen({0}), false},    {chosen({}), false},       {chosen({0, 1, 2, 3}), false},
+        {chosen({0, 1}), true}, {chosen({1, 2, 3}), true}, {chosen({0, 2}), false},
+        {chosen({0}), false},   {chosen({}), false},       {chosen({0, 1, 2, 3}), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(btw::isRight(btw::kModeMultiplication, c.chosen, v, five), c.right);
+    for (const Case& c : cases)
+        EXPECT_EQ(btw::isRight(btw::kModeMultiplication, c.chosen, v, five), c.right);
     // Sums: 0.1 + 0.2 is 0.3 exactly; one brick alone that is the target is right; nothing
     // chosen is never right, not even for a target of 0.
     const std::array<Decimal, 4> s{dec("0.1"), dec("0.2"), Decimal(0), dec("0.3")};

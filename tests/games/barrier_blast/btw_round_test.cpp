@@ -67,8 +67,10 @@ struct Driver {
         const btw::BTWQuestion& q = round->question();
         int a = -1, b = -1;
         for (int i = 0; i < btw::kOptions; ++i) {
-            if (a < 0 && q.options[static_cast<size_t>(i)] == q.pair[0]) a = i;
-            else if (b < 0 && q.options[static_cast<size_t>(i)] == q.pair[1]) b = i;
+            if (a < 0 && q.options[static_cast<size_t>(i)] == q.pair[0])
+                a = i;
+            else if (b < 0 && q.options[static_cast<size_t>(i)] == q.pair[1])
+                b = i;
         }
         return {a, b};
     }
@@ -101,7 +103,9 @@ btw::RandomSource draws(std::deque<long> values) {
     };
 }
 
-bool fallingQuestion(const Driver& d) { return d.round->phase() == btw::BTWPhase::Falling; }
+bool fallingQuestion(const Driver& d) {
+    return d.round->phase() == btw::BTWPhase::Falling;
+}
 
 TEST(BTWRound, ThreeOpeningRowsFallFastAndStackWithoutQuestionsOrTaps) {
     Driver d(btw::kModeAddition, seeded(3));
@@ -169,11 +173,13 @@ TEST_P(BTWRoundSeeds, TwentyRightRowsScore1300ThreeBombsEmptyTheWallAndTheRoundI
         d.effects.clear();
         d.answerRight();
         const bool bomb = row == 6 || row == 12 || row == 18;
-        EXPECT_NE(std::find(d.sounds.begin(), d.sounds.end(), std::string_view(bomb ? btw::kSoundDouble : btw::kSoundBlast)),
+        EXPECT_NE(std::find(d.sounds.begin(), d.sounds.end(),
+                            std::string_view(bomb ? btw::kSoundDouble : btw::kSoundBlast)),
                   d.sounds.end());
         // Two pink blasts on the pair, blue on the rest; a bomb blasts the row below too.
-        const auto pink = std::count_if(d.effects.begin(), d.effects.end(),
-                                        [](const btw::BTWEffect& e) { return e.effect == btw::Effect::PinkBlast; });
+        const auto pink = std::count_if(
+            d.effects.begin(), d.effects.end(),
+            [](const btw::BTWEffect& e) { return e.effect == btw::Effect::PinkBlast; });
         EXPECT_EQ(pink, 2);
         EXPECT_EQ(d.effects.size(), bomb ? 10u : 5u);
     }
@@ -227,7 +233,8 @@ TEST_P(BTWRoundSeeds, RowsLeftAloneTimeOutAndTheWallPastItsLimitLoses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ModesAndSeeds, BTWRoundSeeds,
-                         ::testing::Combine(::testing::Values(btw::kModeAddition, btw::kModeMultiplication),
+                         ::testing::Combine(::testing::Values(btw::kModeAddition,
+                                                              btw::kModeMultiplication),
                                             ::testing::Values(1L, 7L, 2026L)));
 
 TEST(BTWRound, OneBrickTimesOutAWrongPairIsWrongAndDustRises) {
@@ -251,7 +258,9 @@ TEST(BTWRound, OneBrickTimesOutAWrongPairIsWrongAndDustRises) {
     int x = -1, y = -1;
     for (int i = 0; i < 4; ++i)
         for (int j = i + 1; j < 4; ++j)
-            if (x < 0 && w.options[static_cast<size_t>(i)] + w.options[static_cast<size_t>(j)] != w.target) x = i, y = j;
+            if (x < 0 &&
+                w.options[static_cast<size_t>(i)] + w.options[static_cast<size_t>(j)] != w.target)
+                x = i, y = j;
     ASSERT_GE(x, 0) << a << b;
     d.tap(x);
     d.tap(y);
@@ -264,7 +273,8 @@ TEST(BTWRound, OneBrickTimesOutAWrongPairIsWrongAndDustRises) {
     ASSERT_EQ(d.effects.size(), 5u);
     for (const auto& e : d.effects) {
         EXPECT_EQ(e.effect, btw::Effect::Dust);
-        EXPECT_FLOAT_EQ(e.at.y, static_cast<float>(btw::restHeightOf(5)) - btw::kBrickHeight / 4.0f);
+        EXPECT_FLOAT_EQ(e.at.y,
+                        static_cast<float>(btw::restHeightOf(5)) - btw::kBrickHeight / 4.0f);
     }
     EXPECT_EQ(std::string(d.sounds.front()), btw::kSoundWrong);
     EXPECT_EQ(d.round->wall().size(), 6u);  // three opening rows, rows 4 and 5, row 6 falling
@@ -319,8 +329,10 @@ Driver wallReachesTenOn(int last) {
     d.until([&] { return fallingQuestion(d); });
     while (d.round->phase() == btw::BTWPhase::Falling) {
         const int w = static_cast<int>(d.round->wall().size());
-        if (d.round->rowNumber() == last || (d.round->rowNumber() < last && w <= btw::kWallLimit)) d.land();
-        else d.answerRight();
+        if (d.round->rowNumber() == last || (d.round->rowNumber() < last && w <= btw::kWallLimit))
+            d.land();
+        else
+            d.answerRight();
     }
     return d;
 }

@@ -1,5 +1,3 @@
-#include "games/barrier_blast/btw_ingame.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,19 +8,20 @@
 
 #include "core/game_manager.h"
 #include "core/scene_routes.h"
+#include "game_scene_test.h"
+#include "games/barrier_blast/btw_ingame.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
+#include "platform/director/director.h"
 #include "platform/input/touch.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu_item_image.h"
 #include "progress/report_card_data.h"
-#include "game_scene_test.h"
 
 namespace fen::games::barrier_blast {
 namespace {
@@ -41,10 +40,13 @@ struct BTWSceneTest : test::GameSceneTest<BTW_Ingame> {
         for (int i = 0; i < max && !done(); ++i) tick();
         return done();
     }
-    bool falling() const { return game->round().phase() == btw::BTWPhase::Falling && game->isAsking(); }
+    bool falling() const {
+        return game->round().phase() == btw::BTWPhase::Falling && game->isAsking();
+    }
     // A new row falls in under the pause button and the score; a finger waits till it is clear.
     bool clearOfTheTopStrip() const {
-        return falling() && game->round().rowY() < btw::kLayerHeight - 64 - btw::kBrickHeight / 2.0f;
+        return falling() &&
+               game->round().rowY() < btw::kLayerHeight - 64 - btw::kBrickHeight / 2.0f;
     }
     // A finger on a point of the window: down, a frame, up.
     void tapAt(fen::Vec2 p) {
@@ -58,8 +60,10 @@ struct BTWSceneTest : test::GameSceneTest<BTW_Ingame> {
         const btw::BTWQuestion& q = game->round().question();
         int a = -1, b = -1;
         for (int i = 0; i < btw::kOptions; ++i) {
-            if (a < 0 && q.options[static_cast<size_t>(i)] == q.pair[0]) a = i;
-            else if (b < 0 && q.options[static_cast<size_t>(i)] == q.pair[1]) b = i;
+            if (a < 0 && q.options[static_cast<size_t>(i)] == q.pair[0])
+                a = i;
+            else if (b < 0 && q.options[static_cast<size_t>(i)] == q.pair[1])
+                b = i;
         }
         return {a, b};
     }
@@ -88,7 +92,8 @@ TEST_F(BTWSceneTest, OpeningRowsFallInThePortraitFrameAndNoTapCounts) {
     shot("btw_opening.png");
     for (int i = 0; i < btw::kOptions; ++i) EXPECT_FALSE(game->hitArea(i)->isVisible());
     // A tap where the falling opening row is: nothing is chosen, nothing sounds.
-    const fen::Vec2 at = game->brick(game->round().wall().size() - 1, 1)->worldBoundingBox().center();
+    const fen::Vec2 at =
+        game->brick(game->round().wall().size() - 1, 1)->worldBoundingBox().center();
     tapAt(at);
     EXPECT_EQ(count("effect Sounds/Break_the_wall/BW_button.mp3"), 0);
     EXPECT_EQ(game->state().targets.size(), 1u);  // the pause button alone

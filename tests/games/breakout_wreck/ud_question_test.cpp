@@ -61,14 +61,16 @@ TEST(UDQuestion, EveryAnswerCanBeDialledOnFourWheels) {
 
 TEST(UDQuestion, DrawsQDecAndDivisorInThatOrder) {
     // q = 37, an even draw (dec 10), divisor 6 + 1.
-    const ud::UDQuestion question = ud::createQuestion(ud::kModeDivision, scripted({37 + 111 * 5, 4, 6}));
+    const ud::UDQuestion question =
+        ud::createQuestion(ud::kModeDivision, scripted({37 + 111 * 5, 4, 6}));
     EXPECT_EQ(question.q, 37);
     EXPECT_EQ(question.dec, 10);
     EXPECT_EQ(question.divisorWhole, 7);
     EXPECT_EQ(question.questionText(), "25.9 / 7");
     EXPECT_EQ(question.correctText(), "3.70");
-    const std::vector<std::string> cells = {ud::dividendCell(question, 0), ud::dividendCell(question, 1),
-                                            ud::dividendCell(question, 2), ud::dividendCell(question, 3)};
+    const std::vector<std::string> cells = {
+        ud::dividendCell(question, 0), ud::dividendCell(question, 1), ud::dividendCell(question, 2),
+        ud::dividendCell(question, 3)};
     EXPECT_EQ(cells, (std::vector<std::string>{"2", "5", ".", "9"}));
 
     const ud::UDQuestion hundredths = ud::createQuestion(ud::kModeDivision, scripted({0, 3, 8}));
@@ -84,7 +86,8 @@ TEST(UDQuestion, SeededDrawsReachEveryCase) {
     rand.seed(12);
     std::set<std::tuple<int, int, int>> seen;
     for (int i = 0; i < 40000; ++i) {
-        const ud::UDQuestion question = ud::createQuestion(ud::kModeDivision, [&] { return rand.next(); });
+        const ud::UDQuestion question =
+            ud::createQuestion(ud::kModeDivision, [&] { return rand.next(); });
         seen.insert({question.q, question.dec, question.divisorWhole});
     }
     EXPECT_EQ(seen.size(), size_t{111 * 2 * 9});
@@ -108,17 +111,18 @@ struct JudgeCase {
 
 TEST(UDQuestion, WheelTextsAreJudgedExactly) {
     const JudgeCase cases[] = {
-        {37, 10, "3.70", true},  {37, 10, "03.7", true},  {37, 10, "3.7.", true},
-        {37, 10, "0037", false}, {37, 10, "3.71", false}, {37, 10, "37.0", false},
-        {37, 10, "....", false}, {37, 10, "4.70", false}, {37, 100, "0.37", true},
-        {37, 100, ".370", true}, {37, 100, "3.70", false}, {0, 10, "0000", true},
-        {0, 100, "0.00", true},  {0, 100, "....", true},  {0, 10, "1000", false},
-        {110, 10, "11.0", true}, {110, 10, "0011", true}, {110, 10, "1100", false},
-        {110, 100, "1.10", true}, {1, 100, ".01.", true}, {1, 100, "0.1.", false},
+        {37, 10, "3.70", true},   {37, 10, "03.7", true},   {37, 10, "3.7.", true},
+        {37, 10, "0037", false},  {37, 10, "3.71", false},  {37, 10, "37.0", false},
+        {37, 10, "....", false},  {37, 10, "4.70", false},  {37, 100, "0.37", true},
+        {37, 100, ".370", true},  {37, 100, "3.70", false}, {0, 10, "0000", true},
+        {0, 100, "0.00", true},   {0, 100, "....", true},   {0, 10, "1000", false},
+        {110, 10, "11.0", true},  {110, 10, "0011", true},  {110, 10, "1100", false},
+        {110, 100, "1.10", true}, {1, 100, ".01.", true},   {1, 100, "0.1.", false},
     };
     for (const JudgeCase& c : cases) {
         const ud::UDQuestion question = ud::makeDivision(c.q, c.dec, 7);
-        EXPECT_EQ(ud::isRightAnswer(question, c.given), c.right) << c.q << "/" << c.dec << " " << c.given;
+        EXPECT_EQ(ud::isRightAnswer(question, c.given), c.right)
+            << c.q << "/" << c.dec << " " << c.given;
     }
 }
 

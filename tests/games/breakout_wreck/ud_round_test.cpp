@@ -29,7 +29,8 @@ struct UDRoundTest : ::testing::TestWithParam<long> {
     void SetUp() override {
         rand->seed(GetParam());
         auto r = rand;
-        round = std::make_unique<ud::UDRound>(ud::kModeDivision, [r] { return r->next(); }, wheelBoxes());
+        round = std::make_unique<ud::UDRound>(
+            ud::kModeDivision, [r] { return r->next(); }, wheelBoxes());
         round->start();
     }
 
@@ -258,7 +259,8 @@ TEST(UDRound, HealthAndTimeCountWholeSteps) {
     EXPECT_EQ(ud::kRedFadeFrames, 51);
     fen::Rand48 rand;
     rand.seed(5);
-    ud::UDRound round(ud::kModeDivision, [&] { return rand.next(); }, wheelBoxes());
+    ud::UDRound round(
+        ud::kModeDivision, [&] { return rand.next(); }, wheelBoxes());
     round.start();
     for (int i = 0; i < 150; ++i) round.timerTick();
     EXPECT_EQ(round.timeBarScaleY(), 0.5f);

@@ -1,5 +1,3 @@
-#include "games/breakout_wreck/ud_ingame_scene.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,18 +7,19 @@
 
 #include "core/game_manager.h"
 #include "core/scene_routes.h"
+#include "game_scene_test.h"
+#include "games/breakout_wreck/ud_ingame_scene.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/director/director.h"
 #include "platform/input/touch.h"
 #include "platform/render/sprite.h"
 #include "platform/render/surface.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu_item.h"
 #include "progress/report_card_data.h"
-#include "game_scene_test.h"
 
 namespace fen::games::breakout_wreck {
 namespace {
@@ -35,7 +34,9 @@ struct UDSceneTest : test::GameSceneTest<UDIngameScene> {
     }
 
     void down(fen::Vec2 p) { fen::Director::instance().touchBegan({++touchId, p, p, p}); }
-    void up(fen::Vec2 from, fen::Vec2 p) { fen::Director::instance().touchEnded({touchId, p, from, from}); }
+    void up(fen::Vec2 from, fen::Vec2 p) {
+        fen::Director::instance().touchEnded({touchId, p, from, from});
+    }
     // A swipe on a wheel, as a finger does it: down, up 20 points higher or lower.
     void swipe(int wheel, bool upwards) {
         const fen::Vec2 c = game->wheel(wheel)->worldBoundingBox().center();
@@ -70,7 +71,8 @@ TEST_F(UDSceneTest, TheScreenIsBuiltWhereThePanelHasItsPlaces) {
     EXPECT_EQ(card->getTotalRecord(), 0);
     EXPECT_EQ(game->panel()->position(), (fen::Vec2{512, 300}));
     const ud::UDQuestion& q = game->round().question();
-    for (int i = 0; i < ud::kDividendCells; ++i) EXPECT_EQ(game->cell(i)->getString(), ud::dividendCell(q, i));
+    for (int i = 0; i < ud::kDividendCells; ++i)
+        EXPECT_EQ(game->cell(i)->getString(), ud::dividendCell(q, i));
     EXPECT_EQ(game->cell(0)->position(), (fen::Vec2{593, 346}));
     EXPECT_EQ(game->cell(3)->position(), (fen::Vec2{751, 348}));
     EXPECT_EQ(game->divisorLabel()->getString(), q.str2);
@@ -82,7 +84,8 @@ TEST_F(UDSceneTest, TheScreenIsBuiltWhereThePanelHasItsPlaces) {
         EXPECT_EQ(game->wheel(i)->position(), ud::kWheelCentres[i]);
         EXPECT_EQ(game->wheel(i)->opacity(), 0);
     }
-    for (int i = 0; i < ud::kQuestionsPerRound; ++i) EXPECT_FALSE(game->progressLamp(i)->isVisible());
+    for (int i = 0; i < ud::kQuestionsPerRound; ++i)
+        EXPECT_FALSE(game->progressLamp(i)->isVisible());
     EXPECT_EQ(game->movingLamp()->position(), ud::kProgressPoints[0]);
     EXPECT_FALSE(game->specialLamp()->isVisible());
     EXPECT_EQ(game->timerBar()->anchorPoint(), (fen::Vec2{0.5f, 0}));
@@ -108,7 +111,8 @@ TEST_F(UDSceneTest, ARightAnswerDialledAndScannedByTouchIsRecordedAndScored) {
     dial(text);
     shot("ud_dialled.png");
     EXPECT_GE(count("effect Sounds/Unlocking_Door/UD_button.mp3"), 2);
-    for (int i = 0; i < ud::kWheelCount; ++i) EXPECT_EQ(game->wheelLabel(i)->getString(), text.substr(i, 1));
+    for (int i = 0; i < ud::kWheelCount; ++i)
+        EXPECT_EQ(game->wheelLabel(i)->getString(), text.substr(i, 1));
 
     // Seventy-five frames of holding confirm nothing.
     down(kScanner);

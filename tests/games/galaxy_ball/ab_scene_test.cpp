@@ -7,6 +7,7 @@
 
 #include "core/game_manager.h"
 #include "core/scene_routes.h"
+#include "game_scene_test.h"
 #include "games/galaxy_ball/alien_baseball_ingame.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 #include "progress/report_card_data.h"
-#include "game_scene_test.h"
 
 namespace fen::games::galaxy_ball {
 namespace {

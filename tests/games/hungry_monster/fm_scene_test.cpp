@@ -6,6 +6,7 @@
 
 #include "core/game_manager.h"
 #include "core/scene_routes.h"
+#include "game_scene_test.h"
 #include "games/hungry_monster/feed_monster_ingame.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
@@ -19,7 +20,6 @@
 #include "platform/text/label.h"
 #include "platform/ui/menu_item.h"
 #include "progress/report_card_data.h"
-#include "game_scene_test.h"
 
 namespace fen::games::hungry_monster {
 namespace {

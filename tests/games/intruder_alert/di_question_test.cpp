@@ -38,7 +38,8 @@ TEST(DIQuestion, FollowsTheDrawsExactly) {
         const di::DIQuestion q = di::createQuestion(draws(c.draws));
         EXPECT_EQ(q.questionText(), c.question);
         EXPECT_EQ(q.answerText(), c.answer);
-        for (int i = 0; i < di::kOptionCount; ++i) EXPECT_EQ(q.optionText(i), c.options[i]) << c.question << " " << i;
+        for (int i = 0; i < di::kOptionCount; ++i)
+            EXPECT_EQ(q.optionText(i), c.options[i]) << c.question << " " << i;
     }
 }
 
@@ -59,7 +60,8 @@ TEST(DIQuestion, SeededDrawsAreExactDistinctAndNeverNegative) {
                 EXPECT_GE(q.options[i], Decimal::fromUnits(0, 1)) << q.questionText();
                 shown.insert(q.optionText(i));
                 if (i != q.correctIndex) {
-                    const Decimal off = q.options[i] > q.answer ? q.options[i] - q.answer : q.answer - q.options[i];
+                    const Decimal off =
+                        q.options[i] > q.answer ? q.options[i] - q.answer : q.answer - q.options[i];
                     EXPECT_EQ(off, Decimal::fromUnits(i + 1, 0));
                 }
             }

@@ -56,7 +56,9 @@ struct DIRoundTest : ::testing::TestWithParam<long> {
         }
         return done();
     }
-    bool untilButtons() { return until([&] { return round->menuEnabled(); }); }
+    bool untilButtons() {
+        return until([&] { return round->menuEnabled(); });
+    }
     int right() const { return round->question().correctIndex + 1; }
     int wrong() const { return round->question().correctIndex == 0 ? 2 : 1; }
     // Waits for the buttons and for the alien to come `into` points into the zone, fires.
@@ -68,7 +70,8 @@ struct DIRoundTest : ::testing::TestWithParam<long> {
     }
     void settle() {
         const int q = round->questionCount();
-        until([&] { return round->questionCount() != q || round->phase() != di::DIPhase::Playing; });
+        until(
+            [&] { return round->questionCount() != q || round->phase() != di::DIPhase::Playing; });
     }
 };
 
@@ -101,7 +104,9 @@ TEST_P(DIRoundTest, AllRightInTheZoneWinsWith1300AfterTheShipFliesOff) {
         ASSERT_TRUE(untilButtons());
         ASSERT_EQ(round->questionCount(), q);
         EXPECT_EQ(round->fallSpeed(), q <= 5 ? 0.25f : q <= 15 ? 0.5f : 1.0f) << q;
-        const di::Special want = q % 6 == 0 ? di::Special::Bomb : q % 3 == 0 ? di::Special::Box : di::Special::None;
+        const di::Special want = q % 6 == 0   ? di::Special::Bomb
+                                 : q % 3 == 0 ? di::Special::Box
+                                              : di::Special::None;
         EXPECT_EQ(round->special(), want) << q;
         fireAt(true);
         ASSERT_TRUE(until([&] { return round->alienBlasting(); }, 40)) << q;

@@ -1,5 +1,3 @@
-#include "games/intruder_alert/di_ingame_scene.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,20 +7,21 @@
 
 #include "core/game_manager.h"
 #include "core/scene_routes.h"
+#include "game_scene_test.h"
+#include "games/intruder_alert/di_ingame_scene.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
+#include "platform/director/director.h"
 #include "platform/input/touch.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 #include "progress/report_card_data.h"
-#include "game_scene_test.h"
 
 namespace fen::games::intruder_alert {
 namespace {

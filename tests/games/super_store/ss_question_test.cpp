@@ -15,7 +15,9 @@ namespace {
 using games::Decimal;
 
 // The value a text shows, exactly (the tags and answers are plain "%.Nf" texts).
-Decimal shown(const std::string& text) { return *Decimal::parse(text); }
+Decimal shown(const std::string& text) {
+    return *Decimal::parse(text);
+}
 
 int placesOf(const std::string& text) {
     const auto dot = text.find('.');
@@ -110,7 +112,8 @@ TEST(SSQuestion, OtherModesAreExactToo) {
         ASSERT_EQ(total.answer, shown(total.tag1) + shown(total.tag2));
         ASSERT_EQ(placesOf(total.correct), 2);
         const ss::SSQuestion price = ss::makeQuestion(ss::kModePrice, -1, r);
-        ASSERT_EQ(price.answer * Decimal(std::atoi(price.tag2.c_str())), shown(price.tag1)) << price.question;
+        ASSERT_EQ(price.answer * Decimal(std::atoi(price.tag2.c_str())), shown(price.tag1))
+            << price.question;
         ASSERT_EQ(placesOf(price.correct), price.divPlaces);
         for (int difficulty : {1, 2, 7}) {
             const ss::SSQuestion bill = ss::makeQuestion(ss::kModeBill, difficulty, r);
@@ -127,9 +130,10 @@ TEST(SSQuestion, JudgingIsByExactValue) {
         const char* typed;
         bool right;
     };
-    for (const Case& c : {Case{"5.50", true}, Case{"5.5", true}, Case{"5.500", true}, Case{"05.5", true},
-                          Case{"5.5.", true}, Case{"5.46", false}, Case{"5.54", false}, Case{"55", false},
-                          Case{"", false}, Case{".", false}, Case{"5", false}})
+    for (const Case& c :
+         {Case{"5.50", true}, Case{"5.5", true}, Case{"5.500", true}, Case{"05.5", true},
+          Case{"5.5.", true}, Case{"5.46", false}, Case{"5.54", false}, Case{"55", false},
+          Case{"", false}, Case{".", false}, Case{"5", false}})
         EXPECT_EQ(ss::isRight(q, c.typed), c.right) << c.typed;
     const ss::SSQuestion small = ss::makeBalance(1, 3, 5, 3, 999);  // 0.006
     EXPECT_TRUE(ss::isRight(small, ".006"));

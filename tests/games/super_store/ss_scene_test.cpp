@@ -1,6 +1,3 @@
-#include "games/super_store/space_shop_ingame.h"
-#include "games/super_store/super_store_scenes.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,18 +7,20 @@
 
 #include "core/game_manager.h"
 #include "core/scene_routes.h"
+#include "game_scene_test.h"
+#include "games/super_store/space_shop_ingame.h"
+#include "games/super_store/super_store_scenes.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
+#include "platform/director/director.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu_item.h"
 #include "progress/report_card_data.h"
-#include "game_scene_test.h"
 
 namespace fen::games::super_store {
 namespace {
@@ -191,7 +190,8 @@ TEST_F(SSSceneTest, LeftAloneTheRoundEndsInADrawOfNothingAfterTheClock) {
     EXPECT_EQ(gm->gameScore, 0);
     EXPECT_EQ(fen::Director::instance().runningScene()->className(), "ResultScreen");
     // The shop's sheets stay for the next round; the music is off.
-    EXPECT_TRUE(fen::SpriteFrameCache::shared().isSheetLoaded("SpaceShop/Animations/SpaceShop_AlienIdle_Anim.plist"));
+    EXPECT_TRUE(fen::SpriteFrameCache::shared().isSheetLoaded(
+        "SpaceShop/Animations/SpaceShop_AlienIdle_Anim.plist"));
     EXPECT_EQ(fen::Audio::shared().currentMusic(), "");
 }
 

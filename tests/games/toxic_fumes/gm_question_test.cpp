@@ -35,7 +35,8 @@ TEST(GMQuestionTest, DivisionOverManySeedsIsExactAndPadded) {
             EXPECT_EQ(q.first.size() - q.first.find('.') - 1, static_cast<size_t>(decimals));
             EXPECT_EQ(q.second, std::to_string(q.divisor));
             ASSERT_TRUE(Decimal::dividesExactly(*dividend, Decimal(q.divisor), decimals));
-            EXPECT_EQ(Decimal::divide(*dividend, Decimal(q.divisor), decimals).toFixed(decimals), q.answerText);
+            EXPECT_EQ(Decimal::divide(*dividend, Decimal(q.divisor), decimals).toFixed(decimals),
+                      q.answerText);
             EXPECT_EQ(q.questionText(), q.first + "/" + q.second);
         }
     }
@@ -57,7 +58,8 @@ TEST(GMQuestionTest, AdditionOverManySeedsIsExactWithFiveCharacters) {
             EXPECT_EQ(q.second[0], '+');
             const Decimal sum = *Decimal::parse(q.first) + *Decimal::parse(q.second.substr(1));
             EXPECT_EQ(sum, *Decimal::parse(q.answerText));
-            EXPECT_NE(q.first.substr(0, static_cast<size_t>(p)), std::string(static_cast<size_t>(p), '0'))
+            EXPECT_NE(q.first.substr(0, static_cast<size_t>(p)),
+                      std::string(static_cast<size_t>(p), '0'))
                 << "the first number's whole part is at least 1";
             EXPECT_EQ(q.questionText(), q.first + q.second);
         }
@@ -88,7 +90,7 @@ TEST(GMQuestionTest, TheWorkedExamples) {
 
 TEST(GMQuestionTest, TypingAppendsInDivisionAndPrependsInAddition) {
     std::string typed;
-    for (char c : std::string("1.00"))  {
+    for (char c : std::string("1.00")) {
         typed = typeCharacter(kModeDivision, typed, c);
         EXPECT_FALSE(readyToJudge(kModeDivision, typed, "1.005")) << typed;
     }

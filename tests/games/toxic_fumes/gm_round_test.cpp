@@ -102,7 +102,8 @@ TEST_F(GMRoundTest, RobotsStartOnTheGridAndGrowAfterTheirDelays) {
     round->touchBegan(round->robots()[0].position);
     EXPECT_EQ(round->typedText(), "");
     frames(1);
-    for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(round->robots()[static_cast<size_t>(i)].scale, 0.01) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_DOUBLE_EQ(round->robots()[static_cast<size_t>(i)].scale, 0.01) << i;
     int frame = 1;
     while (!round->numbersShown()) {
         for (int i = 5; i < kRobots; ++i) {
@@ -175,7 +176,8 @@ TEST_F(GMRoundTest, ClearKeyInBothModesTypesNoRobotUnderIt) {
         events = {};
         playing(mode);
         lineUp();
-        round->setQuestion(mode == kModeDivision ? divisionQuestion(4020, 4, 1) : additionQuestion(2, 5, 7, 3, 40));
+        round->setQuestion(mode == kModeDivision ? divisionQuestion(4020, 4, 1)
+                                                 : additionQuestion(2, 5, 7, 3, 40));
         tapClear();  // on an empty text: only its sound
         EXPECT_EQ(round->typedText(), "");
         EXPECT_EQ(count(kSoundButton), 1);
@@ -320,7 +322,8 @@ TEST_F(GMRoundTest, TheBinFliesEvery15SecondsOnItsCurve) {
     EXPECT_EQ(binPathPoint(1, 1), (fen::Vec2{768, -100}));
     EXPECT_EQ(binPathPoint(2, 0), (fen::Vec2{1124, 300}));
     EXPECT_EQ(binPathPoint(3, 1), (fen::Vec2{256, -100}));
-    EXPECT_EQ(binPathPoint(2, 0.5), (fen::Vec2{0.25f * 1124 + 0.5f * 512 + 0.25f * 256, 0.25f * 300 + 150 + 175}));
+    EXPECT_EQ(binPathPoint(2, 0.5),
+              (fen::Vec2{0.25f * 1124 + 0.5f * 512 + 0.25f * 256, 0.25f * 300 + 150 + 175}));
     EXPECT_GE(paths.size(), 2u);
 }
 
@@ -395,7 +398,8 @@ TEST_F(GMRoundTest, TwoRobotsThatMeetBounceApartOnce) {
     }
     EXPECT_EQ(turns, 1) << "one bounce, not a flip on every frame while close";
     EXPECT_GE(closest, 69);
-    EXPECT_GT(round->robots()[1].position.x - round->robots()[0].position.x, 150) << "they went apart";
+    EXPECT_GT(round->robots()[1].position.x - round->robots()[0].position.x, 150)
+        << "they went apart";
     EXPECT_EQ(round->robots()[0].heading, 180);
     EXPECT_EQ(round->robots()[1].heading, 0);
 }
@@ -412,9 +416,9 @@ TEST_F(GMRoundTest, AClosePairBouncesOnlyWhileClosingIn) {
         int headingA, headingB;
         int turnsA;  // over the next 10 frames, while they stay closer than 70
     } cases[] = {
-        {0, 180, 1},   // closing in head on: one bounce
-        {180, 0, 0},   // already moving apart: left alone
-        {90, 90, 0},   // side by side, same way: left alone
+        {0, 180, 1},  // closing in head on: one bounce
+        {180, 0, 0},  // already moving apart: left alone
+        {90, 90, 0},  // side by side, same way: left alone
     };
     for (const Case& c : cases) {
         Robot a, b;

@@ -1,5 +1,3 @@
-#include "games/toxic_fumes/garbage_menace.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,19 +7,20 @@
 
 #include "core/game_manager.h"
 #include "core/scene_routes.h"
+#include "game_scene_test.h"
+#include "games/toxic_fumes/garbage_menace.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
+#include "platform/director/director.h"
 #include "platform/input/touch.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture_cache.h"
 #include "platform/resource/files.h"
-#include "platform/director/director.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu_item.h"
 #include "progress/report_card_data.h"
-#include "game_scene_test.h"
 
 namespace fen::games::toxic_fumes {
 namespace {
@@ -92,7 +91,8 @@ TEST_F(GMSceneTest, TheOpeningBuildsTheScreenAtItsPlacesAndTakesNoTaps) {
     EXPECT_EQ(game->gas()->capacity(), GarbageMenace::kGasCapacity);
     EXPECT_EQ(game->bin()->position(), (fen::Vec2{-50, 300}));
     for (int i = 0; i < gm::kRobots; ++i) {
-        EXPECT_EQ(game->robot(i)->contentSize(), (fen::Size{84, 96})) << "the round's hit size is the picture's";
+        EXPECT_EQ(game->robot(i)->contentSize(), (fen::Size{84, 96}))
+            << "the round's hit size is the picture's";
         EXPECT_LE(game->robot(i)->scaleX(), 0.02f);
     }
     const float h = game->meterFrame()->contentSize().height;

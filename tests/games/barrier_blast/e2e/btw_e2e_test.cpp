@@ -68,8 +68,10 @@ class BTWEndToEnd : public test::GamePlayerTest {
         const std::string a = s.expected.substr(0, comma), b = s.expected.substr(comma + 1);
         int first = -1, second = -1;
         for (int i = 0; i < static_cast<int>(s.bricks.size()); ++i) {
-            if (first < 0 && s.bricks[static_cast<size_t>(i)].caption == a) first = i;
-            else if (second < 0 && s.bricks[static_cast<size_t>(i)].caption == b) second = i;
+            if (first < 0 && s.bricks[static_cast<size_t>(i)].caption == a)
+                first = i;
+            else if (second < 0 && s.bricks[static_cast<size_t>(i)].caption == b)
+                second = i;
         }
         if (first < 0 || second < 0) {
             ADD_FAILURE() << "the pair " << s.expected << " is not on the bricks";
@@ -95,11 +97,14 @@ class BTWEndToEnd : public test::GamePlayerTest {
             // row is well in.
             const bool special = right ? (s.records == 2 || s.records == 5) : s.records == 6;
             if (clear && special && shots < s.records && s.bricks.front().x > 2 * kTopBar) {
-                shot((s.records == 2 ? "btw_bomb_row_" : s.records == 5 ? "btw_clock_row_" : "btw_near_limit_") + tag +
-                     ".png");
+                shot((s.records == 2   ? "btw_bomb_row_"
+                      : s.records == 5 ? "btw_clock_row_"
+                                       : "btw_near_limit_") +
+                     tag + ".png");
                 shots = s.records;
             }
-            const bool waitForShot = std::getenv("FENNORA_TEST_SHOTS") && special && shots < s.records;
+            const bool waitForShot =
+                std::getenv("FENNORA_TEST_SHOTS") && special && shots < s.records;
             if (!right || s.phase != "asking" || !clear || waitForShot) {
                 frames(right ? 10 : 300);
                 continue;
@@ -117,7 +122,8 @@ class BTWEndToEnd : public test::GamePlayerTest {
 class BTWPlayers : public BTWEndToEnd, public ::testing::WithParamInterface<std::tuple<int, int>> {
   protected:
     std::string tag() const {
-        return "g" + std::to_string(std::get<0>(GetParam())) + "_s" + std::to_string(std::get<1>(GetParam()));
+        return "g" + std::to_string(std::get<0>(GetParam())) + "_s" +
+               std::to_string(std::get<1>(GetParam()));
     }
 };
 
@@ -130,7 +136,8 @@ TEST_P(BTWPlayers, TheRightPairOnEveryRowWins1300WithGold) {
     EXPECT_EQ(last.records, 20);
     frames(2);
     const std::string result = dump();
-    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos) << result.substr(0, 400);
+    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos)
+        << result.substr(0, 400);
     EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
     shot("btw_result_won_" + tag() + ".png");
     next();
@@ -164,14 +171,16 @@ TEST_P(BTWPlayers, TappingNothingLosesWhenTheWallPassesItsLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GroupsAndSeeds, BTWPlayers,
-                         ::testing::Combine(::testing::Values(1, 3), ::testing::Values(1, 7, 2026)));
+                         ::testing::Combine(::testing::Values(1, 3),
+                                            ::testing::Values(1, 7, 2026)));
 
 TEST_F(BTWEndToEnd, FromTheTvAFewRowsByTouchThenPauseInPortraitResumeAndExit) {
     ASSERT_EQ(runScript("from_tv.fen", {"--group", "1"}), 0) << stderrText;
     const std::vector<std::string> scenes = lines("from_tv.log", "scene ");
-    EXPECT_EQ(scenes, (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
-                                                "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
-                                                "scene TVScreen", "scene Menu", "scene BTW_Ingame", "scene Menu"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{
+                          "scene Loading_1", "scene Loading_2", "scene Loading_3",
+                          "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
+                          "scene TVScreen", "scene Menu", "scene BTW_Ingame", "scene Menu"}));
     const std::string text = readText(dir / "from_tv.log");
     EXPECT_NE(text.find("music Sounds/Break_the_wall/BW_bg.mp3"), std::string::npos);
     EXPECT_NE(text.find("effect Sounds/Break_the_wall/BW_button.mp3"), std::string::npos);

@@ -31,7 +31,8 @@ class FMEndToEnd : public test::GamePlayerTest {
     // A live boy who took the pre-test and has a medal in slot 1; the game is in slot 2.
     void start(int seed, int inGroup) {
         group = inGroup;
-        startFromTheTv({.seed = seed, .group = group, .slot = 2, .medals = {group == 4 ? "5" : "1"}});
+        startFromTheTv(
+            {.seed = seed, .group = group, .slot = 2, .medals = {group == 4 ? "5" : "1"}});
     }
     void frames(int n) { p->send("frames " + std::to_string(n)); }
     void tap(const StateTarget& t) {

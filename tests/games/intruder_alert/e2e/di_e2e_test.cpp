@@ -85,7 +85,8 @@ TEST_P(DIPlayers, RightAnswersInTheZoneWin1300WithGold) {
     EXPECT_EQ(last.records, 20);
     frames(2);
     const std::string result = dump();
-    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos) << result.substr(0, 400);
+    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos)
+        << result.substr(0, 400);
     EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
     shot("di_result_won_" + std::to_string(GetParam()) + ".png");
     next();
@@ -137,14 +138,15 @@ TEST_F(DIEndToEnd, APlayerLeftAloneLosesDuringTheFourthAlien) {
 TEST_F(DIEndToEnd, FromTheTvAFewAliensByTouchThenPauseResumeAndExitToTheMenu) {
     ASSERT_EQ(runScript("from_tv.fen", {"--group", "1"}), 0) << stderrText;
     const std::vector<std::string> scenes = lines("from_tv.log", "scene ");
-    EXPECT_EQ(scenes, (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
-                                                "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
-                                                "scene TVScreen", "scene Menu", "scene DI_InGameScene",
-                                                "scene Menu"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{
+                          "scene Loading_1", "scene Loading_2", "scene Loading_3",
+                          "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
+                          "scene TVScreen", "scene Menu", "scene DI_InGameScene", "scene Menu"}));
     const std::string text = readText(dir / "from_tv.log");
-    for (const char* sound : {"music Sounds/Decimal_Invader/DI_bg.mp3", "effect Sounds/Decimal_Invader/DI_move.mp3",
-                              "effect Sounds/Decimal_Invader/DI_beam.mp3",
-                              "effect Sounds/Decimal_Invader/DI_disinteration.mp3", "music-pause"})
+    for (const char* sound :
+         {"music Sounds/Decimal_Invader/DI_bg.mp3", "effect Sounds/Decimal_Invader/DI_move.mp3",
+          "effect Sounds/Decimal_Invader/DI_beam.mp3",
+          "effect Sounds/Decimal_Invader/DI_disinteration.mp3", "music-pause"})
         EXPECT_NE(text.find(sound), std::string::npos) << sound;
     // Leaving through EXIT hands nothing off: no attempt and no medal are stored.
     const std::string kv = readText(dir / "from_tv_store.json");

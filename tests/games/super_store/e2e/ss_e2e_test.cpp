@@ -98,9 +98,11 @@ TEST_P(SSPlayers, AllRightWinsWith1050GoldAndFlawless) {
     EXPECT_EQ(last.records, 20);
     frames(2);
     const std::string result = dump();
-    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos) << result.substr(0, 400);
+    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos)
+        << result.substr(0, 400);
     EXPECT_TRUE(showsText(result, "YOU WIN")) << result.substr(0, 2000);
-    EXPECT_TRUE(showsText(result, "You have made the earth shop a profit!")) << result.substr(0, 2000);
+    EXPECT_TRUE(showsText(result, "You have made the earth shop a profit!"))
+        << result.substr(0, 2000);
     shot("ss_result_won_" + tag(GetParam().seed) + ".png");
     next();
     shot("ss_card_won_" + tag(GetParam().seed) + ".png");
@@ -131,8 +133,8 @@ TEST_P(SSPlayers, AllWrongLosesAtMoneyZeroAfterTheFifthAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GroupsAndSeeds, SSPlayers,
-                         ::testing::Values(Play{2, 1}, Play{2, 7}, Play{2, 2026}, Play{3, 1}, Play{3, 7},
-                                           Play{3, 2026}),
+                         ::testing::Values(Play{2, 1}, Play{2, 7}, Play{2, 2026}, Play{3, 1},
+                                           Play{3, 7}, Play{3, 2026}),
                          [](const ::testing::TestParamInfo<Play>& run) {
                              return "group" + std::to_string(run.param.group) + "_seed" +
                                     std::to_string(run.param.seed);
@@ -153,7 +155,8 @@ TEST_F(SSEndToEnd, LeftAloneTheRoundIsFinishedWithNothingAfterTheClock) {
         frames(2);
         const std::string result = dump();
         EXPECT_TRUE(showsText(result, "FINISHED")) << result.substr(0, 2000);
-        EXPECT_TRUE(showsText(result, "You have made the earth shop a profit of 0!")) << result.substr(0, 2000);
+        EXPECT_TRUE(showsText(result, "You have made the earth shop a profit of 0!"))
+            << result.substr(0, 2000);
         shot("ss_result_draw_" + std::to_string(g) + ".png");
         p->send("quit");
         EXPECT_EQ(p->finish(), 0) << p->errors();
@@ -163,10 +166,10 @@ TEST_F(SSEndToEnd, LeftAloneTheRoundIsFinishedWithNothingAfterTheClock) {
 TEST_F(SSEndToEnd, FromTheTvAFewCustomersThenPauseResumeAndExitToTheMenu) {
     ASSERT_EQ(runScript("from_tv.fen", {"--group", "2"}), 0) << stderrText;
     const std::vector<std::string> scenes = lines("from_tv.log", "scene ");
-    EXPECT_EQ(scenes, (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
-                                                "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
-                                                "scene TVScreen", "scene Menu", "scene SpaceShop_Ingame",
-                                                "scene Menu"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{
+                          "scene Loading_1", "scene Loading_2", "scene Loading_3",
+                          "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
+                          "scene TVScreen", "scene Menu", "scene SpaceShop_Ingame", "scene Menu"}));
     const std::string text = readText(dir / "from_tv.log");
     EXPECT_NE(text.find("effect Sounds/Space_Shop/SS_win.mp3"), std::string::npos);
     EXPECT_NE(text.find("effect Sounds/Space_Shop/SS_wrong.mp3"), std::string::npos);

@@ -25,7 +25,9 @@ struct Box {
     }
 };
 
-Box boxOf(const StateTarget& t) { return {t.x, t.y, t.w, t.h}; }
+Box boxOf(const StateTarget& t) {
+    return {t.x, t.y, t.w, t.h};
+}
 
 using GameState = GameStateJson;
 using Target = StateTarget;
@@ -101,11 +103,13 @@ class GMEndToEnd : public GamePlayerTest {
         float bestD = 1e9f;
         for (int i = 1; i < 8; ++i)
             for (int j = 1; j < 8; ++j) {
-                const float x = b.x + b.w * static_cast<float>(i) / 8, y = b.y + b.h * static_cast<float>(j) / 8;
+                const float x = b.x + b.w * static_cast<float>(i) / 8,
+                            y = b.y + b.h * static_cast<float>(j) / 8;
                 if (x < 2 || x > 1022 || y < 2 || y > 598) continue;
                 bool free = true;
                 for (const Box& a : avoid) free = free && !a.contains(x, y, 3);
-                const float d = (x - b.x - b.w / 2) * (x - b.x - b.w / 2) + (y - b.y - b.h / 2) * (y - b.y - b.h / 2);
+                const float d = (x - b.x - b.w / 2) * (x - b.x - b.w / 2) +
+                                (y - b.y - b.h / 2) * (y - b.y - b.h / 2);
                 if (free && d < bestD) {
                     bestD = d;
                     best = std::make_pair(x, y);
@@ -198,11 +202,13 @@ TEST_P(GMPlayers, AllRightAndEveryBinFinishesAfter180SecondsWithGold) {
     EXPECT_GT(last.records, 50);
     frames(2);
     const std::string result = dump();
-    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos) << result.substr(0, 400);
+    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos)
+        << result.substr(0, 400);
     EXPECT_TRUE(shows(result, "FINISHED")) << result.substr(0, 2000);
     EXPECT_NE(result.find("Your score is " + std::to_string(last.score)), std::string::npos);
     EXPECT_NE(result.find("You have achieved Gold medal."), std::string::npos);
-    shot("gm_result_" + std::to_string(GetParam().seed) + "_" + std::to_string(GetParam().group) + ".png");
+    shot("gm_result_" + std::to_string(GetParam().seed) + "_" + std::to_string(GetParam().group) +
+         ".png");
     next();
     const std::string kv = store();
     const std::string g = std::to_string(GetParam().group);
@@ -212,8 +218,8 @@ TEST_P(GMPlayers, AllRightAndEveryBinFinishesAfter180SecondsWithGold) {
     EXPECT_EQ(p->finish(), 0) << p->errors();
     RecordProperty("score", last.score);
     RecordProperty("bins", binsCaught);
-    std::printf("all right, seed %d group %d: score %d, %d answers, %d bins, %.1f s\n", GetParam().seed,
-                GetParam().group, last.score, last.records, binsCaught, seconds);
+    std::printf("all right, seed %d group %d: score %d, %d answers, %d bins, %.1f s\n",
+                GetParam().seed, GetParam().group, last.score, last.records, binsCaught, seconds);
 }
 
 TEST_P(GMPlayers, AllWrongEndsEarlyWhenTheMeterIsFull) {
@@ -232,7 +238,8 @@ TEST_P(GMPlayers, AllWrongEndsEarlyWhenTheMeterIsFull) {
     EXPECT_NE(result.find("Your score is 0"), std::string::npos);
     next();
     const std::string kv = store();
-    EXPECT_EQ(kv.find("\"u1_medal_" + std::to_string(GetParam().group) + "_7\""), std::string::npos) << kv;
+    EXPECT_EQ(kv.find("\"u1_medal_" + std::to_string(GetParam().group) + "_7\""), std::string::npos)
+        << kv;
     p->send("quit");
     EXPECT_EQ(p->finish(), 0) << p->errors();
     std::printf("all wrong, seed %d group %d: ended after %.1f s with score %d\n", GetParam().seed,
@@ -240,12 +247,14 @@ TEST_P(GMPlayers, AllWrongEndsEarlyWhenTheMeterIsFull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SeedsAndGroups, GMPlayers,
-                         ::testing::Values(Run{1, 4}, Run{7, 4}, Run{2026, 4}, Run{1, 1}, Run{7, 1}, Run{2026, 1}),
+                         ::testing::Values(Run{1, 4}, Run{7, 4}, Run{2026, 4}, Run{1, 1}, Run{7, 1},
+                                           Run{2026, 1}),
                          runName);
 
 // The input label: the right-aligned blue one at (500, 90).
 std::string typedOnScreen(const std::string& tree) {
-    const std::regex re("\"kind\": \"label\"[^{}]*\"text\": \"([^\"]*)\", \"box\": \\[450, 40, 100, 100\\]");
+    const std::regex re(
+        "\"kind\": \"label\"[^{}]*\"text\": \"([^\"]*)\", \"box\": \\[450, 40, 100, 100\\]");
     std::smatch m;
     return std::regex_search(tree, m, re) ? m[1].str() : "?";
 }
@@ -309,10 +318,10 @@ TEST_F(GMEndToEnd, FromTheTvTypeClearPauseResumeAndExitToTheMenu) {
     EXPECT_EQ(p->finish(), 0) << p->errors();
 
     const std::vector<std::string> scenes = lines("from_tv.log", "scene ");
-    EXPECT_EQ(scenes, (std::vector<std::string>{"scene Loading_1", "scene Loading_2", "scene Loading_3",
-                                                "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
-                                                "scene TVScreen", "scene Menu", "scene GarbageMenace",
-                                                "scene Menu"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{
+                          "scene Loading_1", "scene Loading_2", "scene Loading_3",
+                          "scene ProfileSelect", "scene LoadProfile", "scene MainRoom",
+                          "scene TVScreen", "scene Menu", "scene GarbageMenace", "scene Menu"}));
     const std::string text = readText(dir / "from_tv.log");
     EXPECT_NE(text.find("music Sounds/Garbage_Menace/GM_BG.mp3"), std::string::npos);
     EXPECT_NE(text.find("effect Sounds/Garbage_Menace/GM_button.mp3"), std::string::npos);
