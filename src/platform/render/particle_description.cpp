@@ -1,37 +1,22 @@
 #include "platform/render/particle_description.h"
 
-#include <charconv>
 #include <functional>
 #include <map>
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/base/text_fields.h"
 #include "platform/resource/files.h"
 
 namespace fen {
 
 namespace {
 
-std::vector<std::string_view> words(std::string_view line) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
-        if (j > i) out.push_back(line.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
-
 // Reads exactly `n` numbers after the key into `out`.
 bool numbers(const std::vector<std::string_view>& w, size_t n, float* out) {
     if (w.size() != n + 1) return false;
     for (size_t i = 0; i < n; ++i) {
-        const std::string_view s = w[i + 1];
-        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out[i]);
-        if (ec != std::errc() || p != s.data() + s.size()) return false;
+        if (!parseFloat(w[i + 1], out[i])) return false;
     }
     return true;
 }
@@ -121,7 +106,7 @@ std::optional<ParticleDescription> parseParticleDescription(std::string_view tex
         pos = end + 1;
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const auto w = words(line);
+        const auto w = splitFields(line);
         if (w.empty() || w[0].front() == '#') continue;
         if (!sawHeader) {
             if (w.size() != 2 || w[0] != "fennora-particles" || w[1] != "1")

@@ -1,33 +1,15 @@
 #include "platform/render/sheet.h"
 
-#include <charconv>
+#include "platform/base/text_fields.h"
 
 namespace fen {
 
 namespace {
 
-std::vector<std::string_view> fields(std::string_view line) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
-        if (j > i) out.push_back(line.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
-
-bool number(std::string_view s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
 bool pair(std::string_view s, float& a, float& b) {
     size_t comma = s.find(',');
-    return comma != std::string_view::npos && number(s.substr(0, comma), a) &&
-           number(s.substr(comma + 1), b);
+    return comma != std::string_view::npos && parseFloat(s.substr(0, comma), a) &&
+           parseFloat(s.substr(comma + 1), b);
 }
 
 }  // namespace
@@ -48,7 +30,7 @@ std::optional<Sheet> parseSheet(std::string_view text, SheetError* error) {
         pos = end + 1;
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        auto f = fields(line);
+        auto f = splitFields(line);
         if (f.empty() || f[0].front() == '#') continue;
         if (!sawHeader) {
             if (f.size() != 2 || f[0] != "fennora-sheet" || f[1] != "1")
@@ -64,8 +46,8 @@ std::optional<Sheet> parseSheet(std::string_view text, SheetError* error) {
             if (f.size() < 6) return fail("frame needs a name and X Y W H");
             SheetFrame fr;
             fr.name = std::string(f[1]);
-            if (!number(f[2], fr.rect.x) || !number(f[3], fr.rect.y) ||
-                !number(f[4], fr.rect.width) || !number(f[5], fr.rect.height) ||
+            if (!parseFloat(f[2], fr.rect.x) || !parseFloat(f[3], fr.rect.y) ||
+                !parseFloat(f[4], fr.rect.width) || !parseFloat(f[5], fr.rect.height) ||
                 fr.rect.width <= 0 || fr.rect.height <= 0)
                 return fail("frame rectangle is not four numbers");
             fr.source = {fr.rect.width, fr.rect.height};
