@@ -7,6 +7,7 @@
 
 #include "core/game_manager.h"
 #include "core/scene_routes.h"
+#include "game_scene_test.h"
 #include "games/rescue_mission/space_rescue_ingame.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
@@ -20,49 +21,26 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
 #include "progress/report_card_data.h"
-#include "round_stand_ins.h"
 
 namespace fen::games::rescue_mission {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 // The alien pops in for 2 s, then flies 285 s; the ship pops in for the next 2 s.
 constexpr int kAlienLandsFrame = (2 + 285) * 60;
 
-struct SRSceneTest : ::testing::Test, test::RoundStandIns {
-    core::GameManager* gm = core::GameManager::sharedGameManager();
-    progress::ReportCardData* card = progress::ReportCardData::getInstance();
-    std::unique_ptr<fen::Surface> surface;
-    std::shared_ptr<SpaceRescue_InGame> game;
-    int touchId = 0;
+// The alien's course is timed in frames, so the fixture counts every frame it lets pass.
+struct SRSceneTest : test::GameSceneTest<SpaceRescue_InGame> {
     int frame = 0;
 
     void SetUp() override {
-        fen::Files::shared().setRoot(FENNORA_TEST_RESOURCE_DIR);
-        surface = fen::Surface::createOffscreen();
-        surface->makeCurrent();
-        gm->reset();
-        core::routes::clear();
-        fen::Director::instance().reset();
-        installStandIns();
-        fen::Director::instance().runWithScene(fen::sceneWith<SpaceRescue_InGame>());
-        tick();
-        game = std::static_pointer_cast<SpaceRescue_InGame>(games::GameFrame::running()->self());
-    }
-    void TearDown() override {
-        game.reset();
-        removeStandIns();
-        fen::Director::instance().reset();
-        core::routes::clear();
-        fen::Audio::shared().stopMusic();
-        fen::SpriteFrameCache::shared().removeAllSpriteFrames();
-        fen::TextureCache::shared().removeAll();
-        fen::setCurrentRenderer(nullptr);
-        surface.reset();
+        GameSceneTest::SetUp();
+        launch();
+        frame = 1;  // launch() let the first frame pass
     }
 
     void tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i, ++frame) fen::Director::instance().tick(kFrame);
+        GameSceneTest::tick(frames);
+        frame += frames;
     }
     bool until(const std::function<bool()>& done, int max = 40000) {
         for (int i = 0; i < max && !done(); ++i) tick();
@@ -93,16 +71,6 @@ struct SRSceneTest : ::testing::Test, test::RoundStandIns {
             ++n;
         }
         return n;
-    }
-    int count(const std::string& line) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), line));
-    }
-    void shot(const std::string& name) {
-        const char* dir = std::getenv("FENNORA_TEST_SHOTS");
-        if (!dir) return;
-        fen::Director::instance().draw(surface->context());
-        surface->savePNG(std::string(dir) + "/" + name);
-        surface->present();
     }
 };
 

@@ -21,35 +21,7 @@ class SREndToEnd : public test::GamePlayerTest {
 
     // A live boy who took group 3's pre-test, from his room to the TV, the first game's bar
     // (game 8 opens group 3), the story, the instructions and PLAY.
-    void start(int seed) {
-        auto args = baseArgs();
-        args[1] = std::to_string(seed);
-        for (const char* a : {"--group", "3", "--script", "-"}) args.push_back(a);
-        p = std::make_unique<ProgramRunner>(dir, args);
-        for (const char* line : {"set noOfusers_3 1",
-                                 "set userName_1_3 \"Leo\"",
-                                 "set userLive_1_3 true",
-                                 "set u1_selected_char 1",
-                                 "set u1_char_select 1",
-                                 "set u1_helpOpened true",
-                                 "set u1_pretesttty_3 true",
-                                 "wait 9",
-                                 "press \"B-C_Login Art/Login_user_holder.png\"",
-                                 "frames 1",
-                                 "press \"B-C_Login Art/Login_load.png\"",
-                                 "frames 2",
-                                 "tap 625 347",
-                                 "frames 2",
-                                 "tap 509 386",
-                                 "frames 3",
-                                 "press OK",
-                                 "frames 3",
-                                 "press PLAY",
-                                 "frames 2",
-                                 "press PLAY",
-                                 "frames 3"})
-            p->send(line);
-    }
+    void start(int seed) { startFromTheTv({.seed = seed, .group = 3, .slot = 1}); }
     void frames(int n) { p->send("frames " + std::to_string(n)); }
     void tap(const StateTarget& t) {
         std::ostringstream at;
