@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,13 @@ class GamePlayerTest : public ProgramTest {
     GameStateJson state() {
         p->send("state -");
         return parseGameState(p->readUntilDot(), gameClass_);
+    }
+    void frames(int n) { p->send("frames " + std::to_string(n)); }
+    // A finger on the middle of the target, in window points.
+    void tap(const StateTarget& t) {
+        std::ostringstream at;
+        at << "tap " << t.cx() << " " << t.cy();
+        p->send(at.str());
     }
     std::string dump() {
         p->send("dump -");

@@ -54,11 +54,9 @@ class BTWEndToEnd : public test::GamePlayerTest {
         p->send("state -");
         return parseState(p->readUntilDot());
     }
-    void frames(int n) { p->send("frames " + std::to_string(n)); }
+    // These players let a frame pass after every tap.
     void tap(const StateTarget& t) {
-        std::ostringstream at;
-        at << "tap " << t.cx() << " " << t.cy();
-        p->send(at.str());
+        GamePlayerTest::tap(t);
         frames(1);
     }
     // Taps the two bricks the state names as the right pair (two different bricks even when

@@ -22,12 +22,6 @@ class ABEndToEnd : public test::GamePlayerTest {
 
     // A live boy of group 2 who took the pre-test; the game is on the top bar.
     void start(int seed) { startFromTheTv({.seed = seed, .group = 2, .slot = 1}); }
-    void frames(int n) { p->send("frames " + std::to_string(n)); }
-    void tap(const StateTarget& t) {
-        std::ostringstream at;
-        at << "tap " << t.cx() << " " << t.cy();
-        p->send(at.str());
-    }
     // Plays every pitch as `how` says until the game hands off; the last state seen while
     // it ran. An idle player only waits.
     GameStateJson play(Player how) {

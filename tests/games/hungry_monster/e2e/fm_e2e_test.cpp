@@ -34,12 +34,6 @@ class FMEndToEnd : public test::GamePlayerTest {
         startFromTheTv(
             {.seed = seed, .group = group, .slot = 2, .medals = {group == 4 ? "5" : "1"}});
     }
-    void frames(int n) { p->send("frames " + std::to_string(n)); }
-    void tap(const StateTarget& t) {
-        std::ostringstream line;
-        line << "tap " << t.cx() << " " << t.cy();
-        p->send(line.str());
-    }
     // The option whose number is (or is not) the right answer. The labels are numbers
     // written by their size ("3.450" for 3.45), so they are compared as numbers.
     const StateTarget* option(const GameStateJson& s, bool right) {

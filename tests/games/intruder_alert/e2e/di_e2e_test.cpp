@@ -29,12 +29,6 @@ class DIEndToEnd : public GamePlayerTest {
 
     // A live boy who took the pre-test of group 1; slot 1 is game 3.
     void start(int seed) { startFromTheTv({.seed = seed, .group = 1, .slot = 1}); }
-    void frames(int n) { p->send("frames " + std::to_string(n)); }
-    void tap(const StateTarget& t) {
-        std::ostringstream line;
-        line << "tap " << t.cx() << " " << t.cy();
-        p->send(line.str());
-    }
     const StateTarget* answerTarget(const GameStateJson& s, bool right) {
         for (const StateTarget& t : s.targets)
             if (t.meaning.rfind("answer ", 0) == 0 && (t.caption == s.expected) == right) return &t;

@@ -22,11 +22,9 @@ class SREndToEnd : public test::GamePlayerTest {
     // A live boy who took group 3's pre-test, from his room to the TV, the first game's bar
     // (game 8 opens group 3), the story, the instructions and PLAY.
     void start(int seed) { startFromTheTv({.seed = seed, .group = 3, .slot = 1}); }
-    void frames(int n) { p->send("frames " + std::to_string(n)); }
+    // These players let a frame pass after every tap.
     void tap(const StateTarget& t) {
-        std::ostringstream at;
-        at << "tap " << t.cx() << " " << t.cy();
-        p->send(at.str());
+        GamePlayerTest::tap(t);
         frames(1);
     }
     // Plays until the game hands off: each question answered right, or wrong after
