@@ -3,7 +3,6 @@
 // it. Rows 4 to 9 are answered wrong by two taps (they plunge and stay), row 10 right (it
 // blasts away), and row 11's right pair is tapped at once: the timed frames follow, inside
 // the 15 frames of the plunge.
-#include <algorithm>
 #include <string>
 
 #include "games/barrier_blast/btw_ingame.h"
@@ -47,17 +46,12 @@ bool atMoment(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string resources = FENNORA_BENCH_RESOURCE_DIR;
-    fen::bench::SceneRun run;
+    fen::bench::SceneRun run = fen::bench::startGameBench(argc, argv);
     run.name = "Zidevar Uvuva (`BTW_Ingame`), nine rows standing, a row plunging, five blasts";
-    fen::bench::parseOptions(argc, argv, run, resources);
-    fen::bench::startHeadless(resources);
-    fen::bench::printHeader();
     BTW_Ingame::setGameMode(0);
-    // Every timed frame stays inside the plunge (224 points at 15 a frame).
-    run.frames = std::max(1, std::min(run.frames, 14 / run.reps));
     run.scene = [] { return fen::sceneWith<BTW_Ingame>(); };
     run.atMoment = atMoment;
-    fen::bench::printRow(run, fen::bench::measureScene(run));
+    // Every timed frame stays inside the plunge (224 points at 15 a frame).
+    fen::bench::measureMoment(run, 14);
     return 0;
 }

@@ -2,7 +2,6 @@
 // red fade (input is off then), so the busiest frames come in two kinds: the scanner sweeping
 // while the last answer's green lamps fade and the progress lamp blinks, and a red fade with
 // the panel shaking and the health draining. Each is timed only inside its own window.
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -66,38 +65,23 @@ struct Driver {
     }
 };
 
-void measure(const char* name, int window, bool (*stop)(const ud::UDRound&), int argc, char** argv,
-             std::string resources) {
-    fen::bench::SceneRun run;
-    run.name = name;
-    fen::bench::parseOptions(argc, argv, run, resources);
-    // Every timed frame stays inside the moment's window.
-    run.frames = std::max(1, std::min(run.frames, window / run.reps));
-    run.scene = [] { return fen::sceneWith<UDIngameScene>(); };
-    auto driver = std::make_shared<Driver>();
-    run.atMoment = [driver, stop](int frame) { return (*driver)(frame, stop); };
-    fen::bench::printRow(run, fen::bench::measureScene(run));
+void measure(const fen::bench::SceneRun& run, const char* name, int window,
+             bool (*stop)(const ud::UDRound&)) {
+    fen::bench::measureDriven<UDIngameScene, Driver>(run, name, window, stop);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string resources = FENNORA_BENCH_RESOURCE_DIR;
-    {
-        fen::bench::SceneRun options;
-        fen::bench::parseOptions(argc, argv, options, resources);
-        fen::bench::startHeadless(resources);
-    }
-    fen::bench::printHeader();
+    const fen::bench::SceneRun options = fen::bench::startGameBench(argc, argv);
     // Five frames into the scan of question 2: 70 frames of sweeping are left.
-    measure(
-        "Ririzuro Zozaz (`UDIngameScene`), scanner sweeping, green lamps fading, lamp blinking", 70,
-        [](const ud::UDRound& r) { return r.isScanning() && r.scanFrames() >= 5; }, argc, argv,
-        resources);
+    measure(options,
+            "Ririzuro Zozaz (`UDIngameScene`), scanner sweeping, green lamps fading, lamp blinking",
+            70, [](const ud::UDRound& r) { return r.isScanning() && r.scanFrames() >= 5; });
     // The first frame of the red fade: 50 frames of shaking and draining are left.
-    measure(
-        "Ririzuro Zozaz (`UDIngameScene`), red fade: panel shaking, health draining, lamp lit", 49,
-        [](const ud::UDRound& r) { return r.resultOpacityRed() == 255 - ud::kRedFadeStep; }, argc,
-        argv, resources);
+    measure(options,
+            "Ririzuro Zozaz (`UDIngameScene`), red fade: panel shaking, health draining, lamp lit",
+            49,
+            [](const ud::UDRound& r) { return r.resultOpacityRed() == 255 - ud::kRedFadeStep; });
     return 0;
 }

@@ -2,7 +2,6 @@
 // the alien plays its hit animation, the ball flies and scales (to the batter, then out of
 // the park), the boy holds his follow-through and the time meter's fill is drawn over him.
 // The meter stands still then (a choice stops it); it never fills while the ball flies.
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -48,18 +47,13 @@ struct Driver {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string resources = FENNORA_BENCH_RESOURCE_DIR;
-    fen::bench::SceneRun run;
+    fen::bench::SceneRun run = fen::bench::startGameBench(argc, argv);
     run.name = "Vivadi Roze (`AlienBaseball_Ingame`), ball in flight, batter swinging, meter shown";
-    fen::bench::parseOptions(argc, argv, run, resources);
-    fen::bench::startHeadless(resources);
-    fen::bench::printHeader();
-    // From the swing to the home run: 18 frames to the batter and 48 out of the park.
-    const int window = ab::kFlightFrames - ab::kSwingAfterThrow + ab::kOutFlightFrames - 1;
-    run.frames = std::max(1, std::min(run.frames, window / run.reps));
     run.scene = [] { return fen::sceneWith<AlienBaseball_Ingame>(); };
     auto driver = std::make_shared<Driver>();
     run.atMoment = [driver](int frame) { return (*driver)(frame); };
-    fen::bench::printRow(run, fen::bench::measureScene(run));
+    // From the swing to the home run: 18 frames to the batter and 48 out of the park.
+    fen::bench::measureMoment(run,
+                              ab::kFlightFrames - ab::kSwingAfterThrow + ab::kOutFlightFrames - 1);
     return 0;
 }

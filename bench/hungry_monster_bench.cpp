@@ -3,7 +3,6 @@
 // two kinds: the monster running at the girl with its run animation over the stopped meter,
 // and the fish in flight, spinning along its arc, while the monster jumps to eat it. Each is
 // timed only inside its own window.
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -57,41 +56,30 @@ struct Driver {
     }
 };
 
-void measure(const char* name, int window, bool feed, int argc, char** argv,
-             std::string resources) {
-    fen::bench::SceneRun run;
+void measure(fen::bench::SceneRun run, const char* name, int window, bool feed) {
     run.name = name;
-    fen::bench::parseOptions(argc, argv, run, resources);
-    // Every timed frame stays inside the moment's window.
-    run.frames = std::max(1, std::min(run.frames, window / run.reps));
     run.scene = [] { return fen::sceneWith<FeedMonster_Ingame>(); };
     auto driver = std::make_shared<Driver>();
     driver->runFrames = 20;
     driver->feed = feed;
     run.atMoment = [driver](int frame) { return (*driver)(frame); };
-    fen::bench::printRow(run, fen::bench::measureScene(run));
+    fen::bench::measureMoment(run, window);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string resources = FENNORA_BENCH_RESOURCE_DIR;
-    {
-        fen::bench::SceneRun options;
-        fen::bench::parseOptions(argc, argv, options, resources);
-        fen::bench::startHeadless(resources);
-    }
-    fen::bench::printHeader();
+    const fen::bench::SceneRun options = fen::bench::startGameBench(argc, argv);
     FeedMonster_Ingame::SetGameMode(fm::kModeDivision);
     // Twenty frames into the first run: about 570 frames are left before it reaches the girl.
-    measure(
-        "Zereze Darivur (`FeedMonster_Ingame`), monster running at the girl, run animation, meter "
-        "shown",
-        560, false, argc, argv, resources);
+    measure(options,
+            "Zereze Darivur (`FeedMonster_Ingame`), monster running at the girl, run animation, "
+            "meter shown",
+            560, false);
     // The first frame of the fish's flight: 65 frames of arc and jump are left.
-    measure(
-        "Zereze Darivur (`FeedMonster_Ingame`), fish in flight, monster jumping to eat it, meter "
-        "shown",
-        64, true, argc, argv, resources);
+    measure(options,
+            "Zereze Darivur (`FeedMonster_Ingame`), fish in flight, monster jumping to eat it, "
+            "meter shown",
+            64, true);
     return 0;
 }

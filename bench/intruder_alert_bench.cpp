@@ -3,7 +3,6 @@
 // alien in the zone that carries a health box (its sum and the pulsing box riding on it, the
 // red brackets pulsing) while the warning glow pulses; and that alien's blast with the freed
 // box beside it, the glow still pulsing. Each is timed only inside its own window.
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -55,38 +54,23 @@ struct Driver {
     }
 };
 
-void measure(const char* name, int window, bool (*stop)(const di::DIRound&), int argc, char** argv,
-             std::string resources) {
-    fen::bench::SceneRun run;
-    run.name = name;
-    fen::bench::parseOptions(argc, argv, run, resources);
-    // Every timed frame stays inside the moment's window.
-    run.frames = std::max(1, std::min(run.frames, window / run.reps));
-    run.scene = [] { return fen::sceneWith<DI_InGameScene>(); };
-    auto driver = std::make_shared<Driver>();
-    run.atMoment = [driver, stop](int frame) { return (*driver)(frame, stop); };
-    fen::bench::printRow(run, fen::bench::measureScene(run));
+void measure(const fen::bench::SceneRun& run, const char* name, int window,
+             bool (*stop)(const di::DIRound&)) {
+    fen::bench::measureDriven<DI_InGameScene, Driver>(run, name, window, stop);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string resources = FENNORA_BENCH_RESOURCE_DIR;
-    {
-        fen::bench::SceneRun options;
-        fen::bench::parseOptions(argc, argv, options, resources);
-        fen::bench::startHeadless(resources);
-    }
-    fen::bench::printHeader();
+    const fen::bench::SceneRun options = fen::bench::startGameBench(argc, argv);
     // Two frames into the beam's half second: 27 frames of flight are left.
-    measure(
-        "Dazodiva Ruror (`DI_InGameScene`), beam at a box alien in the zone, sum, pulsing box, red "
-        "brackets, glow",
-        27, [](const di::DIRound& r) { return r.beamVisible() && r.beamFrame() == "ring_5.png"; },
-        argc, argv, resources);
+    measure(options,
+            "Dazodiva Ruror (`DI_InGameScene`), beam at a box alien in the zone, sum, pulsing box, "
+            "red brackets, glow",
+            27,
+            [](const di::DIRound& r) { return r.beamVisible() && r.beamFrame() == "ring_5.png"; });
     // The first frame of the blast: 42 frames of bursting are left.
-    measure(
-        "Dazodiva Ruror (`DI_InGameScene`), blast with the freed box, glow", 42,
-        [](const di::DIRound& r) { return r.alienBlasting(); }, argc, argv, resources);
+    measure(options, "Dazodiva Ruror (`DI_InGameScene`), blast with the freed box, glow", 42,
+            [](const di::DIRound& r) { return r.alienBlasting(); });
     return 0;
 }

@@ -3,7 +3,6 @@
 // to the glowing checkpoint 5, the glow, both ships' animations and the alien's course all
 // run at once. The first four questions are answered right at once; the timed frames follow,
 // inside the 0.2 s spring of the buttons.
-#include <algorithm>
 #include <string>
 
 #include "games/rescue_mission/space_rescue_ingame.h"
@@ -29,17 +28,12 @@ bool atMoment(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string resources = FENNORA_BENCH_RESOURCE_DIR;
-    fen::bench::SceneRun run;
+    fen::bench::SceneRun run = fen::bench::startGameBench(argc, argv);
     run.name =
         "Zurira Zurazad (`SpaceRescue_InGame`), the boost question coming in, both ships flying";
-    fen::bench::parseOptions(argc, argv, run, resources);
-    fen::bench::startHeadless(resources);
-    fen::bench::printHeader();
-    // Every timed frame stays inside the buttons' 12-frame spring.
-    run.frames = std::max(1, std::min(run.frames, 12 / run.reps));
     run.scene = [] { return fen::sceneWith<SpaceRescue_InGame>(); };
     run.atMoment = atMoment;
-    fen::bench::printRow(run, fen::bench::measureScene(run));
+    // Every timed frame stays inside the buttons' 12-frame spring.
+    fen::bench::measureMoment(run, 12);
     return 0;
 }

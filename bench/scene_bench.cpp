@@ -125,6 +125,20 @@ SceneFigures measureScene(const SceneRun& run) {
     return f;
 }
 
+SceneRun startGameBench(int argc, char** argv) {
+    SceneRun options;
+    std::string resources = FENNORA_BENCH_RESOURCE_DIR;
+    parseOptions(argc, argv, options, resources);
+    startHeadless(resources);
+    printHeader();
+    return options;
+}
+
+void measureMoment(SceneRun run, int window) {
+    if (window > 0) run.frames = std::max(1, std::min(run.frames, window / run.reps));
+    printRow(run, measureScene(run));
+}
+
 void printHeader() {
     std::printf(
         "| scene at its moment | update ms | draw ms | replay ms | ours/replay | range | "

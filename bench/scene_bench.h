@@ -6,9 +6,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/render_context.h"
+#include "platform/scene/node.h"
 
 struct SDL_Renderer;
 
@@ -58,5 +60,24 @@ void printRow(const SceneRun& run, const SceneFigures& f);
 void parseOptions(int argc, char** argv, SceneRun& run, std::string& resources);
 // Files root, off-screen 1024 x 600 surface made current; call before making scenes.
 void startHeadless(const std::string& resources);
+
+// A game's benchmark starts here: its options parsed (resources default to the build's), the
+// headless surface made, the table's header printed. Every moment's run starts from the copy
+// returned.
+SceneRun startGameBench(int argc, char** argv);
+// Measures one moment and prints its row. `window` is how many frames the moment lasts: the
+// frames timed in each repetition are cut so that every timed frame stays inside it (0: uncut).
+void measureMoment(SceneRun run, int window = 0);
+
+// A moment reached by a fresh `Driver` playing `GameScene` as a player would; the driver asks
+// `stop` of the round when it has set the moment up.
+template <class GameScene, class Driver, class Round>
+void measureDriven(SceneRun run, const char* name, int window, bool (*stop)(const Round&)) {
+    run.name = name;
+    run.scene = [] { return fen::sceneWith<GameScene>(); };
+    auto driver = std::make_shared<Driver>();
+    run.atMoment = [driver, stop](int frame) { return (*driver)(frame, stop); };
+    measureMoment(std::move(run), window);
+}
 
 }  // namespace fen::bench

@@ -3,7 +3,6 @@
 // goods and their price tags growing in both containers with the alien's idle animation and
 // the clock running, and the alien's happy dance after a right answer. Each is timed only
 // inside its own window.
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -50,45 +49,32 @@ struct Driver {
     }
 };
 
-void measure(const char* name, int window, bool (*stop)(const ss::SSRound&), int argc, char** argv,
-             std::string resources) {
-    bench::SceneRun run;
+void measure(bench::SceneRun run, const char* name, int window, bool (*stop)(const ss::SSRound&)) {
     run.name = name;
-    bench::parseOptions(argc, argv, run, resources);
-    // Every timed frame stays inside the moment's window.
-    run.frames = std::max(1, std::min(run.frames, window / run.reps));
     run.scene = [] {
         SpaceShop_Ingame::SetGameMode(ss::kModeBalance);
         return fen::sceneWith<SpaceShop_Ingame>();
     };
     auto driver = std::make_shared<Driver>();
     run.atMoment = [driver, stop](int) { return (*driver)(stop); };
-    bench::printRow(run, bench::measureScene(run));
+    bench::measureMoment(run, window);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string resources = FENNORA_BENCH_RESOURCE_DIR;
-    {
-        bench::SceneRun options;
-        bench::parseOptions(argc, argv, options, resources);
-        bench::startHeadless(resources);
-    }
-    bench::printHeader();
+    const bench::SceneRun options = bench::startGameBench(argc, argv);
     // Question 2's goods one step into their pop: about 23 frames of growing are left.
     measure(
+        options,
         "Zozav Ezozi (`SpaceShop_Ingame`), goods and tags popping in, alien idle, clock running",
-        21,
-        [](const ss::SSRound& r) {
+        21, [](const ss::SSRound& r) {
             return r.questionNumber() == 2 && r.phase() == ss::SSPhase::Popping &&
                    r.popSteps() == 1;
-        },
-        argc, argv, resources);
+        });
     // The first frame of the happy dance: 3 s (180 frames) of it are left.
-    measure(
-        "Zozav Ezozi (`SpaceShop_Ingame`), the alien's happy dance after a right answer", 175,
-        [](const ss::SSRound& r) { return r.phase() == ss::SSPhase::Reacting; }, argc, argv,
-        resources);
+    measure(options,
+            "Zozav Ezozi (`SpaceShop_Ingame`), the alien's happy dance after a right answer", 175,
+            [](const ss::SSRound& r) { return r.phase() == ss::SSPhase::Reacting; });
     return 0;
 }

@@ -20,11 +20,8 @@ GarbageMenace* game() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    fen::bench::SceneRun run;
+    fen::bench::SceneRun run = fen::bench::startGameBench(argc, argv);
     run.name = "Doded Eroza (`GarbageMenace`): 11 spinning robots, bin in flight, 10 gas clouds";
-    std::string resources = FENNORA_BENCH_RESOURCE_DIR;
-    fen::bench::parseOptions(argc, argv, run, resources);
-    fen::bench::startHeadless(resources);
     GarbageMenace::SetGameMode(gm::kModeDivision);
     run.scene = [] { return fen::sceneWith<GarbageMenace>(); };
     // The gas gathers with nobody answering; the meter is held down so the round goes on
@@ -40,7 +37,6 @@ int main(int argc, char** argv) {
         return r.clouds().front().age > 20 && bin.x > 150 && bin.x < 900 && bin.y > 150 &&
                bin.y < 560;
     };
-    fen::bench::printHeader();
-    fen::bench::printRow(run, fen::bench::measureScene(run));
+    fen::bench::measureMoment(run);
     return 0;
 }
