@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/action/actions.h"
@@ -172,6 +173,130 @@ TEST(NodeTeardown, NodesLeavingInAnyOrderLeaveTheOthersCallbacksActionsAndTouche
         EXPECT_NEAR(nodes[static_cast<size_t>(i)]->rotation(), 3 * 1.5f, 1e-3) << "node " << i;
     }
     EXPECT_EQ(director.touchDispatcher().size(), alive);
+    director.reset();
+}
+
+TEST(NodeChildren, RemovingOneByOneInAnyOrderKeepsTheOthersInDrawingOrder) {
+    // Children leave one by one: each leaves an empty slot that the list closes up later, so
+    // what stays must still draw in z order, then order of arrival, and stay findable.
+    const int n = 24;
+    struct Case {
+        const char* name;
+        std::vector<int> gone;
+    };
+    std::vector<Case> cases = {{"forward", {}}, {"reverse", {}}, {"scattered", {}}};
+    for (int i = 0; i < n; i += 2) cases[0].gone.push_back(i);
+    for (int i = n - 1; i >= 0; i -= 3) cases[1].gone.push_back(i);
+    cases[2].gone = {7, 0, 23, 12, 5, 18, 1, 9, 14, 22, 3, 16, 11, 20, 6};
+    for (const Case& test : cases) {
+        std::vector<std::pair<const Node*, int>> log;
+        auto root = Node::make<Recorder>();
+        root->log = &log;
+        std::vector<std::shared_ptr<Recorder>> kids;
+        for (int i = 0; i < n; ++i) {
+            auto kid = Node::make<Recorder>();
+            kid->log = &log;
+            root->addChild(kid, (i * 7) % 5 - 2, i);  // z from -2 to 2, mixed
+            kids.push_back(kid);
+        }
+        RenderContext ctx(nullptr, {1024, 600});
+        std::vector<bool> left(n, false);
+        int removed = 0;
+        for (int i : test.gone) {
+            kids[static_cast<size_t>(i)]->removeFromParent();
+            left[static_cast<size_t>(i)] = true;
+            // A drawn frame now and then closes the list up between removals.
+            if (++removed % 4 == 0) root->visit(ctx, Affine{}, 255);
+        }
+        // One that left comes back: it arrives last among its z.
+        const int back = test.gone[test.gone.size() / 2];
+        root->addChild(kids[static_cast<size_t>(back)], 0, back);
+        left[static_cast<size_t>(back)] = false;
+
+        std::vector<const Node*> expected;
+        for (int z = -2; z <= 2; ++z) {
+            if (z == 0) expected.push_back(root.get());
+            for (int i = 0; i < n; ++i)
+                if (!left[static_cast<size_t>(i)] && i != back && (i * 7) % 5 - 2 == z)
+                    expected.push_back(kids[static_cast<size_t>(i)].get());
+            if (z == 0) expected.push_back(kids[static_cast<size_t>(back)].get());
+        }
+        log.clear();
+        root->visit(ctx, Affine{}, 255);
+        std::vector<const Node*> drawn;
+        for (auto& e : log) drawn.push_back(e.first);
+        EXPECT_EQ(drawn, expected) << test.name;
+        EXPECT_EQ(root->children().size(), expected.size() - 1) << test.name;
+        for (int i = 0; i < n; ++i) {
+            const bool here = !left[static_cast<size_t>(i)];
+            EXPECT_EQ(root->getChildByTag(i), here ? kids[static_cast<size_t>(i)].get() : nullptr)
+                << test.name << " tag " << i;
+            EXPECT_EQ(kids[static_cast<size_t>(i)]->parent(), here ? root.get() : nullptr)
+                << test.name << " child " << i;
+        }
+    }
+}
+
+// Removes others when it draws or leaves: the walks of the children in visit and in a
+// removal must not trip over the gaps this makes.
+struct Remover : Recorder {
+    std::vector<Node*> onDraw, onExitToo;
+    void draw(RenderContext& ctx, const Affine& w, uint8_t shown) override {
+        Recorder::draw(ctx, w, shown);
+        for (Node* n : std::exchange(onDraw, {})) n->removeFromParent();
+    }
+    void onExit() override {
+        for (Node* n : std::exchange(onExitToo, {})) n->removeFromParent();
+        Node::onExit();
+    }
+};
+
+TEST(NodeChildren, ChildrenRemovedWhileDrawingLeavingOrTickingAreGoneAtOnce) {
+    Director& director = Director::instance();
+    director.reset();
+    auto scene = Scene::create();
+    director.runWithScene(scene);
+    std::vector<std::pair<const Node*, int>> log;
+    std::vector<std::shared_ptr<Remover>> kids;
+    for (int i = 0; i < 8; ++i) {
+        auto kid = Node::make<Remover>();
+        kid->log = &log;
+        scene->addChild(kid, 0, i);
+        kids.push_back(kid);
+    }
+    // While drawing: child 2 removes a sibling already drawn (1), itself, and one still to
+    // draw (5); the walk goes on to the rest and skips 5.
+    kids[2]->onDraw = {kids[1].get(), kids[2].get(), kids[5].get()};
+    RenderContext ctx(nullptr, {1024, 600});
+    scene->visit(ctx, Affine{}, 255);
+    std::vector<const Node*> drawn;
+    for (auto& e : log) drawn.push_back(e.first);
+    std::vector<const Node*> expected;
+    for (int i : {0, 1, 2, 3, 4, 6, 7}) expected.push_back(kids[static_cast<size_t>(i)].get());
+    EXPECT_EQ(drawn, expected);
+    // While leaving: 3's exit takes 4 with it, and removes 3 itself once more.
+    kids[3]->onExitToo = {kids[4].get(), kids[3].get()};
+    kids[3]->removeFromParent();
+    // While ticking: a callback removes its own node, an action removes another.
+    kids[6]->scheduleOnce(
+        "leave", [raw = kids[6].get()](float) { raw->removeFromParent(); }, 0);
+    kids[0]->runAction(CallFunc::create([raw = kids[7].get()] { raw->removeFromParent(); }));
+    director.tick(1.0f / 60);
+    ASSERT_EQ(scene->children().size(), 1u);
+    EXPECT_EQ(scene->children()[0].get(), kids[0].get());
+    for (int i = 1; i < 8; ++i) {
+        EXPECT_EQ(kids[static_cast<size_t>(i)]->parent(), nullptr) << "child " << i;
+        EXPECT_FALSE(kids[static_cast<size_t>(i)]->isRunning()) << "child " << i;
+    }
+    // Gone children come back to another parent and to this one.
+    kids[5]->addChild(kids[4]);
+    scene->addChild(kids[5]);
+    log.clear();
+    scene->visit(ctx, Affine{}, 255);
+    drawn.clear();
+    for (auto& e : log) drawn.push_back(e.first);
+    EXPECT_EQ(drawn, (std::vector<const Node*>{kids[0].get(), kids[5].get(), kids[4].get()}));
+    EXPECT_TRUE(kids[4]->isRunning());
     director.reset();
 }
 

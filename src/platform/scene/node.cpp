@@ -28,7 +28,8 @@ Node::Node() = default;
 
 Node::~Node() {
     // Children may outlive us if someone else holds them; they must not point back.
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_)
+        if (c) c->parent_ = nullptr;
     sched().unscheduleAllFor(this);
     actions().removeAllFrom(this);
     runtime().touchDispatcher().remove(this);
@@ -55,27 +56,41 @@ void Node::addChild(NodePtr child, int z, int tag) {
 }
 
 void Node::insertChild(NodePtr child, int z) {
+    // Once the empty slots outnumber the children, closing up costs no more than the removals
+    // that made them.
+    if (deadChildren_ > children_.size() - deadChildren_ && holdChildren_ == 0) compactChildren();
     child->z_ = z;
     child->orderOfArrival_ = nextArrival();
     child->parent_ = this;
+    child->indexInParent_ = children_.size();
     children_.push_back(std::move(child));
     childrenDirty_ = true;
 }
 
-void Node::detachChild(size_t index, bool doCleanup) {
-    NodePtr child = children_[index];  // keeps it alive through onExit
-    if (child->running_) child->onExit();
-    if (doCleanup) child->cleanup();
-    child->parent_ = nullptr;
-    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+void Node::compactChildren() const {
+    size_t out = 0;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (!children_[i]) continue;
+        if (out != i) children_[out] = std::move(children_[i]);
+        children_[out]->indexInParent_ = out;
+        ++out;
+    }
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(out), children_.end());
+    deadChildren_ = 0;
 }
 
 void Node::removeChild(Node* child, bool doCleanup) {
-    for (size_t i = 0; i < children_.size(); ++i)
-        if (children_[i].get() == child) {
-            detachChild(i, doCleanup);
-            return;
-        }
+    if (!child || child->parent_ != this) return;
+    assert(child->indexInParent_ < children_.size() &&
+           children_[child->indexInParent_].get() == child);
+    NodePtr keep = children_[child->indexInParent_];  // alive through onExit and cleanup
+    if (keep->running_) keep->onExit();
+    if (doCleanup) keep->cleanup();
+    // Its exit or cleanup may have removed it already (and compaction may have moved it).
+    if (keep->parent_ != this) return;
+    children_[keep->indexInParent_].reset();
+    ++deadChildren_;
+    keep->parent_ = nullptr;
 }
 
 void Node::removeChildByTag(int t, bool doCleanup) {
@@ -89,7 +104,9 @@ void Node::removeFromParent(bool doCleanup) {
 void Node::removeAllChildren(bool doCleanup) {
     auto old = std::move(children_);
     children_.clear();
+    deadChildren_ = 0;
     for (auto& c : old) {
+        if (!c) continue;
         if (c->running_) c->onExit();
         if (doCleanup) c->cleanup();
         c->parent_ = nullptr;
@@ -112,21 +129,26 @@ void Node::setZOrder(int z) {
 
 Node* Node::getChildByTag(int t) const {
     for (const auto& c : children_)
-        if (c->tag_ == t) return c.get();
+        if (c && c->tag_ == t) return c.get();
     return nullptr;
 }
 
 void Node::sortChildrenIfNeeded() {
+    // Never under a walk of children_ by index: it would move children beneath it.
+    if (holdChildren_ != 0) return;
+    if (deadChildren_ != 0) compactChildren();
     if (!childrenDirty_) return;
     childrenDirty_ = false;
     const auto before = [](const NodePtr& a, const NodePtr& b) {
         if (a->z_ != b->z_) return a->z_ < b->z_;
         return a->orderOfArrival_ < b->orderOfArrival_;
     };
-    // Children mostly arrive already in order; then there is nothing to move, and
-    // stable_sort's buffer would be a heap allocation in the frame.
+    // Children mostly arrive already in order; then there is nothing to move.
     if (std::is_sorted(children_.begin(), children_.end(), before)) return;
-    std::stable_sort(children_.begin(), children_.end(), before);
+    // Orders of arrival are unique, so no two children compare equal and an unstable sort
+    // gives the stable order without stable_sort's buffer (a heap allocation in the frame).
+    std::sort(children_.begin(), children_.end(), before);
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->indexInParent_ = i;
 }
 
 // --- transforms --------------------------------------------------------------------------
@@ -202,13 +224,13 @@ void Node::onEnter() {
     // Copy: a child's onEnter may add or remove siblings.
     auto list = children_;
     for (auto& c : list)
-        if (c->parent_ == this && !c->running_) c->onEnter();
+        if (c && c->parent_ == this && !c->running_) c->onEnter();
 }
 
 void Node::onExit() {
     auto list = children_;
     for (auto& c : list)
-        if (c->running_) c->onExit();
+        if (c && c->running_) c->onExit();
     pauseSchedulerAndActions();
     running_ = false;
 }
@@ -216,7 +238,10 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    for (auto& c : children_) c->cleanup();
+    ++holdChildren_;
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (Node* c = children_[i].get()) c->cleanup();
+    --holdChildren_;
 }
 
 // --- scheduling --------------------------------------------------------------------------
@@ -303,11 +328,19 @@ void Node::visit(RenderContext& ctx, const Affine& parentWorld, uint8_t inherite
     const Affine world = parentWorld * nodeToParentTransform();
     const uint8_t shown = static_cast<uint8_t>((opacity_ * inheritedOpacity + 127) / 255);
     const uint8_t passed = cascadeOpacity_ ? shown : 255;
+    // By index, and skipping empty slots: a child's drawing may add or remove siblings.
+    ++holdChildren_;
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->z_ < 0; ++i)
-        children_[i]->visit(ctx, world, passed);
+    for (; i < children_.size(); ++i) {
+        Node* c = children_[i].get();
+        if (!c) continue;
+        if (c->z_ >= 0) break;
+        c->visit(ctx, world, passed);
+    }
     draw(ctx, world, shown);
-    for (; i < children_.size(); ++i) children_[i]->visit(ctx, world, passed);
+    for (; i < children_.size(); ++i)
+        if (Node* c = children_[i].get()) c->visit(ctx, world, passed);
+    --holdChildren_;
 }
 
 // --- scene and layers --------------------------------------------------------------------

@@ -65,14 +65,23 @@ class Node : public std::enable_shared_from_this<Node>, public TouchTarget {
     void addChild(NodePtr child);
     void addChild(NodePtr child, int z);
     void addChild(NodePtr child, int z, int tag);
-    // With cleanup the child (and its subtree) loses its callbacks and actions.
+    // With cleanup the child (and its subtree) loses its callbacks and actions. Constant time
+    // (apart from the child's own exit and cleanup): the child's slot is emptied and the list
+    // closes up later, so a screen that sheds its children one by one stays linear.
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
     void reorderChild(Node* child, int z);
     Node* getChildByTag(int tag) const;
-    const std::vector<NodePtr>& children() const { return children_; }
+    // Live children, in drawing order once the node has been visited since the last change.
+    // Closing up the slots of removed children happens here, at the next visit or at the next
+    // addChild, never while this node's own children are being visited: a child removed
+    // during that walk leaves an empty (null) slot until it ends.
+    const std::vector<NodePtr>& children() const {
+        if (deadChildren_ != 0 && holdChildren_ == 0) compactChildren();
+        return children_;
+    }
     Node* parent() const { return parent_; }
     NodePtr self() { return shared_from_this(); }
 
@@ -199,10 +208,17 @@ class Node : public std::enable_shared_from_this<Node>, public TouchTarget {
   private:
     ScheduleTarget scheduleTarget();
     void insertChild(NodePtr child, int z);
-    void detachChild(size_t index, bool cleanup);
+    // Drops the empty slots of removed children and renumbers the rest.
+    void compactChildren() const;
 
     Node* parent_ = nullptr;
-    std::vector<NodePtr> children_;
+    // May hold empty slots (removed children) until compactChildren; deadChildren_ counts them.
+    mutable std::vector<NodePtr> children_;
+    mutable size_t deadChildren_ = 0;
+    // Where this node sits in its parent's children_, so removing it needs no search.
+    mutable size_t indexInParent_ = 0;
+    // Non-zero while children_ is being walked by index (visit, cleanup): no compaction then.
+    int holdChildren_ = 0;
     bool childrenDirty_ = false;
     uint64_t orderOfArrival_ = 0;
 
