@@ -89,11 +89,17 @@ SceneFigures measureScene(const SceneRun& run) {
         if (c.op == Op::Geometry) ++f.geometry;
     }
 
+    // Every timed frame is compared with a replay of its own calls: the frame is drawn by
+    // us (timed), drawn again with recording (not timed), and the recording replayed (timed).
+    // A scene that changes while it is timed (gas growing, a bin flying off) would otherwise
+    // be set against a replay of the moment's first frame, and the ratio would measure the
+    // change, not us.
     std::vector<double> update, draw, replayed, ratios, allocs;
     for (int rep = 0; rep < run.reps; ++rep) {
-        double u = 0, d = 0;
-        const long a0 = allocations();
+        double u = 0, d = 0, r = 0;
+        long counted = 0;
         for (int i = 0; i < run.frames; ++i) {
+            const long a0 = allocations();
             auto t0 = Clock::now();
             director.tick(dt);
             u += msSince(t0);
@@ -101,18 +107,22 @@ SceneFigures measureScene(const SceneRun& run) {
             director.draw(ctx);
             out.present();
             d += msSince(t0);
-        }
-        allocs.push_back(static_cast<double>(allocations() - a0) / run.frames);
-        auto t0 = Clock::now();
-        for (int i = 0; i < run.frames; ++i) {
+            counted += allocations() - a0;
+            calls.clear();
+            ctx.setRecording(&calls);
+            director.draw(ctx);
+            ctx.setRecording(nullptr);
+            out.present();
+            t0 = Clock::now();
             replay(out.renderer(), calls);
             out.present();
+            r += msSince(t0);
         }
-        const double r = msSince(t0) / run.frames;
+        allocs.push_back(static_cast<double>(counted) / run.frames);
         update.push_back(u / run.frames);
         draw.push_back(d / run.frames);
-        replayed.push_back(r);
-        ratios.push_back(r > 0 ? (d / run.frames) / r : 0);
+        replayed.push_back(r / run.frames);
+        ratios.push_back(r > 0 ? d / r : 0);
     }
     f.updateMs = median(update);
     f.drawMs = median(draw);

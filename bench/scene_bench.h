@@ -1,8 +1,8 @@
 #pragma once
-// The harness every game's benchmark uses: run a scene headless to a given moment, time its
-// frames (update, and drawing on the off-screen software renderer), record one frame's draw
-// calls and replay them with plain SDL calls, and report ours/replay. Figures are printed,
-// never asserted.
+// The harness every game's benchmark uses: run a scene headless to a given moment, check that
+// a plain SDL replay of the moment's recorded draw calls draws our pixels, then time frames
+// (update, and drawing on the off-screen software renderer), each against a replay of its
+// own recorded calls, and report ours/replay. Figures are printed, never asserted.
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,7 +37,7 @@ struct SceneFigures {
     int momentFrame = 0;
     double updateMs = 0;  // one frame of callbacks and actions (director tick)
     double drawMs = 0;    // drawing one frame through the scene graph, presented
-    double replayMs = 0;  // the recorded calls of one frame sent by plain SDL, presented
+    double replayMs = 0;  // each timed frame's recorded calls sent by plain SDL, presented
     double ratio = 0;     // drawMs / replayMs, median of the per-repetition ratios
     double ratioLow = 0, ratioHigh = 0;
     double allocsPerFrame = 0;  // malloc-level allocations per timed frame (update and draw)

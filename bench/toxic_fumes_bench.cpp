@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
         return r.clouds().front().age > 20 && bin.x > 150 && bin.x < 900 && bin.y > 150 &&
                bin.y < 560;
     };
-    fen::bench::measureMoment(run);
+    // The bin enters the window in the lower half and leaves over the top about 60 frames
+    // later; the timed frames stay inside that flight.
+    fen::bench::measureMoment(run, 56);
     return 0;
 }
