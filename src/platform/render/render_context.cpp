@@ -188,10 +188,13 @@ bool RenderContext::copyQuarterTurned(const Texture* texture, const Affine& w, c
     return true;
 }
 
-void RenderContext::drawQuad(const Texture* texture, const Affine& world, const Rect& local,
-                             const Rect& uv, Color4 color) {
+void RenderContext::drawQuad(const Texture* texture, const Affine& world, const Rect& pictureLocal,
+                             const Rect& pictureUV, Color4 color) {
     ++stats_.quads;
     noteTexture(texture);
+    // A trimmed picture keeps only its visible box: the quad shrinks to the part it covers.
+    Rect local = pictureLocal, uv = pictureUV;
+    if (texture && !texture->toStored(local, uv)) return;
     if (fastPath_) {
         if (world.b == 0.0f && world.c == 0.0f) {
             flush();
@@ -205,8 +208,8 @@ void RenderContext::drawQuad(const Texture* texture, const Affine& world, const 
         }
     }
     switchTexture(texture);
-    const float tw = texture ? static_cast<float>(texture->width()) : 1.0f;
-    const float th = texture ? static_cast<float>(texture->height()) : 1.0f;
+    const float tw = texture ? texture->stored().width : 1.0f;
+    const float th = texture ? texture->stored().height : 1.0f;
     // Corners in node space (y up); texture rows run top-down.
     const Vec2 p[4] = {{local.minX(), local.maxY()},
                        {local.maxX(), local.maxY()},
@@ -229,14 +232,16 @@ void RenderContext::drawQuad(const Texture* texture, const Affine& world, const 
 void RenderContext::drawTriangles(const Texture* texture, const Vertex* vertices, int count,
                                   const int* indices, int indexCount) {
     noteTexture(texture);
+    // uv in picture pixels, as for quads; a trimmed picture's texture starts at its box.
+    const Rect box = texture ? texture->stored() : Rect{0, 0, 1, 1};
+    if (box.width <= 0 || box.height <= 0) return;
     switchTexture(texture);
-    const float tw = texture ? static_cast<float>(texture->width()) : 1.0f;
-    const float th = texture ? static_cast<float>(texture->height()) : 1.0f;
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < count; ++i) {
         const Vertex& s = vertices[i];
         vertices_.push_back({s.position.x * scaleX_, pixelHeight_ - s.position.y * scaleY_,
-                             s.color.r, s.color.g, s.color.b, s.color.a, s.uv.x / tw, s.uv.y / th});
+                             s.color.r, s.color.g, s.color.b, s.color.a,
+                             (s.uv.x - box.x) / box.width, (s.uv.y - box.y) / box.height});
     }
     for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
 }

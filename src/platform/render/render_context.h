@@ -83,7 +83,8 @@ class RenderContext {
 
     void begin(Color4 clear = {0, 0, 0, 255});
     // A textured quad: `local` is the rectangle in the node's own space, `uv` the texture
-    // rectangle in pixels of `texture`. A null texture fills with `color`.
+    // rectangle in pixels of the picture (Texture::width() x height(), trimmed or not: the
+    // quad is narrowed to the part the texture keeps). A null texture fills with `color`.
     void drawQuad(const Texture* texture, const Affine& world, const Rect& local, const Rect& uv,
                   Color4 color);
     void drawTriangles(const Texture* texture, const Vertex* vertices, int count,

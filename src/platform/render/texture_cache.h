@@ -31,8 +31,15 @@ class TextureCache {
 
     // A magenta and black checker crossed corner to corner: nobody mistakes it for art.
     static TexturePtr makePlaceholder(int width, int height, const std::string& name);
-    // Uploads a surface to the current renderer (the surface stays the caller's).
-    static TexturePtr fromSurface(SDL_Surface* surface, const std::string& name);
+    // Uploads a surface to the current renderer (the surface stays the caller's). With `trim`,
+    // fully transparent borders are left out of the texture when that saves a quarter of it
+    // (see Texture::stored); pictures loaded by path are trimmed.
+    static TexturePtr fromSurface(SDL_Surface* surface, const std::string& name, bool trim = false);
+    // Trimming on or off for pictures loaded from now on (on by default; benchmarks compare).
+    static void setTrimming(bool on);
+    static bool trimming();
+    // Pixels held by the cached textures (4 bytes each, trimmed boxes only).
+    size_t bytes() const;
 
   private:
     std::map<std::string, TexturePtr, std::less<>> textures_;
