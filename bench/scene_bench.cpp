@@ -9,6 +9,7 @@
 
 #include "bench_support.h"
 #include "platform/director/director.h"
+#include "platform/render/prepared_copies.h"
 #include "platform/render/surface.h"
 #include "platform/resource/files.h"
 #include "platform/scene/node.h"
@@ -40,11 +41,24 @@ std::vector<uint32_t> pixels(SDL_Renderer* r) {
 
 }  // namespace
 
+namespace {
+// Set by the options, applied when the surface is made.
+struct OutputOptions {
+    int width = 1024, height = 600;
+    bool direct = false;
+};
+OutputOptions& output() {
+    static OutputOptions o;
+    return o;
+}
+}  // namespace
+
 void startHeadless(const std::string& resources) {
     SDL_Init(0);
     fen::Files::shared().setRoot(resources);
-    surface() = fen::Surface::createOffscreen(1024, 600);
+    surface() = fen::Surface::createOffscreen(output().width, output().height);
     surface()->makeCurrent();
+    if (output().direct) surface()->context().setPreparedCopies(false);
 }
 
 void replay(SDL_Renderer* r, const std::vector<fen::DrawCall>& calls) {
@@ -68,9 +82,12 @@ SceneFigures measureScene(const SceneRun& run) {
         }
     }
     if (!f.reached) return f;
-    // One untimed frame drawn, so textures and label renders of the moment exist.
-    director.draw(ctx);
-    out.present();
+    // Untimed frames of the moment drawn, so textures, label renders and prepared copies
+    // (scaled ones wait until their size has held) exist.
+    for (uint32_t i = 0; i <= fen::PreparedCopies::kHoldFrames; ++i) {
+        director.draw(ctx);
+        out.present();
+    }
 
     std::vector<fen::DrawCall> calls;
     ctx.setRecording(&calls);
@@ -94,6 +111,8 @@ SceneFigures measureScene(const SceneRun& run) {
     // A scene that changes while it is timed (gas growing, a bin flying off) would otherwise
     // be set against a replay of the moment's first frame, and the ratio would measure the
     // change, not us.
+    const fen::PreparedCopies* prepared = ctx.preparedCopies();
+    const long made0 = prepared ? prepared->made() : 0;
     std::vector<double> update, draw, replayed, ratios, allocs;
     for (int rep = 0; rep < run.reps; ++rep) {
         double u = 0, d = 0, r = 0;
@@ -131,6 +150,12 @@ SceneFigures measureScene(const SceneRun& run) {
     f.ratioLow = *std::min_element(ratios.begin(), ratios.end());
     f.ratioHigh = *std::max_element(ratios.begin(), ratios.end());
     f.allocsPerFrame = median(allocs);
+    if (prepared) {
+        f.preparedMiB = static_cast<double>(prepared->bytes()) / (1 << 20);
+        f.preparedCopies = prepared->count();
+        f.preparedMadePerFrame =
+            static_cast<double>(prepared->made() - made0) / (run.reps * run.frames);
+    }
     director.reset();
     return f;
 }
@@ -166,6 +191,8 @@ void printRow(const SceneRun& run, const SceneFigures& f) {
                 run.name.c_str(), f.updateMs, f.drawMs, f.replayMs, f.ratio, f.ratioLow,
                 f.ratioHigh, f.calls, f.copies, f.geometry, f.allocsPerFrame,
                 f.samePixels ? "yes" : "NO");
+    std::fprintf(stderr, "  prepared copies: %d, %.2f MiB, %.2f made a timed frame\n",
+                 f.preparedCopies, f.preparedMiB, f.preparedMadePerFrame);
 }
 
 void parseOptions(int argc, char** argv, SceneRun& run, std::string& resources) {
@@ -182,6 +209,12 @@ void parseOptions(int argc, char** argv, SceneRun& run, std::string& resources) 
             run.shot = next();
         else if (a == "--quick")
             run.reps = 2, run.frames = 30;
+        else if (a == "--direct")
+            output().direct = true;
+        else if (a == "--output")  // WxH: the design stretched to another size, as in a window
+            std::sscanf(next().c_str(), "%dx%d", &output().width, &output().height);
+        else if (a == "--linear")  // filtered scaling, as the windowed host asks for
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     }
 }
 

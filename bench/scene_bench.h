@@ -45,6 +45,11 @@ struct SceneFigures {
     int copies = 0;             // of which texture copies
     int geometry = 0;           // of which triangle batches
     bool samePixels = false;    // the replay drew exactly the picture we drew
+    // The renderer's prepared (turned, flipped, scaled) copies after the timed frames, and
+    // how many were made per timed frame (a steady frame makes none).
+    double preparedMiB = 0;
+    int preparedCopies = 0;
+    double preparedMadePerFrame = 0;
 };
 
 SceneFigures measureScene(const SceneRun& run);
@@ -56,7 +61,7 @@ void printHeader();
 void printRow(const SceneRun& run, const SceneFigures& f);
 
 // Options shared by the game benchmarks: --reps R, --frames N, --resources DIR, --shot FILE,
-// --quick.
+// --quick, --direct (no prepared copies: every copy drawn directly, as before they existed).
 void parseOptions(int argc, char** argv, SceneRun& run, std::string& resources);
 // Files root, off-screen 1024 x 600 surface made current; call before making scenes.
 void startHeadless(const std::string& resources);

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "malloc_count.h"
 #include "platform/director/director.h"
 #include "platform/render/nine_slice_sprite.h"
+#include "platform/render/prepared_copies.h"
 #include "platform/render/render_context.h"
 #include "platform/render/sprite.h"
 #include "platform/render/surface.h"
@@ -291,6 +293,8 @@ TEST_F(RenderTest, ARecordedFrameReplaysToTheSamePixels) {
     dim->setPosition(600, 350);
     scene_->addChild(dim);
 
+    // Drawn directly, so that every kind of call is made (prepared copies are plain copies).
+    surface_->context().setPreparedCopies(false);
     std::vector<DrawCall> calls;
     surface_->context().setRecording(&calls);
     drawFrame(*scene_);
@@ -320,6 +324,114 @@ TEST_F(RenderTest, ARecordedFrameReplaysToTheSamePixels) {
     EXPECT_TRUE(has(DrawCall::Op::CopyExF));
     EXPECT_TRUE(has(DrawCall::Op::Geometry));
     EXPECT_TRUE(has(DrawCall::Op::FillRect) || has(DrawCall::Op::Geometry));
+}
+
+// Flipped, quarter-turned and still-scaled pictures come from prepared copies drawn with plain
+// copies. Each must look as SDL draws it when it flips, turns or stretches the picture itself,
+// and a scaled picture must not change when its scale comes to rest and its copy is prepared.
+TEST_F(RenderTest, PreparedCopiesDrawWhatDirectCopiesDraw) {
+    // 40 x 30, every pixel its own colour, the alpha falling off towards the edges.
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const uint32_t a = static_cast<uint32_t>(std::min({x, y, 39 - x, 29 - y, 6}) * 42 + 3);
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pic->pixels) + y * pic->pitch)[x] =
+                a << 24 | static_cast<uint32_t>(x * 6) << 16 | static_cast<uint32_t>(y * 8) << 8 |
+                static_cast<uint32_t>((x + y) * 3);
+        }
+    ASSERT_EQ(IMG_SavePNG(pic, (root_ / "p.png").c_str()), 0);
+    SDL_FreeSurface(pic);
+    auto add = [](Node& parent, std::shared_ptr<Sprite> s, float x, float y) {
+        s->setPosition(x, y);
+        parent.addChild(s);
+        return s.get();
+    };
+    auto part = [] {  // the picture's right half, as a sheet frame is
+        auto f = std::make_shared<SpriteFrame>();
+        f->texture = TextureCache::shared().addImage("p.png");
+        f->rect = {20, 0, 20, 30};
+        f->originalSize = {20, 30};
+        f->name = "part";
+        return Sprite::createWithSpriteFrame(f);
+    };
+    // Flipped both ways and turned both ways (a layer turned -90 as portrait screens are, and
+    // one turned +90), unscaled; upright, scaled, tinted, a sheet frame, one partly off screen.
+    auto flips = [&](Node& parent) {
+        add(parent, Sprite::create("p.png"), 60, 60)->setFlipX(true);
+        add(parent, Sprite::create("p.png"), 120, 60)->setFlipY(true);
+        Sprite* both = add(parent, Sprite::create("p.png"), 180, 60);
+        both->setFlipX(true);
+        both->setFlipY(true);
+        add(parent, Sprite::create("p.png"), 240, 60);
+    };
+    auto scaled = [&](Node& parent) {
+        add(parent, Sprite::create("p.png"), 300, 60)->setScale(0.76f);
+        Sprite* tinted = add(parent, Sprite::create("p.png"), 380, 60);
+        tinted->setScale(2.3f);
+        tinted->setColor({200, 120, 255});
+        tinted->setOpacity(170);
+        add(parent, part(), 460, 60)->setScale(1.5f);
+        add(parent, Sprite::create("p.png"), 5, 120)->setScale(3.1f);
+    };
+    auto portrait = Node::make<Layer>();
+    portrait->setPosition(1024, 0);
+    portrait->setRotation(-90);
+    auto turnedBack = Node::make<Layer>();
+    turnedBack->setPosition(0, 600);
+    turnedBack->setRotation(90);
+    scene_->addChild(portrait);
+    scene_->addChild(turnedBack);
+    for (Node* parent :
+         {scene_.get(), static_cast<Node*>(portrait.get()), static_cast<Node*>(turnedBack.get())})
+        flips(*parent);
+    scaled(*scene_);
+
+    auto frame = [&] {
+        drawFrame(*scene_);
+        std::vector<uint32_t> px(1024 * 600);
+        SDL_RenderReadPixels(surface_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
+                             1024 * 4);
+        return px;
+    };
+    auto worstDifference = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+        int worst = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            for (int shift = 0; shift < 32; shift += 8)
+                worst = std::max(worst, std::abs(static_cast<int>((a[i] >> shift) & 0xff) -
+                                                 static_cast<int>((b[i] >> shift) & 0xff)));
+        return worst;
+    };
+    RenderContext& ctx = surface_->context();
+    ASSERT_TRUE(ctx.usesPreparedCopies());
+    for (uint32_t i = 0; i < PreparedCopies::kHoldFrames; ++i) frame();  // every scale has held
+    const auto prepared = frame();
+    EXPECT_EQ(ctx.stats().preparedRects, 3 * 4 - 1 + 4);  // all but the one plain copy
+    ctx.setPreparedCopies(false);
+    const auto direct = frame();
+    EXPECT_EQ(ctx.stats().preparedRects, 0);
+    EXPECT_LE(worstDifference(prepared, direct), 2);  // the blenders round alike but for 2/255
+
+    // Scaled and turned or flipped at once, a picture is turned first and stretched after;
+    // when its scale comes to rest, the prepared copy is that same picture.
+    ctx.setPreparedCopies(true);
+    for (Node* parent : {static_cast<Node*>(portrait.get()), static_cast<Node*>(turnedBack.get())})
+        scaled(*parent);
+    Sprite* mirrored = add(*scene_, Sprite::create("p.png"), 600, 200);
+    mirrored->setFlipX(true);
+    mirrored->setScaleX(1.7f);
+    mirrored->setScaleY(0.94f);
+    const auto moving = frame();
+    // Turned or flipped, not yet scaled; the four upright ones have to hold again.
+    EXPECT_EQ(ctx.stats().preparedRects, 3 * 4 - 1 + 2 * 4 + 1);
+    for (uint32_t i = 0; i < PreparedCopies::kHoldFrames; ++i) frame();
+    const auto resting = frame();
+    EXPECT_EQ(ctx.stats().preparedRects, 3 * 4 - 1 + 3 * 4 + 1);
+    EXPECT_LE(worstDifference(moving, resting), 2);
+
+    // Once prepared, frames of these pictures make nothing, in SDL either.
+    const auto before = test::mallocCount();
+    for (int i = 0; i < 10; ++i) drawFrame(*scene_);
+    EXPECT_EQ((test::mallocCount() - before).calls, 0);
 }
 
 }  // namespace

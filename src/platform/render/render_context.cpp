@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/render/prepared_copies.h"
 #include "platform/render/texture.h"
 
 namespace fen {
@@ -29,14 +30,36 @@ RenderContext::RenderContext(SDL_Renderer* renderer, Size design)
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     fastPath_ = software_;
+    if (software_) {
+        prepared_ = std::make_unique<PreparedCopies>(renderer_);
+        usePrepared_ = prepared_->available();
+    }
     // A screen's worth of quads without growing during the frame.
     vertices_.reserve(4 * 4096);
     indices_.reserve(6 * 4096);
 }
 
+RenderContext::~RenderContext() = default;
+
+void RenderContext::setPreparedCopies(bool on) {
+    usePrepared_ = on && prepared_ && prepared_->available();
+    if (!usePrepared_) dropPreparedCopies();
+}
+
+void RenderContext::dropPreparedCopies() {
+    if (prepared_) prepared_->clear();
+}
+
 void RenderContext::begin(Color4 clear) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (prepared_) {
+        // A window of another size scales every picture anew: the old copies are no use.
+        if (w != outputW_ || h != outputH_) prepared_->clear();
+        prepared_->beginFrame();
+    }
+    outputW_ = w;
+    outputH_ = h;
     // The design is stretched to the output; the aspect ratio is not kept.
     scaleX_ = static_cast<float>(w) / design_.width;
     scaleY_ = static_cast<float>(h) / design_.height;
@@ -62,12 +85,10 @@ void RenderContext::noteTexture(const Texture* texture) {
     anyQuad_ = true;
 }
 
-void RenderContext::setCopyMod(const Texture* texture, Color4 color) {
-    SDL_Texture* tex = texture->sdl();
+void RenderContext::setCopyMod(SDL_Texture* tex, bool opaque, Color4 color) {
     // An opaque picture at full opacity is copied, not blended; triangles of it are always
     // blended (their vertices may each carry another alpha), so the mode is checked here.
-    const SDL_BlendMode want =
-        texture->isOpaque() && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode want = opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_BlendMode has = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(tex, &has);
     if (has != want) {
@@ -115,29 +136,64 @@ bool RenderContext::copyAxisAligned(const Texture* texture, const Affine& w, con
         }
         return true;
     }
-    SDL_Texture* tex = texture->sdl();
-    if (!tex) return true;
+    if (!texture->sdl()) return true;
     const bool flipH = (xa > xb) != (uv.width < 0);
     const bool flipV = (ya > yb) != (uv.height < 0);
-    const SDL_Rect src{roundPixel(std::min(uv.minX(), uv.maxX())),
-                       roundPixel(std::min(uv.minY(), uv.maxY())), roundPixel(std::fabs(uv.width)),
-                       roundPixel(std::fabs(uv.height))};
-    setCopyMod(texture, color);
-    if (flipH || flipV) {
-        const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0.0, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
-        if (recording_) record(DrawCall::Op::CopyEx, tex)->flip = flip;
+    const int src[4] = {roundPixel(std::min(uv.minX(), uv.maxX())),
+                        roundPixel(std::min(uv.minY(), uv.maxY())), roundPixel(std::fabs(uv.width)),
+                        roundPixel(std::fabs(uv.height))};
+    const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+    const CopySource from = copySource(texture, src, 0, flip, dst.w, dst.h);
+    SDL_Texture* tex = from.texture;
+    const SDL_Rect s{from.src[0], from.src[1], from.src[2], from.src[3]};
+    setCopyMod(tex, texture->isOpaque(), color);
+    if (from.flip) {
+        SDL_RenderCopyEx(renderer_, tex, &s, &dst, 0.0, nullptr,
+                         static_cast<SDL_RendererFlip>(from.flip));
+        if (recording_) record(DrawCall::Op::CopyEx, tex)->flip = from.flip;
     } else {
-        SDL_RenderCopy(renderer_, tex, &src, &dst);
+        SDL_RenderCopy(renderer_, tex, &s, &dst);
         if (recording_) record(DrawCall::Op::Copy, tex);
     }
     if (recording_) {
         auto& c = recording_->back();
-        c.src[0] = src.x, c.src[1] = src.y, c.src[2] = src.w, c.src[3] = src.h;
+        c.src[0] = s.x, c.src[1] = s.y, c.src[2] = s.w, c.src[3] = s.h;
         c.dst[0] = dst.x, c.dst[1] = dst.y, c.dst[2] = dst.w, c.dst[3] = dst.h;
     }
     return true;
+}
+
+RenderContext::CopySource RenderContext::copySource(const Texture* texture, const int (&src)[4],
+                                                    int turn, int flip, int w, int h) {
+    const CopySource direct{texture->sdl(), {src[0], src[1], src[2], src[3]}, turn, flip};
+    const bool across = turn == 90 || turn == 270;
+    const int natW = across ? src[3] : src[2], natH = across ? src[2] : src[3];
+    const bool scaled = w != natW || h != natH;
+    if (!usePrepared_ || (turn == 0 && flip == 0 && !scaled)) return direct;
+    PreparedCopies::Key key{texture->id(), texture->sdl(), src[0], src[1], src[2],
+                            src[3],        natW,           natH,   turn,   flip};
+    CopySource from = direct;
+    if (turn != 0 || flip != 0) {
+        // Turned and flipped copies are prepared at once, at the picture's own size: a turn
+        // on every frame is SDL's most allocating path, and a flip costs as much.
+        SDL_Texture* upright = prepared_->get(
+            key, true, {texture->sdl(), {src[0], src[1], src[2], src[3]}, turn, flip});
+        if (!upright) return direct;
+        from = {upright, {0, 0, natW, natH}, 0, 0};
+        ++stats_.preparedRects;
+        if (!scaled) return from;
+    }
+    // A scaled copy is prepared once its size holds; until then the (turned) picture is
+    // stretched with a plain copy.
+    if (static_cast<size_t>(w) * static_cast<size_t>(h) * 4 > PreparedCopies::kMaxScaledBytes)
+        return from;
+    key.w = w;
+    key.h = h;
+    SDL_Texture* stretched = prepared_->get(
+        key, false, {from.texture, {from.src[0], from.src[1], from.src[2], from.src[3]}, 0, 0});
+    if (!stretched) return from;
+    if (from.texture == direct.texture) ++stats_.preparedRects;
+    return {stretched, {0, 0, w, h}, 0, 0};
 }
 
 bool RenderContext::copyQuarterTurned(const Texture* texture, const Affine& w, const Rect& local,
@@ -167,20 +223,33 @@ bool RenderContext::copyQuarterTurned(const Texture* texture, const Affine& w, c
     } else {
         flip = SDL_FLIP_VERTICAL;
     }
+    const int src[4] = {roundPixel(std::min(uv.minX(), uv.maxX())),
+                        roundPixel(std::min(uv.minY(), uv.maxY())), roundPixel(std::fabs(uv.width)),
+                        roundPixel(std::fabs(uv.height))};
+    const CopySource from = copySource(texture, src, static_cast<int>(angle), flip, boxW, boxH);
+    SDL_Texture* tex = from.texture;
+    const SDL_Rect s{from.src[0], from.src[1], from.src[2], from.src[3]};
+    setCopyMod(tex, texture->isOpaque(), color);
+    if (from.turn == 0) {
+        // Already turned: a plain copy into the box.
+        const SDL_Rect dst{std::min(xa, xb), std::min(ya, yb), boxW, boxH};
+        SDL_RenderCopy(renderer_, tex, &s, &dst);
+        if (recording_) {
+            auto* c = record(DrawCall::Op::Copy, tex);
+            c->src[0] = s.x, c->src[1] = s.y, c->src[2] = s.w, c->src[3] = s.h;
+            c->dst[0] = dst.x, c->dst[1] = dst.y, c->dst[2] = dst.w, c->dst[3] = dst.h;
+        }
+        return true;
+    }
     // SDL turns the unrotated rectangle about its centre.
     const float cx = 0.5f * static_cast<float>(xa + xb), cy = 0.5f * static_cast<float>(ya + yb);
     const SDL_FRect dst{cx - 0.5f * static_cast<float>(boxH), cy - 0.5f * static_cast<float>(boxW),
                         static_cast<float>(boxH), static_cast<float>(boxW)};
-    const SDL_Rect src{roundPixel(std::min(uv.minX(), uv.maxX())),
-                       roundPixel(std::min(uv.minY(), uv.maxY())), roundPixel(std::fabs(uv.width)),
-                       roundPixel(std::fabs(uv.height))};
-    SDL_Texture* tex = texture->sdl();
-    setCopyMod(texture, color);
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr,
+    SDL_RenderCopyExF(renderer_, tex, &s, &dst, angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
     if (recording_) {
         auto* c = record(DrawCall::Op::CopyExF, tex);
-        c->src[0] = src.x, c->src[1] = src.y, c->src[2] = src.w, c->src[3] = src.h;
+        c->src[0] = s.x, c->src[1] = s.y, c->src[2] = s.w, c->src[3] = s.h;
         c->dstF[0] = dst.x, c->dstF[1] = dst.y, c->dstF[2] = dst.w, c->dstF[3] = dst.h;
         c->angle = angle;
         c->flip = flip;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -11,6 +12,7 @@ struct SDL_Texture;
 namespace fen {
 
 class Texture;
+class PreparedCopies;
 
 // A vertex in design points (origin bottom-left, y up); the context maps it to pixels.
 struct Vertex {
@@ -27,11 +29,13 @@ struct PixelVertex {
 };
 
 struct RenderStats {
-    int batches = 0;      // triangle draw calls issued (a batch ends when the texture changes)
-    int quads = 0;        // quads submitted
-    int exactRects = 0;   // quads that reached the renderer as exact axis-aligned copies
-    int turnedRects = 0;  // of those, quarter-turned ones (copied with a 90-degree turn)
-    int breaks = 0;       // times the texture changed from one quad to the next
+    int batches = 0;        // triangle draw calls issued (a batch ends when the texture changes)
+    int quads = 0;          // quads submitted
+    int exactRects = 0;     // quads that reached the renderer as exact axis-aligned copies
+    int turnedRects = 0;    // of those, quarter-turned ones (copied with a 90-degree turn)
+    int preparedRects = 0;  // of the exact ones, drawn from a prepared (turned, flipped or
+                            // scaled) copy with a plain SDL_RenderCopy
+    int breaks = 0;         // times the texture changed from one quad to the next
 };
 
 // One SDL call exactly as the context issued it: benchmarks record a frame and replay it
@@ -71,12 +75,23 @@ void replayDrawCalls(SDL_Renderer* renderer, const std::vector<DrawCall>& calls)
 class RenderContext {
   public:
     RenderContext(SDL_Renderer* renderer, Size design);
+    ~RenderContext();
 
     // SDL's software renderer copies exact rectangles fast but rasterises triangles pixel
     // by pixel, so there axis-aligned and quarter-turned quads become copies. On by default
     // for a software renderer; off sends every quad as triangles (benchmarks compare).
     void setRectFastPath(bool on) { fastPath_ = on && software_; }
     bool rectFastPath() const { return fastPath_; }
+
+    // On the software renderer, flipped and quarter-turned copies, and scaled ones whose size
+    // holds still, are drawn from copies prepared once (prepared_copies.h). On by default for
+    // a software renderer; off draws every copy directly (tests and benchmarks compare).
+    void setPreparedCopies(bool on);
+    bool usesPreparedCopies() const { return usePrepared_; }
+    // Null when the renderer has none (not the software one, or no render targets).
+    const PreparedCopies* preparedCopies() const { return prepared_.get(); }
+    // Lets every prepared copy go (their pictures are made again when next drawn).
+    void dropPreparedCopies();
 
     void setDesignSize(Size design) { design_ = design; }
     Size designSize() const { return design_; }
@@ -103,8 +118,17 @@ class RenderContext {
     SDL_Renderer* sdl() const { return renderer_; }
 
   private:
+    // What a copy is drawn from: a prepared copy, or the texture with what is left to do.
+    struct CopySource {
+        SDL_Texture* texture;
+        int src[4];
+        int turn;
+        int flip;
+    };
+    CopySource copySource(const Texture* texture, const int (&src)[4], int turn, int flip, int w,
+                          int h);
     void switchTexture(const Texture* texture);
-    void setCopyMod(const Texture* texture, Color4 color);
+    void setCopyMod(SDL_Texture* tex, bool opaque, Color4 color);
     void noteTexture(const Texture* texture);
     bool copyAxisAligned(const Texture* texture, const Affine& world, const Rect& local,
                          const Rect& uv, Color4 color);
@@ -127,6 +151,9 @@ class RenderContext {
     std::vector<int> indices_;
     RenderStats stats_;
     std::vector<DrawCall>* recording_ = nullptr;
+    std::unique_ptr<PreparedCopies> prepared_;
+    bool usePrepared_ = false;
+    int outputW_ = 0, outputH_ = 0;
     DrawCall* record(DrawCall::Op op, SDL_Texture* texture = nullptr);
 };
 

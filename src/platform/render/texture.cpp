@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+
+#include "platform/render/prepared_copies.h"
 
 namespace fen {
 
@@ -11,7 +14,10 @@ Texture::Texture(SDL_Texture* texture, int width, int height, std::string path)
       width_(width),
       height_(height),
       path_(std::move(path)),
-      stored_{0, 0, static_cast<float>(width), static_cast<float>(height)} {}
+      stored_{0, 0, static_cast<float>(width), static_cast<float>(height)} {
+    static std::atomic<uint64_t> next{1};
+    id_ = next++;
+}
 
 void Texture::setStored(Rect box) {
     stored_ = box;
@@ -56,6 +62,7 @@ bool Texture::toStored(Rect& local, Rect& uv) const {
 }
 
 Texture::~Texture() {
+    PreparedCopies::forgetTexture(id_);
     if (texture_) SDL_DestroyTexture(texture_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ class Texture {
     int height() const { return height_; }
     const std::string& path() const { return path_; }
     SDL_Texture* sdl() const { return texture_; }
+    // Unique for the run, never reused: what copies prepared from this texture are kept by.
+    uint64_t id() const { return id_; }
     // Stands in for a picture that could not be loaded.
     bool isPlaceholder() const { return placeholder_; }
     void setPlaceholder(bool on) { placeholder_ = on; }
@@ -48,6 +51,7 @@ class Texture {
     int width_;
     int height_;
     std::string path_;
+    uint64_t id_;
     bool placeholder_ = false;
     bool opaque_ = false;
     bool trimmed_ = false;

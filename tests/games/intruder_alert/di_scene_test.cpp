@@ -9,6 +9,7 @@
 #include "core/scene_routes.h"
 #include "game_scene_test.h"
 #include "games/intruder_alert/di_ingame_scene.h"
+#include "malloc_count.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
 #include "platform/director/director.h"
@@ -173,6 +174,23 @@ TEST_F(DISceneTest, PauseStopsTheFallAndResumeGoesOnFromTheSamePlace) {
     overlays[0]->resume();
     tick();
     EXPECT_EQ(game->alien()->position().y, at.y - 0.25f);
+}
+
+TEST_F(DISceneTest, DrawingASteadyPortraitFrameAllocatesNothing) {
+    // Every picture of a portrait screen is a quarter-turned copy, which SDL's software renderer
+    // makes temporary surfaces for (a gigabyte in two seconds of this screen): drawn for real,
+    // SDL's own allocations included, while the alien falls and nobody answers. The round's
+    // own tick is not counted: its allocations are the game's, not the drawing's.
+    untilAsking();
+    long drawing = 0;
+    for (int i = 0; i < 240; ++i) {
+        tick();
+        const auto before = test::mallocCount();
+        fen::Director::instance().draw(surface->context());
+        surface->present();
+        if (i >= 120) drawing += (test::mallocCount() - before).calls;
+    }
+    EXPECT_EQ(drawing, 0);
 }
 
 TEST_F(DISceneTest, ThePauseOfTheSystemIsTurnedIntoThePortraitFrame) {
