@@ -44,10 +44,10 @@ void PreparedCopies::forgetTexture(uint64_t textureId) {
 
 size_t PreparedCopies::home(const Key& k) const {
     uint64_t h = k.texture * 0xff51afd7ed558ccdull;
-    h = mix(h, static_cast<uint64_t>(static_cast<uint32_t>(k.sx)) << 32 |
-                   static_cast<uint32_t>(k.sy));
-    h = mix(h, static_cast<uint64_t>(static_cast<uint32_t>(k.sw)) << 32 |
-                   static_cast<uint32_t>(k.sh));
+    h = mix(h,
+            static_cast<uint64_t>(static_cast<uint32_t>(k.sx)) << 32 | static_cast<uint32_t>(k.sy));
+    h = mix(h,
+            static_cast<uint64_t>(static_cast<uint32_t>(k.sw)) << 32 | static_cast<uint32_t>(k.sh));
     h = mix(h,
             static_cast<uint64_t>(static_cast<uint32_t>(k.w)) << 32 | static_cast<uint32_t>(k.h));
     h = mix(h, static_cast<uint64_t>(k.turn) << 8 | static_cast<uint64_t>(k.flip));
@@ -91,8 +91,8 @@ void PreparedCopies::beginFrame() {
     for (size_t i = 0; i < slots_.size();) {
         const Slot& s = slots_[i];
         // A size asked for last frame may still be holding; one older never held.
-        const bool stale = s.used && (s.copy ? frame_ - s.lastFrame > kKeepFrames
-                                             : frame_ - s.lastFrame > 1);
+        const bool stale =
+            s.used && (s.copy ? frame_ - s.lastFrame > kKeepFrames : frame_ - s.lastFrame > 1);
         if (stale)
             erase(i);  // an entry may have moved into i: look at it again
         else

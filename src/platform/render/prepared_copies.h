@@ -22,7 +22,7 @@ namespace fen {
 class PreparedCopies {
   public:
     struct Key {
-        uint64_t texture = 0;      // Texture::id()
+        uint64_t texture = 0;  // Texture::id()
         SDL_Texture* sdl = nullptr;
         int sx = 0, sy = 0, sw = 0, sh = 0;  // the part of the texture, in its pixels
         int w = 0, h = 0;                    // the prepared copy's size
