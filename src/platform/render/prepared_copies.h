@@ -33,8 +33,10 @@ class PreparedCopies {
 
     static constexpr size_t kMaxBytes = 16u << 20;
     static constexpr int kSlots = 1024;
-    // Ten seconds: a hidden picture or a long animation's frames come back before that.
-    static constexpr uint32_t kKeepFrames = 600;
+    // Half a minute: a picture shown now and then (the home room's five glows take turns
+    // for 14 s) or a long animation's frames come back before that. A texture that dies
+    // takes its copies with it at once, and kMaxBytes bounds the rest.
+    static constexpr uint32_t kKeepFrames = 1800;
     // A scaled copy is prepared once its size has held for half a second. An animation's
     // frames each show for a few frames only: preparing them would hold every frame of the
     // sheet for the saving of one.
