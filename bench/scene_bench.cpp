@@ -8,6 +8,8 @@
 #include <string>
 
 #include "bench_support.h"
+#include "platform/base/clock.h"
+#include "platform/base/random.h"
 #include "platform/director/director.h"
 #include "platform/render/prepared_copies.h"
 #include "platform/render/surface.h"
@@ -71,10 +73,16 @@ SceneFigures measureScene(const SceneRun& run) {
     fen::RenderContext& ctx = out.context();
     fen::Director& director = fen::Director::instance();
     const float dt = 1.0f / 60.0f;
+    // Every run of a moment draws the same questions and places the same things, as a
+    // --seed run of the program does: the generator seeded, the clock fixed and moved on
+    // only by the frames.
+    fen::srand48(1);
+    fen::Clock::fix(1704067200.0);
     director.reset();
     director.runWithScene(run.scene());
     for (int frame = 1; frame <= run.maxFramesToMoment; ++frame) {
         director.tick(dt);
+        fen::Clock::advance(dt);
         if (run.atMoment(frame)) {
             f.reached = true;
             f.momentFrame = frame;
@@ -122,6 +130,7 @@ SceneFigures measureScene(const SceneRun& run) {
             auto t0 = Clock::now();
             director.tick(dt);
             u += msSince(t0);
+            fen::Clock::advance(dt);
             t0 = Clock::now();
             director.draw(ctx);
             out.present();
