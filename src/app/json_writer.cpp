@@ -1,9 +1,14 @@
 #include "app/json_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
+#include "platform/audio/audio.h"
 #include "platform/base/utf8.h"
+#include "platform/render/texture_cache.h"
+#include "platform/text/font_cache.h"
 
 namespace fen::app {
 
@@ -105,6 +110,50 @@ std::string storeToJson(const SettingsStore& store) {
         out += "\"(not saved)\": [" + unsaved + "]";
     }
     out += first ? "}\n" : "\n}\n";
+    return out;
+}
+
+std::string runtimeMemoryJson() {
+    struct Held {
+        const Texture* texture;
+        double bytes;
+    };
+    std::vector<Held> held;
+    TextureCache::shared().forEach([&](const Texture& t) {
+        held.push_back({&t, static_cast<double>(t.stored().width * t.stored().height) * 4});
+    });
+    std::sort(held.begin(), held.end(), [](const Held& a, const Held& b) {
+        return a.bytes != b.bytes ? a.bytes > b.bytes : a.texture->path() < b.texture->path();
+    });
+    std::string out = "{\"textures\": {\"count\": ";
+    appendJsonNumber(out, static_cast<double>(held.size()));
+    out += ", \"bytes\": ";
+    appendJsonNumber(out, static_cast<double>(TextureCache::shared().bytes()));
+    out += ", \"largest\": [";
+    for (size_t i = 0; i < held.size() && i < 10; ++i) {
+        const Texture& t = *held[i].texture;
+        out += i ? ",\n  {\"path\": " : "\n  {\"path\": ";
+        appendJsonString(out, t.path());
+        out += ", \"width\": ";
+        appendJsonNumber(out, t.width());
+        out += ", \"height\": ";
+        appendJsonNumber(out, t.height());
+        out += ", \"kept\": [";
+        const Rect& k = t.stored();
+        const float box[4] = {k.x, k.y, k.width, k.height};
+        for (int j = 0; j < 4; ++j) {
+            if (j) out += ", ";
+            appendJsonNumber(out, box[j]);
+        }
+        out += "], \"bytes\": ";
+        appendJsonNumber(out, held[i].bytes);
+        out += "}";
+    }
+    out += "]},\n \"fonts\": {\"open\": ";
+    appendJsonNumber(out, static_cast<double>(FontCache::shared().size()));
+    out += "},\n \"sound\": {\"backend\": ";
+    appendJsonString(out, Audio::shared().backendName());
+    out += "}}\n";
     return out;
 }
 

@@ -16,4 +16,8 @@ void appendJsonNumber(std::string& out, double value);
 // The whole store as {"key": value, ...}, one key a line, in key order.
 std::string storeToJson(const SettingsStore& store);
 
+// What the runtime holds: the cached textures (count, bytes, the ten largest), the open
+// fonts and the sound backend, as one JSON object (the `memory` script command).
+std::string runtimeMemoryJson();
+
 }  // namespace fen::app

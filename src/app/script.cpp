@@ -80,6 +80,7 @@ constexpr Syntax kCommands[] = {
     {"state", Op::State, Syntax::Text},
     {"store", Op::Store, Syntax::Text},
     {"log", Op::Log, Syntax::Text},
+    {"memory", Op::Memory, Syntax::Text},
     {"set", Op::Set, Syntax::KeyValue},
     {"background", Op::Background, Syntax::None},
     {"foreground", Op::Foreground, Syntax::None},

@@ -29,6 +29,7 @@ struct ScriptCommand {
         State,
         Store,
         Log,
+        Memory,
         Set,
         Background,
         Foreground,

@@ -186,6 +186,9 @@ ScriptRunner::Step ScriptRunner::execute(const ScriptCommand& cmd) {
         case Op::Log:
             if (!writeOutput(cmd.text, host_.hostLog().text(), error)) return fail(cmd, error);
             return Step::Next;
+        case Op::Memory:
+            if (!writeOutput(cmd.text, runtimeMemoryJson(), error)) return fail(cmd, error);
+            return Step::Next;
         case Op::Set:
             SettingsStore::shared().set(cmd.key, cmd.value);
             if (!SettingsStore::shared().flush())

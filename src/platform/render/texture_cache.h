@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -28,6 +29,9 @@ class TextureCache {
     void removeTexture(const std::string& path);
     void removeAll();
     size_t size() const { return textures_.size(); }
+    void forEach(const std::function<void(const Texture&)>& visit) const {
+        for (const auto& [path, t] : textures_) visit(*t);
+    }
 
     // A magenta and black checker crossed corner to corner: nobody mistakes it for art.
     static TexturePtr makePlaceholder(int width, int height, const std::string& name);

@@ -25,6 +25,8 @@ class FontCache {
     // Every file that may serve the name, best first (the resource folder's, then the machine's).
     std::vector<std::string> candidates(const std::string& name) const;
     void clear();
+    // Fonts open, one for each file and size asked for.
+    size_t size() const { return fonts_.size(); }
 
   private:
     FontCache() = default;
