@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <map>
+#include <set>
 
 #include "core/game_table.h"
 #include "platform/base/log.h"
@@ -15,6 +16,11 @@ namespace {
 std::map<std::string, Factory>& table() {
     static std::map<std::string, Factory> t;
     return t;
+}
+
+std::set<std::string>& builtAfterLeaving() {
+    static std::set<std::string> names;
+    return names;
 }
 
 // Screens other than the games that the code opens before they exist; empty while every
@@ -34,6 +40,7 @@ void reportUnknown(const std::string& name) {
 }  // namespace
 
 void add(const std::string& name, Factory factory) {
+    builtAfterLeaving().erase(name);
     table()[name] = std::move(factory);
 }
 
@@ -64,7 +71,16 @@ std::shared_ptr<Scene> make(const std::string& name) {
     return it->second();
 }
 
+void addBuiltAfterLeaving(const std::string& name, Factory factory) {
+    add(name, std::move(factory));
+    builtAfterLeaving().insert(name);
+}
+
 bool replaceWith(const std::string& name) {
+    if (builtAfterLeaving().count(name) != 0 && has(name)) {
+        Director::instance().replaceSceneWith(table()[name]);
+        return true;
+    }
     auto scene = make(name);
     if (!scene) return false;
     Director::instance().replaceScene(scene);
@@ -73,6 +89,7 @@ bool replaceWith(const std::string& name) {
 
 void clear() {
     table().clear();
+    builtAfterLeaving().clear();
 }
 
 std::vector<std::string> notBuiltYet() {

@@ -21,6 +21,15 @@ template <class T>
 void add() {
     add(T::kClassName, [] { return sceneWith<T>(); });
 }
+// A large screen that replaceWith builds only once the running one has left and let its
+// pictures go (Director::replaceSceneWith), so the two never hold their pictures at once:
+// for screens whose building reads nothing the leaving one still changes (the home room
+// and the TV, which every way in opens as the caller's last step).
+void addBuiltAfterLeaving(const std::string& name, Factory factory);
+template <class T>
+void addBuiltAfterLeaving() {
+    addBuiltAfterLeaving(T::kClassName, [] { return sceneWith<T>(); });
+}
 // An empty scene that only carries `name`: a stand-in for tests of one folder.
 void addPlaceholder(const std::string& name);
 

@@ -12,11 +12,12 @@
 namespace fen::hub {
 
 void registerScenes() {
-    core::routes::add<MainRoom>();
+    // The room and the TV are the largest screens and follow each other.
+    core::routes::addBuiltAfterLeaving<MainRoom>();
     core::routes::add<Menu>();
     core::routes::add<SettingScreen>();
     core::routes::add<CreditsScene>();
-    core::routes::add<TVScreen>();
+    core::routes::addBuiltAfterLeaving<TVScreen>();
     core::routes::add<TuitScreen>();
     // Reached only in a build that lets the player choose the group (groupSelectOn).
     core::routes::add<Select_TV>();

@@ -8,6 +8,8 @@
 #include "platform/action/action.h"
 #include "platform/base/log.h"
 #include "platform/render/render_context.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture_cache.h"
 #include "platform/scene/node.h"
 
 namespace fen {
@@ -164,6 +166,58 @@ TEST_F(DirectorTest, AfterFrameWorkRunsOnceTheLeftSceneIsGone) {
     EXPECT_EQ(log, (std::vector<std::string>{"after, scene gone", "asked by the work"}));
     frames(3);
     EXPECT_EQ(log.size(), 2u);
+}
+
+// A screen's pictures outlive it in the cache, which alone holds them then: they go at the
+// switch, and a scene built after leaving loads with the old one's pictures already gone.
+TEST_F(DirectorTest, PicturesOnlyTheLeftSceneHeldGoAtTheSwitch) {
+    auto& cache = TextureCache::shared();
+    cache.removeAll();
+    testing::internal::CaptureStderr();  // the pictures are not there: placeholders stand in
+    std::weak_ptr<Scene> first;
+    {
+        auto s = Scene::create();
+        s->setClassName("First");
+        s->addChild(Sprite::create("first.png"));
+        first = s;
+        d.runWithScene(s);
+    }
+    auto second = Scene::create();
+    second->setClassName("Second");
+    second->addChild(Sprite::create("second.png"));
+    cache.addImage("preloaded.png");  // held by nothing but the cache
+    d.replaceScene(second);
+    frames(1);
+    EXPECT_TRUE(first.expired());
+    EXPECT_FALSE(cache.contains("first.png"));
+    EXPECT_FALSE(cache.contains("preloaded.png"));
+    EXPECT_TRUE(cache.contains("second.png"));
+
+    bool built = false;
+    std::weak_ptr<Scene> left = second;
+    second.reset();  // the director alone holds it now
+    auto passedOver = Scene::create();
+    d.replaceScene(passedOver);
+    d.replaceSceneWith([&] {
+        built = true;
+        EXPECT_TRUE(left.expired());
+        EXPECT_EQ(d.runningScene(), nullptr);
+        EXPECT_FALSE(cache.contains("second.png"));
+        auto third = Scene::create();
+        third->setClassName("Third");
+        third->addChild(Sprite::create("third.png"));
+        return third;
+    });
+    EXPECT_FALSE(built) << "built at the start of the next frame, the newest asked for";
+    frames(1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(built);
+    ASSERT_TRUE(d.runningScene());
+    EXPECT_EQ(d.runningScene()->className(), "Third");
+    EXPECT_TRUE(cache.contains("third.png"));
+    std::erase_if(events, [](const std::string& e) { return e.rfind("scene ", 0) != 0; });
+    EXPECT_EQ(events, (std::vector<std::string>{"scene First", "scene Second", "scene Third"}));
+    cache.removeAll();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "platform/base/log.h"
 #include "platform/render/render_context.h"
+#include "platform/render/sprite_frame_cache.h"
+#include "platform/render/texture_cache.h"
 #include "platform/scene/node.h"
 
 namespace fen {
@@ -22,6 +24,7 @@ Director::~Director() {
     // Scenes go first: their nodes unregister from the scheduler and dispatcher below.
     transition_ = {};
     next_.reset();
+    nextMake_ = nullptr;
     running_.reset();
 }
 
@@ -37,11 +40,19 @@ void Director::runWithScene(ScenePtr scene) {
 
 void Director::replaceScene(ScenePtr scene) {
     next_ = std::move(scene);
+    nextMake_ = nullptr;
+    pendingFade_ = false;
+}
+
+void Director::replaceSceneWith(std::function<ScenePtr()> make) {
+    next_.reset();
+    nextMake_ = std::move(make);
     pendingFade_ = false;
 }
 
 void Director::replaceScene(ScenePtr scene, float duration, Color3 color) {
     next_ = std::move(scene);
+    nextMake_ = nullptr;
     pendingFade_ = duration > 0.0f;
     pendingFadeDuration_ = duration;
     pendingFadeColor_ = color;
@@ -50,7 +61,9 @@ void Director::replaceScene(ScenePtr scene, float duration, Color3 color) {
 void Director::setNextScene() {
     ScenePtr incoming = std::move(next_);
     next_.reset();
-    if (!incoming) return;
+    std::function<ScenePtr()> make = std::move(nextMake_);
+    nextMake_ = nullptr;
+    if (!incoming && !make) return;
     if (transition_.active) {
         // A newer request wins: finish the running fade at once.
         if (transition_.from && transition_.from->isRunning()) transition_.from->onExit();
@@ -76,9 +89,31 @@ void Director::setNextScene() {
         old->onExit();
         old->cleanup();
     }
+    if (make) {
+        // What the old scene alone held goes before the new one loads anything; its sheets
+        // too, as every screen built this way lets them go when it leaves anyway.
+        running_.reset();
+        old.reset();
+        SpriteFrameCache::shared().removeUnusedSpriteFrames();
+        TextureCache::shared().removeUnusedTextures();
+        incoming = make();
+        if (!incoming) {
+            log("DIRECTOR: the next scene could not be built; no scene runs");
+            return;
+        }
+    }
     running_ = incoming;
+    old.reset();
+    letGoOfUnusedPictures();
     hostEvent("scene", running_->className());
     running_->onEnter();
+}
+
+void Director::letGoOfUnusedPictures() {
+    // The pictures of a screen that has left stay in the cache, which alone still holds them
+    // (the splash's and the profile screen's were 11 MiB in the home room). The sheets'
+    // frames are kept: a screen may load a sheet before it shows any of its frames.
+    TextureCache::shared().removeUnusedTextures();
 }
 
 void Director::advanceTransition(float dt) {
@@ -93,6 +128,7 @@ void Director::advanceTransition(float dt) {
         t.from->cleanup();
         t.from.reset();
         running_ = t.to;
+        letGoOfUnusedPictures();
         hostEvent("scene", running_->className());
     }
     if (t.elapsed + 1e-4f >= t.duration) {
@@ -129,7 +165,7 @@ void Director::runAfterFrame(std::function<void()> fn) {
 
 void Director::tick(float dt) {
     ++frames_;
-    if (next_) setNextScene();
+    if (next_ || nextMake_) setNextScene();
     for (auto& h : frameStartHooks_) h.run();
     if (!paused_) {
         if (transition_.active) advanceTransition(dt);
@@ -177,6 +213,7 @@ void Director::reset() {
     if (running_) running_->cleanup();
     running_.reset();
     next_.reset();
+    nextMake_ = nullptr;
     pendingFade_ = false;
     paused_ = false;
     animating_ = true;

@@ -27,6 +27,12 @@ class Director : public NodeRuntime {
     void replaceScene(ScenePtr scene);
     // Fades the old scene out to `color` over half the duration, then the new one in.
     void replaceScene(ScenePtr scene, float duration, Color3 color);
+    // Like replaceScene, but the new scene is built by `make` at the start of the next frame,
+    // once the old one has left and the pictures only it held are let go, so two large
+    // screens never hold their pictures at once (the home room and the TV overlapped by
+    // 4 MiB). For screens whose building needs nothing of the running one; a null scene
+    // from `make` leaves no scene running and is logged.
+    void replaceSceneWith(std::function<ScenePtr()> make);
     Scene* runningScene() const { return running_.get(); }
     ScenePtr runningScenePtr() const { return running_; }
     bool inTransition() const { return transition_.active; }
@@ -84,10 +90,12 @@ class Director : public NodeRuntime {
     Director() = default;
     ~Director();
     void setNextScene();
+    void letGoOfUnusedPictures();
     void advanceTransition(float dt);
 
     ScenePtr running_;
     ScenePtr next_;
+    std::function<ScenePtr()> nextMake_;
     struct Transition {
         bool active = false;
         ScenePtr from;
