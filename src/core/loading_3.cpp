@@ -4,6 +4,7 @@
 #include "core/scene_routes.h"
 #include "platform/audio/audio.h"
 #include "platform/director/director.h"
+#include "platform/render/texture_cache.h"
 
 namespace fen::core {
 
@@ -17,6 +18,13 @@ void Loading_3::init() {
     setClassName(kClassName);
     plotScreen("VorlaWarn.png");
     schedule(&Loading_3::gotoNextScene, kShowSeconds);
+}
+
+void Loading_3::onExit() {
+    SplashLayer::onExit();
+    // The three splash pictures (7 MiB) are not shown again; only the cache still holds them
+    // once this frame has let the splash go.
+    Director::instance().runAfterFrame([] { TextureCache::shared().removeUnusedTextures(); });
 }
 
 void Loading_3::gotoNextScene(float) {

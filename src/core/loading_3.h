@@ -10,6 +10,7 @@ class Loading_3 : public SplashLayer {
   public:
     static constexpr const char* kClassName = "Loading_3";
     static std::shared_ptr<Loading_3> create();
+    void onExit() override;
 
   private:
     void init();

@@ -9,6 +9,8 @@
 #include "app/host.h"
 #include "games/test_game/frame_test_game.h"
 #include "platform/director/director.h"
+#include "platform/render/texture_cache.h"
+#include "platform/text/font_cache.h"
 #include "platform/text/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/menu_item_image.h"
@@ -118,6 +120,26 @@ TEST_F(ScriptRunnerTest, SetAndExpectStoreCompareTypeAndValue) {
     EXPECT_EQ(run("expect-store s 3\n"), ScriptRunner::kFailed);
     EXPECT_EQ(run("expect-store b 1\n"), ScriptRunner::kFailed);
     EXPECT_EQ(run("expect-store absent 0\n"), ScriptRunner::kFailed);
+}
+
+TEST_F(ScriptRunnerTest, MemorySaysWhatTheRuntimeHolds) {
+    const auto file = dataDir / "memory.json";
+    const std::string cmd = "memory " + file.string() + "\n";
+    EXPECT_EQ(run(cmd.c_str()), ScriptRunner::kEnded);
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string held = text.str();
+    auto& cache = TextureCache::shared();
+    for (const std::string& part :
+         {"{\"textures\": {\"count\": " + std::to_string(cache.size()) +
+              ", \"bytes\": " + std::to_string(cache.bytes()) + ", \"largest\": [",
+          std::string("{\"path\": \"B-C_Login Art/Login_create.png\", \"width\": 64, "
+                      "\"height\": 64, \"kept\": [0, 0, 64, 64], \"bytes\": 16384}"),
+          "\"fonts\": {\"open\": " + std::to_string(FontCache::shared().size()) + "}",
+          std::string("\"sound\": {\"backend\": \"silent\"}}\n")})
+        EXPECT_NE(held.find(part), std::string::npos) << part << "\nin\n" << held;
+    EXPECT_GE(FontCache::shared().size(), 1u) << "the caption's font";
 }
 
 TEST_F(ScriptRunnerTest, StateWritesTheRunningGamesOwnState) {

@@ -168,31 +168,17 @@ TEST_F(DirectorTest, AfterFrameWorkRunsOnceTheLeftSceneIsGone) {
     EXPECT_EQ(log.size(), 2u);
 }
 
-// A screen's pictures outlive it in the cache, which alone holds them then: they go at the
-// switch, and a scene built after leaving loads with the old one's pictures already gone.
-TEST_F(DirectorTest, PicturesOnlyTheLeftSceneHeldGoAtTheSwitch) {
+// The cache keeps a left screen's pictures until someone purges it: a scene built after
+// leaving loads with the old one's pictures (and those only the cache held) already gone.
+TEST_F(DirectorTest, ASceneBuiltAfterLeavingLoadsOnceTheOldOnesPicturesAreGone) {
     auto& cache = TextureCache::shared();
     cache.removeAll();
     testing::internal::CaptureStderr();  // the pictures are not there: placeholders stand in
-    std::weak_ptr<Scene> first;
-    {
-        auto s = Scene::create();
-        s->setClassName("First");
-        s->addChild(Sprite::create("first.png"));
-        first = s;
-        d.runWithScene(s);
-    }
     auto second = Scene::create();
     second->setClassName("Second");
     second->addChild(Sprite::create("second.png"));
+    d.runWithScene(second);
     cache.addImage("preloaded.png");  // held by nothing but the cache
-    d.replaceScene(second);
-    frames(1);
-    EXPECT_TRUE(first.expired());
-    EXPECT_FALSE(cache.contains("first.png"));
-    EXPECT_FALSE(cache.contains("preloaded.png"));
-    EXPECT_TRUE(cache.contains("second.png"));
-
     bool built = false;
     std::weak_ptr<Scene> left = second;
     second.reset();  // the director alone holds it now
@@ -203,6 +189,7 @@ TEST_F(DirectorTest, PicturesOnlyTheLeftSceneHeldGoAtTheSwitch) {
         EXPECT_TRUE(left.expired());
         EXPECT_EQ(d.runningScene(), nullptr);
         EXPECT_FALSE(cache.contains("second.png"));
+        EXPECT_FALSE(cache.contains("preloaded.png"));
         auto third = Scene::create();
         third->setClassName("Third");
         third->addChild(Sprite::create("third.png"));
@@ -216,7 +203,7 @@ TEST_F(DirectorTest, PicturesOnlyTheLeftSceneHeldGoAtTheSwitch) {
     EXPECT_EQ(d.runningScene()->className(), "Third");
     EXPECT_TRUE(cache.contains("third.png"));
     std::erase_if(events, [](const std::string& e) { return e.rfind("scene ", 0) != 0; });
-    EXPECT_EQ(events, (std::vector<std::string>{"scene First", "scene Second", "scene Third"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"scene Second", "scene Third"}));
     cache.removeAll();
 }
 

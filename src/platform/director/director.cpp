@@ -103,17 +103,8 @@ void Director::setNextScene() {
         }
     }
     running_ = incoming;
-    old.reset();
-    letGoOfUnusedPictures();
     hostEvent("scene", running_->className());
     running_->onEnter();
-}
-
-void Director::letGoOfUnusedPictures() {
-    // The pictures of a screen that has left stay in the cache, which alone still holds them
-    // (the splash's and the profile screen's were 11 MiB in the home room). The sheets'
-    // frames are kept: a screen may load a sheet before it shows any of its frames.
-    TextureCache::shared().removeUnusedTextures();
 }
 
 void Director::advanceTransition(float dt) {
@@ -128,7 +119,6 @@ void Director::advanceTransition(float dt) {
         t.from->cleanup();
         t.from.reset();
         running_ = t.to;
-        letGoOfUnusedPictures();
         hostEvent("scene", running_->className());
     }
     if (t.elapsed + 1e-4f >= t.duration) {

@@ -90,7 +90,6 @@ class Director : public NodeRuntime {
     Director() = default;
     ~Director();
     void setNextScene();
-    void letGoOfUnusedPictures();
     void advanceTransition(float dt);
 
     ScenePtr running_;
