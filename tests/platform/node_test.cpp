@@ -241,12 +241,14 @@ TEST(NodeChildren, RemovingOneByOneInAnyOrderKeepsTheOthersInDrawingOrder) {
 // removal must not trip over the gaps this makes.
 struct Remover : Recorder {
     std::vector<Node*> onDraw, onExitToo;
+    NodePtr addOnExit;  // given to the parent as this node leaves
     void draw(RenderContext& ctx, const Affine& w, uint8_t shown) override {
         Recorder::draw(ctx, w, shown);
         for (Node* n : std::exchange(onDraw, {})) n->removeFromParent();
     }
     void onExit() override {
         for (Node* n : std::exchange(onExitToo, {})) n->removeFromParent();
+        if (NodePtr n = std::exchange(addOnExit, nullptr); n && parent()) parent()->addChild(n);
         Node::onExit();
     }
 };
@@ -297,6 +299,13 @@ TEST(NodeChildren, ChildrenRemovedWhileDrawingLeavingOrTickingAreGoneAtOnce) {
     for (auto& e : log) drawn.push_back(e.first);
     EXPECT_EQ(drawn, (std::vector<const Node*>{kids[0].get(), kids[5].get(), kids[4].get()}));
     EXPECT_TRUE(kids[4]->isRunning());
+    // A child that adds a sibling as its parent leaves: the newcomer enters and leaves too.
+    auto late = Node::make<Remover>();
+    kids[4]->addOnExit = late;
+    kids[5]->removeFromParent();
+    EXPECT_EQ(late->parent(), kids[5].get());
+    EXPECT_FALSE(late->isRunning());
+    EXPECT_FALSE(kids[4]->isRunning());
     director.reset();
 }
 

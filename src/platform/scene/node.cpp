@@ -221,16 +221,19 @@ bool Node::isVisibleInTree() const {
 void Node::onEnter() {
     running_ = true;
     resumeSchedulerAndActions();
-    // Copy: a child's onEnter may add or remove siblings.
-    auto list = children_;
-    for (auto& c : list)
-        if (c && c->parent_ == this && !c->running_) c->onEnter();
+    // By index, with no copy of the list: a child's onEnter may add siblings (they enter as
+    // they are added) or remove them (their slots stay empty until the walk is over).
+    ++holdChildren_;
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (Node* c = children_[i].get(); c && !c->running_) c->onEnter();
+    --holdChildren_;
 }
 
 void Node::onExit() {
-    auto list = children_;
-    for (auto& c : list)
-        if (c && c->running_) c->onExit();
+    ++holdChildren_;
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (Node* c = children_[i].get(); c && c->running_) c->onExit();
+    --holdChildren_;
     pauseSchedulerAndActions();
     running_ = false;
 }

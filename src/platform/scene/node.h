@@ -217,7 +217,8 @@ class Node : public std::enable_shared_from_this<Node>, public TouchTarget {
     mutable size_t deadChildren_ = 0;
     // Where this node sits in its parent's children_, so removing it needs no search.
     mutable size_t indexInParent_ = 0;
-    // Non-zero while children_ is being walked by index (visit, cleanup): no compaction then.
+    // Non-zero while children_ is being walked by index (visit, enter, exit, cleanup): no
+    // compaction then.
     int holdChildren_ = 0;
     bool childrenDirty_ = false;
     uint64_t orderOfArrival_ = 0;
