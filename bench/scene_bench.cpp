@@ -48,6 +48,7 @@ namespace {
 struct OutputOptions {
     int width = 1024, height = 600;
     bool direct = false;
+    bool stretchEach = false;
 };
 OutputOptions& output() {
     static OutputOptions o;
@@ -61,6 +62,7 @@ void startHeadless(const std::string& resources) {
     surface() = fen::Surface::createOffscreen(output().width, output().height);
     surface()->makeCurrent();
     if (output().direct) surface()->context().setPreparedCopies(false);
+    if (output().stretchEach) surface()->context().setDesignFrame(false);
 }
 
 void replay(SDL_Renderer* r, const std::vector<fen::DrawCall>& calls) {
@@ -121,6 +123,7 @@ SceneFigures measureScene(const SceneRun& run) {
     // change, not us.
     const fen::PreparedCopies* prepared = ctx.preparedCopies();
     const long made0 = prepared ? prepared->made() : 0;
+    long drawing = 0;  // allocations while drawing, of all the timed frames
     std::vector<double> update, draw, replayed, ratios, allocs;
     for (int rep = 0; rep < run.reps; ++rep) {
         double u = 0, d = 0, r = 0;
@@ -131,11 +134,13 @@ SceneFigures measureScene(const SceneRun& run) {
             director.tick(dt);
             u += msSince(t0);
             fen::Clock::advance(dt);
+            const long a1 = allocations();
             t0 = Clock::now();
             director.draw(ctx);
             out.present();
             d += msSince(t0);
             counted += allocations() - a0;
+            drawing += allocations() - a1;
             calls.clear();
             ctx.setRecording(&calls);
             director.draw(ctx);
@@ -159,6 +164,7 @@ SceneFigures measureScene(const SceneRun& run) {
     f.ratioLow = *std::min_element(ratios.begin(), ratios.end());
     f.ratioHigh = *std::max_element(ratios.begin(), ratios.end());
     f.allocsPerFrame = median(allocs);
+    f.drawAllocsPerFrame = static_cast<double>(drawing) / (run.reps * run.frames);
     if (prepared) {
         f.preparedMiB = static_cast<double>(prepared->bytes()) / (1 << 20);
         f.preparedCopies = prepared->count();
@@ -200,8 +206,10 @@ void printRow(const SceneRun& run, const SceneFigures& f) {
                 run.name.c_str(), f.updateMs, f.drawMs, f.replayMs, f.ratio, f.ratioLow,
                 f.ratioHigh, f.calls, f.copies, f.geometry, f.allocsPerFrame,
                 f.samePixels ? "yes" : "NO");
-    std::fprintf(stderr, "  prepared copies: %d, %.2f MiB, %.2f made a timed frame\n",
-                 f.preparedCopies, f.preparedMiB, f.preparedMadePerFrame);
+    std::fprintf(stderr,
+                 "  prepared copies: %d, %.2f MiB, %.2f made a timed frame; %.1f allocations a "
+                 "frame while drawing\n",
+                 f.preparedCopies, f.preparedMiB, f.preparedMadePerFrame, f.drawAllocsPerFrame);
 }
 
 void parseOptions(int argc, char** argv, SceneRun& run, std::string& resources) {
@@ -222,6 +230,8 @@ void parseOptions(int argc, char** argv, SceneRun& run, std::string& resources) 
             output().direct = true;
         else if (a == "--output")  // WxH: the design stretched to another size, as in a window
             std::sscanf(next().c_str(), "%dx%d", &output().width, &output().height);
+        else if (a == "--stretch-each")  // every picture stretched to the output, no design frame
+            output().stretchEach = true;
         else if (a == "--linear")  // filtered scaling, as the windowed host asks for
             SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     }

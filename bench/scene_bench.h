@@ -50,6 +50,7 @@ struct SceneFigures {
     double preparedMiB = 0;
     int preparedCopies = 0;
     double preparedMadePerFrame = 0;
+    double drawAllocsPerFrame = 0;  // of allocsPerFrame, those made while drawing
 };
 
 SceneFigures measureScene(const SceneRun& run);

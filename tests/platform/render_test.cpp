@@ -434,5 +434,90 @@ TEST_F(RenderTest, PreparedCopiesDrawWhatDirectCopiesDraw) {
     EXPECT_EQ((test::mallocCount() - before).calls, 0);
 }
 
+// A stretched copy crossing the screen's edge is one SDL makes a temporary surface of its whole
+// size for, every time; through the kept scratch texture it draws the same pixels and makes
+// nothing, while it grows (a gas cloud) and never holds still long enough to be prepared.
+TEST_F(RenderTest, GrowingPicturesAcrossTheEdgeDrawSDLsPixelsWithoutAllocating) {
+    writeQuadrants(root_ / "q.png", 20, 20, 160);
+    std::vector<Sprite*> clouds;
+    for (Vec2 at : {Vec2{0, 300}, Vec2{1024, 590}, Vec2{500, 0}, Vec2{300, 300}}) {
+        auto s = Sprite::create("q.png");
+        s->setPosition(at);
+        s->setOpacity(200);
+        scene_->addChild(s);
+        clouds.push_back(s.get());
+    }
+    auto grow = [&](int step) {
+        for (Sprite* s : clouds) s->setScale(3.0f + 0.37f * static_cast<float>(step));
+    };
+    auto frame = [&] {
+        drawFrame(*scene_);
+        std::vector<uint32_t> px(1024 * 600);
+        SDL_RenderReadPixels(surface_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
+                             1024 * 4);
+        return px;
+    };
+    RenderContext& ctx = surface_->context();
+    for (int step = 0; step < 4; ++step) {
+        grow(step);
+        ctx.setPreparedCopies(true);
+        const auto scratch = frame();
+        ctx.setPreparedCopies(false);
+        const auto direct = frame();
+        long differing = 0;
+        for (size_t i = 0; i < direct.size(); ++i) differing += scratch[i] != direct[i];
+        EXPECT_EQ(differing, 0) << "step " << step;
+    }
+    ctx.setPreparedCopies(true);
+    grow(10);
+    drawFrame(*scene_);
+    const auto before = test::mallocCount();
+    for (int step = 11; step < 21; ++step) {
+        grow(step);
+        drawFrame(*scene_);
+    }
+    EXPECT_EQ((test::mallocCount() - before).calls, 0);
+}
+
+// A window of another size than the design: the frame is drawn at the design's size and
+// stretched to the window once, so pictures land where the stretched design puts them and
+// a steady frame makes nothing.
+TEST_F(RenderTest, AnOutputOfAnotherSizeShowsTheStretchedDesign) {
+    writeQuadrants(root_ / "q.png", 40, 40);
+    auto big = Surface::createOffscreen(1536, 900);  // the design times 1.5
+    ASSERT_TRUE(big);
+    big->makeCurrent();
+    auto s = Sprite::create("q.png");
+    s->setPosition(100, 100);  // covers design x 80-120, y 80-120
+    s->setFlipX(true);
+    scene_->addChild(s);
+    RenderContext& ctx = big->context();
+    auto frame = [&] {
+        ctx.begin({0, 0, 0, 255});
+        scene_->visit(ctx, Affine{}, 255);
+        ctx.end();
+    };
+    for (bool designFrame : {true, false}) {
+        ctx.setDesignFrame(designFrame);
+        frame();
+        // Flipped: green top-left, red top-right, white bottom-left; at 1.5 times the design.
+        const auto px = [&](float x, float y) {
+            return big->pixel(static_cast<int>(x * 1.5f), static_cast<int>((600 - y) * 1.5f));
+        };
+        expectNear(px(90, 110), {0, 255, 0, 255}, 0, "top-left");
+        expectNear(px(110, 110), {255, 0, 0, 255}, 0, "top-right");
+        expectNear(px(90, 90), {255, 255, 255, 255}, 0, "bottom-left");
+        expectNear(px(70, 70), {0, 0, 0, 255}, 0, "outside");
+    }
+    ctx.setDesignFrame(true);
+    frame();
+    const auto before = test::mallocCount();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ((test::mallocCount() - before).calls, 0);
+    scene_->removeAllChildren();
+    TextureCache::shared().removeAll();
+    surface_->makeCurrent();
+}
+
 }  // namespace
 }  // namespace fen

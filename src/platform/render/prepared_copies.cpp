@@ -66,7 +66,9 @@ void PreparedCopies::erase(size_t i) {
     Slot& gone = slots_[i];
     if (gone.copy) {
         SDL_DestroyTexture(gone.copy);
-        bytes_ -= static_cast<size_t>(gone.key.w) * static_cast<size_t>(gone.key.h) * 4;
+        const size_t bytes = static_cast<size_t>(gone.key.w) * static_cast<size_t>(gone.key.h) * 4;
+        bytes_ -= bytes;
+        if (gone.scaled) scaledBytes_ -= bytes;
     }
     gone = Slot{};
     --count_;
@@ -108,7 +110,11 @@ SDL_Texture* PreparedCopies::get(const Key& key, bool now, const Recipe& recipe)
             s->streak = s->lastFrame + 1 == frame_ ? s->streak + 1 : 1;
             s->lastFrame = frame_;
         }
-        if (!s->copy && (now || s->streak >= kHoldFrames)) s->copy = prepare(key, recipe);
+        if (!s->copy && (now || s->streak >= kHoldFrames)) {
+            s->copy = prepare(key, recipe);
+            s->scaled = recipe.turn == 0 && recipe.flip == 0;
+            if (!s->copy) s->streak = 0;  // no room: try again once it has held as long again
+        }
         return s->copy;
     }
     if (count_ >= kSlots / 2) return nullptr;
@@ -120,25 +126,29 @@ SDL_Texture* PreparedCopies::get(const Key& key, bool now, const Recipe& recipe)
     fresh.lastFrame = frame_;
     fresh.streak = 1;
     ++count_;
+    fresh.scaled = recipe.turn == 0 && recipe.flip == 0;
     if (now || kHoldFrames <= 1) fresh.copy = prepare(key, recipe);
     return fresh.copy;
 }
 
-bool PreparedCopies::makeRoom(size_t bytes) {
-    if (bytes > kMaxBytes) return false;
-    while (bytes_ + bytes > kMaxBytes) {
-        // The copy drawn longest ago goes first; none drawn this frame does.
+bool PreparedCopies::makeRoom(size_t bytes, bool scaled) {
+    if (bytes > kMaxBytes || (scaled && bytes > kMaxScaledTotal)) return false;
+    for (;;) {
+        const bool overAll = bytes_ + bytes > kMaxBytes;
+        const bool overScaled = scaled && scaledBytes_ + bytes > kMaxScaledTotal;
+        if (!overAll && !overScaled) return true;
+        // The copy drawn longest ago goes first (a scaled one when only those are over);
+        // none drawn this frame or the last goes (it is likely still to come this frame).
         size_t oldest = slots_.size();
         for (size_t i = 0; i < slots_.size(); ++i) {
             const Slot& s = slots_[i];
-            if (s.used && s.copy && s.lastFrame != frame_ &&
+            if (s.used && s.copy && frame_ - s.lastFrame > 1 && (overAll || s.scaled) &&
                 (oldest == slots_.size() || s.lastFrame < slots_[oldest].lastFrame))
                 oldest = i;
         }
         if (oldest == slots_.size()) return false;
         erase(oldest);
     }
-    return true;
 }
 
 SDL_Texture* PreparedCopies::prepare(const Key& key, const Recipe& r) {
@@ -146,7 +156,8 @@ SDL_Texture* PreparedCopies::prepare(const Key& key, const Recipe& r) {
     if (!r.source || SDL_QueryTexture(r.source, &format, nullptr, nullptr, nullptr) != 0)
         return nullptr;
     const size_t bytes = static_cast<size_t>(key.w) * static_cast<size_t>(key.h) * 4;
-    if (!makeRoom(bytes)) return nullptr;
+    const bool scaled = r.turn == 0 && r.flip == 0;
+    if (!makeRoom(bytes, scaled)) return nullptr;
     SDL_Texture* copy =
         SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
     if (!copy) return nullptr;
@@ -195,6 +206,7 @@ SDL_Texture* PreparedCopies::prepare(const Key& key, const Recipe& r) {
     SDL_SetRenderDrawBlendMode(renderer_, drawBlend);
     SDL_SetRenderDrawColor(renderer_, dr, dg, db, da);
     bytes_ += bytes;
+    if (scaled) scaledBytes_ += bytes;
     ++made_;
     return copy;
 }
@@ -205,6 +217,7 @@ void PreparedCopies::clear() {
         s = Slot{};
     }
     bytes_ = 0;
+    scaledBytes_ = 0;
     count_ = 0;
 }
 

@@ -31,7 +31,10 @@ class PreparedCopies {
         bool operator==(const Key&) const = default;
     };
 
-    static constexpr size_t kMaxBytes = 16u << 20;
+    static constexpr size_t kMaxBytes = 12u << 20;
+    // Scaled copies only save time (turned ones save SDL's allocations too): a paused screen
+    // of fifty stretched pictures must not take a budget's worth of memory for them.
+    static constexpr size_t kMaxScaledTotal = 4u << 20;
     static constexpr int kSlots = 1024;
     // Half a minute: a picture shown now and then (the home room's five glows take turns
     // for 14 s) or a long animation's frames come back before that. A texture that dies
@@ -83,18 +86,20 @@ class PreparedCopies {
         uint32_t lastFrame = 0;
         uint32_t streak = 0;  // consecutive frames the key was asked for
         bool used = false;
+        bool scaled = false;  // a stretched copy (kMaxScaledTotal), not a turned or flipped one
     };
     size_t home(const Key& key) const;
     Slot* find(const Key& key);
     void erase(size_t i);
     SDL_Texture* prepare(const Key& key, const Recipe& recipe);
-    bool makeRoom(size_t bytes);
+    bool makeRoom(size_t bytes, bool scaled);
 
     SDL_Renderer* renderer_;
     bool available_ = false;
     std::vector<Slot> slots_;
     uint32_t frame_ = 1;
     size_t bytes_ = 0;
+    size_t scaledBytes_ = 0;
     int count_ = 0;  // slots in use, prepared or not
     long made_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -39,7 +40,41 @@ RenderContext::RenderContext(SDL_Renderer* renderer, Size design)
     indices_.reserve(6 * 4096);
 }
 
-RenderContext::~RenderContext() = default;
+RenderContext::~RenderContext() {
+    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+    if (scratch_) SDL_DestroyTexture(scratch_);
+}
+
+void RenderContext::setTarget(SDL_Texture* target) {
+    SDL_SetRenderTarget(renderer_, target);
+    if (recording_) record(DrawCall::Op::Target, target);
+}
+
+bool RenderContext::beginDesignFrame(int& w, int& h) {
+    const int dw = static_cast<int>(design_.width + 0.5f);
+    const int dh = static_cast<int>(design_.height + 0.5f);
+    if (!software_ || !designFrame_ || (w == dw && h == dh) ||
+        !SDL_RenderTargetSupported(renderer_))
+        return false;
+    int fw = 0, fh = 0;
+    if (frameTexture_) SDL_QueryTexture(frameTexture_, nullptr, nullptr, &fw, &fh);
+    if (!frameTexture_ || fw != dw || fh != dh) {
+        if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+        // The output's own format, so that the one stretch a frame is SDL's plain one.
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+            format = SDL_GetWindowPixelFormat(window);
+        frameTexture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, dw, dh);
+        if (!frameTexture_) return false;
+        SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(renderer_, frameTexture_) != 0) return false;
+    if (recording_) record(DrawCall::Op::Target, frameTexture_);
+    frameTarget_ = frameTexture_;
+    w = dw;
+    h = dh;
+    return true;
+}
 
 void RenderContext::setPreparedCopies(bool on) {
     usePrepared_ = on && prepared_ && prepared_->available();
@@ -60,6 +95,12 @@ void RenderContext::begin(Color4 clear) {
     }
     outputW_ = w;
     outputH_ = h;
+    frameTarget_ = nullptr;
+    scratchUsers_[1] = scratchUsers_[0];
+    scratchUsers_[0].fill(nullptr);
+    beginDesignFrame(w, h);
+    targetW_ = w;
+    targetH_ = h;
     // The design is stretched to the output; the aspect ratio is not kept.
     scaleX_ = static_cast<float>(w) / design_.width;
     scaleY_ = static_cast<float>(h) / design_.height;
@@ -143,7 +184,9 @@ bool RenderContext::copyAxisAligned(const Texture* texture, const Affine& w, con
                         roundPixel(std::min(uv.minY(), uv.maxY())), roundPixel(std::fabs(uv.width)),
                         roundPixel(std::fabs(uv.height))};
     const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-    const CopySource from = copySource(texture, src, 0, flip, dst.w, dst.h);
+    CopySource from = copySource(texture, src, 0, flip, dst.w, dst.h);
+    if (from.flip == 0 && (from.src[2] != dst.w || from.src[3] != dst.h))
+        throughScratch(from, dst, texture->isOpaque() && color == Color4{255, 255, 255, 255});
     SDL_Texture* tex = from.texture;
     const SDL_Rect s{from.src[0], from.src[1], from.src[2], from.src[3]};
     setCopyMod(tex, texture->isOpaque(), color);
@@ -160,6 +203,79 @@ bool RenderContext::copyAxisAligned(const Texture* texture, const Affine& w, con
         c.src[0] = s.x, c.src[1] = s.y, c.src[2] = s.w, c.src[3] = s.h;
         c.dst[0] = dst.x, c.dst[1] = dst.y, c.dst[2] = dst.w, c.dst[3] = dst.h;
     }
+    return true;
+}
+
+bool RenderContext::throughScratch(CopySource& from, const SDL_Rect& dst, bool plain) {
+    // SDL's software renderer stretches a copy through a temporary surface of the copy's whole
+    // size (made, zeroed and freed each time) when it crosses the target's edge, and so does
+    // a filtered stretch that is blended, tinted or changes format. The same two steps
+    // through a kept texture give SDL's own pixels and allocate nothing.
+    //
+    // A blended stretch inside the target is twice as fast in two steps too (SDL's one pass
+    // scales and blends each pixel in its generic blitter), but SDL makes a small allocation
+    // each time a texture is drawn into another target than the last one. So such a copy goes
+    // through the scratch only when its texture has been there this frame or the last (the
+    // gas clouds of one picture, some crossing the edge and some not), never a sheet that is
+    // only ever stretched inside the target.
+    if (!usePrepared_) return false;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(from.texture, &scale);
+    const bool crosses =
+        dst.x < 0 || dst.y < 0 || dst.x + dst.w > targetW_ || dst.y + dst.h > targetH_;
+    auto seen = [&](const std::array<SDL_Texture*, kScratchUsers>& users) {
+        return std::find(users.begin(), users.end(), from.texture) != users.end();
+    };
+    const bool needed = crosses || scale != SDL_ScaleModeNearest;
+    if (!needed && (plain || !(seen(scratchUsers_[0]) || seen(scratchUsers_[1])))) return false;
+    if (static_cast<long>(dst.w) * dst.h > kScratchPixels) return false;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(from.texture, &format, nullptr, nullptr, nullptr) != 0) return false;
+    if (!scratch_ || format != scratchFormat_ || dst.w > scratchW_ || dst.h > scratchH_) {
+        // Grown in powers of two, so that a growing picture makes it again only a few times.
+        auto side = [](int need, int had) {
+            int n = 128;
+            while (n < need) n *= 2;
+            return std::max(n, had);
+        };
+        const bool keep = scratch_ && format == scratchFormat_;
+        int w = side(dst.w, keep ? scratchW_ : 0), h = side(dst.h, keep ? scratchH_ : 0);
+        if (static_cast<long>(w) * h > kScratchPixels) {
+            w = std::max(dst.w, keep ? scratchW_ : 0);
+            h = std::max(dst.h, keep ? scratchH_ : 0);
+        }
+        if (static_cast<long>(w) * h > kScratchPixels) return false;
+        if (scratch_) SDL_DestroyTexture(scratch_);
+        scratch_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!scratch_) return false;
+        scratchW_ = w;
+        scratchH_ = h;
+        scratchFormat_ = format;
+    }
+    SDL_SetTextureScaleMode(scratch_, scale);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    setTarget(scratch_);
+    // Stretched as it is, no blending and no tint; those come when the scratch is copied.
+    SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(from.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from.texture, 255);
+    if (from.texture == modTexture_) modTexture_ = nullptr;
+    const SDL_Rect s{from.src[0], from.src[1], from.src[2], from.src[3]}, d{0, 0, dst.w, dst.h};
+    SDL_RenderCopy(renderer_, from.texture, &s, &d);
+    if (recording_) {
+        record(DrawCall::Op::TextureBlend, from.texture)->blend = SDL_BLENDMODE_NONE;
+        record(DrawCall::Op::ColorMod, from.texture)->color = {255, 255, 255, 255};
+        record(DrawCall::Op::AlphaMod, from.texture)->color = {255, 255, 255, 255};
+        auto* c = record(DrawCall::Op::Copy, from.texture);
+        c->src[0] = s.x, c->src[1] = s.y, c->src[2] = s.w, c->src[3] = s.h;
+        c->dst[0] = 0, c->dst[1] = 0, c->dst[2] = d.w, c->dst[3] = d.h;
+    }
+    setTarget(target);
+    if (!seen(scratchUsers_[0])) {
+        auto free = std::find(scratchUsers_[0].begin(), scratchUsers_[0].end(), nullptr);
+        if (free != scratchUsers_[0].end()) *free = from.texture;
+    }
+    from = {scratch_, {0, 0, dst.w, dst.h}, 0, 0};
     return true;
 }
 
@@ -226,13 +342,16 @@ bool RenderContext::copyQuarterTurned(const Texture* texture, const Affine& w, c
     const int src[4] = {roundPixel(std::min(uv.minX(), uv.maxX())),
                         roundPixel(std::min(uv.minY(), uv.maxY())), roundPixel(std::fabs(uv.width)),
                         roundPixel(std::fabs(uv.height))};
-    const CopySource from = copySource(texture, src, static_cast<int>(angle), flip, boxW, boxH);
+    CopySource from = copySource(texture, src, static_cast<int>(angle), flip, boxW, boxH);
+    const SDL_Rect box{std::min(xa, xb), std::min(ya, yb), boxW, boxH};
+    if (from.turn == 0 && (from.src[2] != boxW || from.src[3] != boxH))
+        throughScratch(from, box, texture->isOpaque() && color == Color4{255, 255, 255, 255});
     SDL_Texture* tex = from.texture;
     const SDL_Rect s{from.src[0], from.src[1], from.src[2], from.src[3]};
     setCopyMod(tex, texture->isOpaque(), color);
     if (from.turn == 0) {
         // Already turned: a plain copy into the box.
-        const SDL_Rect dst{std::min(xa, xb), std::min(ya, yb), boxW, boxH};
+        const SDL_Rect& dst = box;
         SDL_RenderCopy(renderer_, tex, &s, &dst);
         if (recording_) {
             auto* c = record(DrawCall::Op::Copy, tex);
@@ -349,6 +468,17 @@ void RenderContext::flush() {
 
 void RenderContext::end() {
     flush();
+    if (frameTarget_) {
+        setTarget(nullptr);
+        const SDL_Rect all{0, 0, targetW_, targetH_}, out{0, 0, outputW_, outputH_};
+        SDL_RenderCopy(renderer_, frameTarget_, &all, &out);
+        if (recording_) {
+            auto* c = record(DrawCall::Op::Copy, frameTarget_);
+            c->src[0] = 0, c->src[1] = 0, c->src[2] = all.w, c->src[3] = all.h;
+            c->dst[0] = 0, c->dst[1] = 0, c->dst[2] = out.w, c->dst[3] = out.h;
+        }
+        frameTarget_ = nullptr;
+    }
 }
 
 namespace {
@@ -402,6 +532,9 @@ void replayDrawCalls(SDL_Renderer* r, const std::vector<DrawCall>& calls) {
                                   static_cast<SDL_RendererFlip>(c.flip));
                 break;
             }
+            case Op::Target:
+                SDL_SetRenderTarget(r, c.texture);
+                break;
             case Op::Geometry:
                 SDL_RenderGeometry(r, c.texture,
                                    reinterpret_cast<const SDL_Vertex*>(c.vertices.data()),

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/base/geometry.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -53,6 +55,7 @@ struct DrawCall {
         CopyEx,        // SDL_RenderCopyEx(texture, src, dst, 0, flip)
         CopyExF,       // SDL_RenderCopyExF(texture, src, dstF, angle, flip)
         Geometry,      // SDL_RenderGeometry(texture, vertices, indices)
+        Target,        // SDL_SetRenderTarget(texture), null for the output
     };
     Op op = Op::Clear;
     SDL_Texture* texture = nullptr;
@@ -93,6 +96,12 @@ class RenderContext {
     // Lets every prepared copy go (their pictures are made again when next drawn).
     void dropPreparedCopies();
 
+    // When the output is not the design's size (a window), the software renderer draws the
+    // frame at the design's size into a texture and stretches that once to the output,
+    // instead of stretching every picture (docs/rendering.md). On by default.
+    void setDesignFrame(bool on) { designFrame_ = on; }
+    bool designFrame() const { return designFrame_; }
+
     void setDesignSize(Size design) { design_ = design; }
     Size designSize() const { return design_; }
 
@@ -127,6 +136,9 @@ class RenderContext {
     };
     CopySource copySource(const Texture* texture, const int (&src)[4], int turn, int flip, int w,
                           int h);
+    bool throughScratch(CopySource& from, const SDL_Rect& dst, bool plain);
+    void setTarget(SDL_Texture* target);
+    bool beginDesignFrame(int& w, int& h);
     void switchTexture(const Texture* texture);
     void setCopyMod(SDL_Texture* tex, bool opaque, Color4 color);
     void noteTexture(const Texture* texture);
@@ -152,6 +164,19 @@ class RenderContext {
     RenderStats stats_;
     std::vector<DrawCall>* recording_ = nullptr;
     std::unique_ptr<PreparedCopies> prepared_;
+    bool designFrame_ = true;
+    SDL_Texture* frameTarget_ = nullptr;  // the design-size frame while it is being drawn
+    SDL_Texture* frameTexture_ = nullptr;
+    int targetW_ = 0, targetH_ = 0;  // what the frame is drawn into, in pixels
+    // Where a scaled copy that SDL would stretch through a temporary surface is stretched
+    // instead (kept between frames, grown to the largest such copy up to kScratchPixels).
+    SDL_Texture* scratch_ = nullptr;
+    int scratchW_ = 0, scratchH_ = 0;
+    unsigned scratchFormat_ = 0;
+    static constexpr int kScratchPixels = 1 << 20;
+    // Textures stretched through the scratch this frame [0] and the last [1].
+    static constexpr size_t kScratchUsers = 8;
+    std::array<SDL_Texture*, kScratchUsers> scratchUsers_[2] = {};
     bool usePrepared_ = false;
     int outputW_ = 0, outputH_ = 0;
     DrawCall* record(DrawCall::Op op, SDL_Texture* texture = nullptr);
