@@ -6,9 +6,13 @@ commands, so the figures are the running process's own; the program's `memory` c
 what the runtime holds at each moment (textures by bytes, fonts, sound). No screenshot is
 taken: encoding one costs about 5 MiB of its own for a moment.
 
-Usage: memory_stages.py [build/fennora] [--detail] [--no-held]
+Usage: memory_stages.py [build/fennora] [--detail] [--no-held] [--window]
   --detail   also lists, after the table, each moment's largest textures and mapped files
-  --no-held  for a build without the `memory` command (an older one, to compare): /proc only"""
+  --no-held  for a build without the `memory` command (an older one, to compare): /proc only
+  --window   a window run instead (SDL's offscreen video and dummy audio drivers): every frame
+             is drawn and effects are decoded by SDL_mixer. The offscreen driver brings EGL and
+             Mesa (about 60 MiB of libraries, more heap); with SDL_RENDER_DRIVER=software the
+             window draws with SDL's software renderer, else with whatever GL Mesa offers"""
 import json
 import os
 import shutil
@@ -19,11 +23,16 @@ import tempfile
 args = [a for a in sys.argv[1:] if not a.startswith('--')]
 detail = '--detail' in sys.argv
 held_too = '--no-held' not in sys.argv
+window = '--window' in sys.argv
 exe = args[0] if args else 'build/fennora'
 data = tempfile.mkdtemp(prefix='fennora-mem-')
-p = subprocess.Popen([exe, '--headless', '--seed', '1', '--data-dir', data, '--script', '-'],
+env = dict(os.environ)
+if window:
+    env.update(SDL_VIDEODRIVER='offscreen', SDL_AUDIODRIVER='dummy')
+p = subprocess.Popen([exe] + (['--size', '1024x600'] if window else ['--headless']) +
+                     ['--seed', '1', '--data-dir', data, '--script', '-'],
                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                     text=True, bufsize=1)
+                     text=True, bufsize=1, env=env)
 MIB = 1024 * 1024
 
 
@@ -115,14 +124,15 @@ p.stdin.close()
 p.wait()
 shutil.rmtree(data, ignore_errors=True)
 
-print('| moment | resident MiB | heap (anonymous) | mapped files | textures MiB (count) | fonts open | peak so far MiB |')
-print('|---|---:|---:|---:|---:|---:|---:|')
+print('| moment | resident MiB | heap (anonymous) | mapped files | textures MiB (count) | fonts open | effects MiB (count) | peak so far MiB |')
+print('|---|---:|---:|---:|---:|---:|---:|---:|')
 for label, status, held, files in rows:
     t = held['textures'] if held else {'bytes': float('nan'), 'count': '?'}
     fonts = held['fonts']['open'] if held else '?'
+    sound = f"{mib(held['sound']['effect bytes'])} ({held['sound']['effects']})" if held else '?'
     print(f"| {label} | {mib(status['VmRSS'])} | {mib(status['RssAnon'])} | "
           f"{mib(status['RssFile'])} | {mib(t['bytes'])} ({t['count']}) | "
-          f"{fonts} | {mib(status['VmHWM'])} |")
+          f"{fonts} | {sound} | {mib(status['VmHWM'])} |")
 print(f"\npeak of the whole run: {mib(rows[-1][1]['VmHWM'])} MiB resident")
 if detail and held_too:
     for label, status, held, files in rows:

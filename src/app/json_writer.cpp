@@ -153,6 +153,10 @@ std::string runtimeMemoryJson() {
     appendJsonNumber(out, static_cast<double>(FontCache::shared().size()));
     out += "},\n \"sound\": {\"backend\": ";
     appendJsonString(out, Audio::shared().backendName());
+    out += ", \"effects\": ";
+    appendJsonNumber(out, static_cast<double>(Audio::shared().backend().effectsHeld()));
+    out += ", \"effect bytes\": ";
+    appendJsonNumber(out, static_cast<double>(Audio::shared().backend().effectBytes()));
     out += "}}\n";
     return out;
 }

@@ -12,9 +12,10 @@
 namespace fen::hub {
 
 void registerScenes() {
-    // The room and the TV are the largest screens and follow each other.
+    // The room, the TV and the game menu follow each other and the games, and are the largest
+    // screens but the games.
     core::routes::addBuiltAfterLeaving<MainRoom>();
-    core::routes::add<Menu>();
+    core::routes::addBuiltAfterLeaving<Menu>();
     core::routes::add<SettingScreen>();
     core::routes::add<CreditsScene>();
     core::routes::addBuiltAfterLeaving<TVScreen>();

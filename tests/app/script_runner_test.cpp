@@ -137,7 +137,8 @@ TEST_F(ScriptRunnerTest, MemorySaysWhatTheRuntimeHolds) {
           std::string("{\"path\": \"B-C_Login Art/Login_create.png\", \"width\": 64, "
                       "\"height\": 64, \"kept\": [0, 0, 64, 64], \"bytes\": 16384}"),
           "\"fonts\": {\"open\": " + std::to_string(FontCache::shared().size()) + "}",
-          std::string("\"sound\": {\"backend\": \"silent\"}}\n")})
+          std::string("\"sound\": {\"backend\": \"silent\", \"effects\": 0, "
+                      "\"effect bytes\": 0}}\n")})
         EXPECT_NE(held.find(part), std::string::npos) << part << "\nin\n" << held;
     EXPECT_GE(FontCache::shared().size(), 1u) << "the caption's font";
 }

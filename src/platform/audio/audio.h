@@ -28,6 +28,7 @@ class Audio {
     void start(Output output);
     void shutdown();
     const char* backendName() const { return backend_->name(); }
+    const AudioBackend& backend() const { return *backend_; }
     // For tests: a backend of the caller's choosing.
     void useBackend(std::unique_ptr<AudioBackend> backend);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 namespace fen {
@@ -22,6 +23,9 @@ class AudioBackend {
     virtual bool playEffect(const std::filesystem::path& file) = 0;
     virtual void unloadEffect(const std::filesystem::path& file) = 0;
     virtual void setEffectsVolume(float volume) = 0;
+    // Effects kept decoded, and their samples' bytes (what the memory report shows).
+    virtual size_t effectsHeld() const { return 0; }
+    virtual size_t effectBytes() const { return 0; }
 };
 
 }  // namespace fen

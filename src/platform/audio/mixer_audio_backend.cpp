@@ -111,6 +111,12 @@ void MixerAudioBackend::unloadEffect(const std::filesystem::path& file) {
     chunks_.erase(it);
 }
 
+size_t MixerAudioBackend::effectBytes() const {
+    size_t total = 0;
+    for (const auto& entry : chunks_) total += entry.second->alen;
+    return total;
+}
+
 void MixerAudioBackend::setEffectsVolume(float volume) {
     Mix_Volume(-1, mixerVolume(volume));
 }

@@ -30,6 +30,8 @@ class MixerAudioBackend final : public AudioBackend {
     bool playEffect(const std::filesystem::path& file) override;
     void unloadEffect(const std::filesystem::path& file) override;
     void setEffectsVolume(float volume) override;
+    size_t effectsHeld() const override { return chunks_.size(); }
+    size_t effectBytes() const override;
 
   private:
     MixerAudioBackend() = default;
