@@ -49,6 +49,7 @@ struct OutputOptions {
     int width = 1024, height = 600;
     bool direct = false;
     bool stretchEach = false;
+    bool triangles = false;
 };
 OutputOptions& output() {
     static OutputOptions o;
@@ -63,6 +64,7 @@ void startHeadless(const std::string& resources) {
     surface()->makeCurrent();
     if (output().direct) surface()->context().setPreparedCopies(false);
     if (output().stretchEach) surface()->context().setDesignFrame(false);
+    if (output().triangles) surface()->context().setRotatedCopies(false);
 }
 
 void replay(SDL_Renderer* r, const std::vector<fen::DrawCall>& calls) {
@@ -232,6 +234,8 @@ void parseOptions(int argc, char** argv, SceneRun& run, std::string& resources) 
             std::sscanf(next().c_str(), "%dx%d", &output().width, &output().height);
         else if (a == "--stretch-each")  // every picture stretched to the output, no design frame
             output().stretchEach = true;
+        else if (a == "--triangles")  // rotated quads as triangles, not turned copies
+            output().triangles = true;
         else if (a == "--linear")  // filtered scaling, as the windowed host asks for
             SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     }

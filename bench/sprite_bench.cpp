@@ -441,7 +441,8 @@ struct Options {
     int n = 0;         // all
     std::string side;  // ours|raw|copy: run only that side (profiling)
     int frames = 20;
-    bool extras = true;  // steady frames and portrait
+    bool extras = true;         // steady frames and portrait
+    bool rotatedCopies = true;  // ours sends rotated quads as SDL_RenderCopyExF
 };
 
 Options parse(int argc, char** argv) {
@@ -463,10 +464,12 @@ Options parse(int argc, char** argv) {
             o.frames = std::max(1, std::atoi(next().c_str()));
         else if (a == "--no-extras")
             o.extras = false;
+        else if (a == "--triangles")
+            o.rotatedCopies = false;
         else {
             std::fprintf(stderr,
                          "usage: sprite_bench [--quick] [--reps R] [--variant 0-4] [--n N] "
-                         "[--no-extras] [--side ours|raw|copy --frames F]\n");
+                         "[--no-extras] [--triangles] [--side ours|raw|copy --frames F]\n");
             std::exit(2);
         }
     }
@@ -479,6 +482,7 @@ int main(int argc, char** argv) {
     SDL_Init(0);
     const Options opt = parse(argc, argv);
     Bench bench;
+    bench.context().setRotatedCopies(opt.rotatedCopies);
     const Variant variants[] = {
         {"position only", false, false, false, false},
         {"rotation, scale, tint", true, false, false, false},

@@ -479,6 +479,74 @@ TEST_F(RenderTest, GrowingPicturesAcrossTheEdgeDrawSDLsPixelsWithoutAllocating) 
     EXPECT_EQ((test::mallocCount() - before).calls, 0);
 }
 
+// Rotated pictures as turned copies: each quadrant lands where the triangles put it, flips
+// and tints included, and a turn that holds still is drawn from a prepared copy with the
+// pixels SDL_RenderCopyExF draws, allocating nothing.
+TEST_F(RenderTest, RotatedCopiesLandWhereTrianglesDoAndHoldStillForFree) {
+    writeQuadrants(root_ / "q.png", 40, 40);
+    struct Case {
+        float angle, scale;
+        bool flipX, flipY;
+    };
+    const Case cases[] = {{30, 1, false, false},
+                          {137, 1.3f, true, false},
+                          {-70, 0.8f, false, true},
+                          {200, 1.6f, true, true}};
+    std::vector<Sprite*> sprites;
+    float x = 120;
+    for (const Case& c : cases) {
+        auto s = Sprite::create("q.png");
+        s->setPosition(x, 300.4f);
+        s->setRotation(c.angle);
+        s->setScale(c.scale);
+        s->setFlipX(c.flipX);
+        s->setFlipY(c.flipY);
+        scene_->addChild(s);
+        sprites.push_back(s.get());
+        x += 190.3f;
+    }
+    auto frame = [&] {
+        drawFrame(*scene_);
+        std::vector<uint32_t> px(1024 * 600);
+        SDL_RenderReadPixels(surface_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
+                             1024 * 4);
+        return px;
+    };
+    RenderContext& ctx = surface_->context();
+    // The middle of each quadrant, through the sprite's own transform.
+    auto quadrantsLikeTriangles = [&](const char* how) {
+        ctx.setRotatedCopies(false);
+        drawFrame(*scene_);
+        std::vector<Color4> want;
+        for (Sprite* s : sprites)
+            for (Vec2 q : {Vec2{10, 30}, Vec2{30, 30}, Vec2{10, 10}, Vec2{30, 10}}) {
+                const Vec2 p = s->nodeToWorldTransform().apply(q);
+                want.push_back(at(p.x, p.y));
+            }
+        ctx.setRotatedCopies(true);
+        const RenderStats st = drawFrame(*scene_);
+        EXPECT_EQ(st.rotatedRects, 4) << how;
+        size_t i = 0;
+        for (Sprite* s : sprites)
+            for (Vec2 q : {Vec2{10, 30}, Vec2{30, 30}, Vec2{10, 10}, Vec2{30, 10}}) {
+                const Vec2 p = s->nodeToWorldTransform().apply(q);
+                expectNear(at(p.x, p.y), want[i++], 0, how);
+            }
+    };
+    quadrantsLikeTriangles("turned each frame");
+    for (uint32_t i = 0; i <= PreparedCopies::kHoldFrames; ++i) frame();
+    const auto prepared = frame();
+    EXPECT_EQ(ctx.stats().preparedRects, 4);
+    quadrantsLikeTriangles("held still");
+    const auto before = test::mallocCount();
+    for (int i = 0; i < 10; ++i) drawFrame(*scene_);
+    EXPECT_EQ((test::mallocCount() - before).calls, 0);
+    ctx.setPreparedCopies(false);
+    ctx.setRotatedCopies(true);
+    EXPECT_TRUE(frame() == prepared);
+    ctx.setPreparedCopies(true);
+}
+
 // A window of another size than the design: the frame is drawn at the design's size and
 // stretched to the window once, so pictures land where the stretched design puts them and
 // a steady frame makes nothing.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace fen {
 
@@ -51,6 +52,9 @@ size_t PreparedCopies::home(const Key& k) const {
     h = mix(h,
             static_cast<uint64_t>(static_cast<uint32_t>(k.w)) << 32 | static_cast<uint32_t>(k.h));
     h = mix(h, static_cast<uint64_t>(k.turn) << 8 | static_cast<uint64_t>(k.flip));
+    if (k.angle != 0) {
+        h = mix(h, std::bit_cast<uint64_t>(k.angle));
+    }
     return static_cast<size_t>(h ^ (h >> 29)) & (kSlots - 1);
 }
 
@@ -112,7 +116,7 @@ SDL_Texture* PreparedCopies::get(const Key& key, bool now, const Recipe& recipe)
         }
         if (!s->copy && (now || s->streak >= kHoldFrames)) {
             s->copy = prepare(key, recipe);
-            s->scaled = recipe.turn == 0 && recipe.flip == 0;
+            s->scaled = recipe.optional();
             if (!s->copy) s->streak = 0;  // no room: try again once it has held as long again
         }
         return s->copy;
@@ -126,7 +130,7 @@ SDL_Texture* PreparedCopies::get(const Key& key, bool now, const Recipe& recipe)
     fresh.lastFrame = frame_;
     fresh.streak = 1;
     ++count_;
-    fresh.scaled = recipe.turn == 0 && recipe.flip == 0;
+    fresh.scaled = recipe.optional();
     if (now || kHoldFrames <= 1) fresh.copy = prepare(key, recipe);
     return fresh.copy;
 }
@@ -156,7 +160,7 @@ SDL_Texture* PreparedCopies::prepare(const Key& key, const Recipe& r) {
     if (!r.source || SDL_QueryTexture(r.source, &format, nullptr, nullptr, nullptr) != 0)
         return nullptr;
     const size_t bytes = static_cast<size_t>(key.w) * static_cast<size_t>(key.h) * 4;
-    const bool scaled = r.turn == 0 && r.flip == 0;
+    const bool scaled = r.optional();
     if (!makeRoom(bytes, scaled)) return nullptr;
     SDL_Texture* copy =
         SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
@@ -184,7 +188,11 @@ SDL_Texture* PreparedCopies::prepare(const Key& key, const Recipe& r) {
     SDL_SetTextureColorMod(r.source, 255, 255, 255);
     SDL_SetTextureAlphaMod(r.source, 255);
     const SDL_Rect src{r.rect[0], r.rect[1], r.rect[2], r.rect[3]};
-    if (r.turn == 0 && r.flip == 0) {
+    if (r.angle != 0) {
+        const SDL_FRect dst{r.at[0], r.at[1], r.at[2], r.at[3]};
+        SDL_RenderCopyExF(renderer_, r.source, &src, &dst, r.angle, nullptr,
+                          static_cast<SDL_RendererFlip>(r.flip));
+    } else if (r.turn == 0 && r.flip == 0) {
         const SDL_Rect dst{0, 0, key.w, key.h};
         SDL_RenderCopy(renderer_, r.source, &src, &dst);
     } else {

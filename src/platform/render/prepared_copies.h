@@ -28,6 +28,10 @@ class PreparedCopies {
         int w = 0, h = 0;                    // the prepared copy's size
         int turn = 0;                        // 0, 90 or 270 degrees clockwise on the screen
         int flip = 0;                        // SDL_RendererFlip, applied before the turn
+        // A copy turned at any other angle: its angle and its unturned size on the screen
+        // (w x h is then the turned picture's box).
+        double angle = 0;
+        float fw = 0, fh = 0;
         bool operator==(const Key&) const = default;
     };
 
@@ -64,6 +68,11 @@ class PreparedCopies {
         int rect[4] = {};
         int turn = 0;
         int flip = 0;
+        // Turned at `angle` instead: drawn with SDL_RenderCopyExF at `at` inside the copy.
+        double angle = 0;
+        float at[4] = {};
+        // Only saves time (a stretched or freely turned copy): within kMaxScaledTotal.
+        bool optional() const { return angle != 0 || (turn == 0 && flip == 0); }
     };
 
     // The prepared copy for `key`, made now if `now`, else once the key has been asked for in

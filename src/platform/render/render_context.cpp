@@ -376,6 +376,82 @@ bool RenderContext::copyQuarterTurned(const Texture* texture, const Affine& w, c
     return true;
 }
 
+bool RenderContext::copyRotated(const Texture* texture, const Affine& w, const Rect& local,
+                                const Rect& uv, Color4 color) {
+    // On the screen (y down), the directions of the picture's u (left to right) and v (top
+    // down): SDL_RenderCopyExF draws a turned, scaled, flipped rectangle, not a skewed one.
+    const float ux = w.a * scaleX_, uy = -w.b * scaleY_;
+    const float vx = -w.c * scaleX_, vy = w.d * scaleY_;
+    const float lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+    if (lu == 0.0f || lv == 0.0f || std::fabs(ux * vx + uy * vy) > 1e-4f * lu * lv) return false;
+    const float su = uv.width < 0 ? -1.0f : 1.0f, sv = uv.height < 0 ? -1.0f : 1.0f;
+    const double angle = std::atan2(su * uy, su * ux) * (180.0 / 3.14159265358979323846);
+    // u and v turned by the angle are (cos, sin) and (-sin, cos): otherwise it is mirrored.
+    const bool mirrored = (ux * vy - uy * vx) * su * sv < 0;
+    const float cw = local.width * lu, ch = local.height * lv;
+    const Vec2 c = w.apply({local.minX() + 0.5f * local.width, local.minY() + 0.5f * local.height});
+    const SDL_FRect dst{c.x * scaleX_ - 0.5f * cw, pixelHeight_ - c.y * scaleY_ - 0.5f * ch, cw,
+                        ch};
+    const SDL_Rect src{roundPixel(std::min(uv.minX(), uv.maxX())),
+                       roundPixel(std::min(uv.minY(), uv.maxY())), roundPixel(std::fabs(uv.width)),
+                       roundPixel(std::fabs(uv.height))};
+    const int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    ++stats_.rotatedRects;
+    if (usePrepared_) {
+        // A turn that holds still is prepared once, in a box round the turned picture. SDL
+        // places the turned picture by the whole pixels of the rectangle (it truncates them)
+        // and turns it about the rectangle's own centre, so the box can sit anywhere: the
+        // picture in it is the same.
+        const double rad = angle * (3.14159265358979323846 / 180.0);
+        const double bw = std::fabs(cw * std::cos(rad)) + std::fabs(ch * std::sin(rad));
+        const double bh = std::fabs(cw * std::sin(rad)) + std::fabs(ch * std::cos(rad));
+        const int mx = static_cast<int>(std::ceil(0.5 * (bw - cw))) + 2;
+        const int my = static_cast<int>(std::ceil(0.5 * (bh - ch))) + 2;
+        const int boxW = static_cast<int>(cw) + 2 * mx, boxH = static_cast<int>(ch) + 2 * my;
+        if (static_cast<size_t>(boxW) * static_cast<size_t>(boxH) * 4 <=
+            PreparedCopies::kMaxScaledBytes) {
+            const PreparedCopies::Key key{
+                texture->id(), texture->sdl(), src.x, src.y, src.w, src.h, boxW, boxH, 0,
+                flip,          angle,          cw,    ch};
+            const PreparedCopies::Recipe recipe{
+                texture->sdl(),
+                {src.x, src.y, src.w, src.h},
+                0,
+                flip,
+                angle,
+                {static_cast<float>(mx) + (dst.x - std::floor(dst.x)),
+                 static_cast<float>(my) + (dst.y - std::floor(dst.y)), cw, ch}};
+            if (SDL_Texture* turned = prepared_->get(key, false, recipe)) {
+                const SDL_Rect s{0, 0, boxW, boxH};
+                const SDL_Rect d{static_cast<int>(dst.x) - mx, static_cast<int>(dst.y) - my, boxW,
+                                 boxH};
+                setCopyMod(turned, false, color);
+                SDL_RenderCopy(renderer_, turned, &s, &d);
+                ++stats_.preparedRects;
+                if (recording_) {
+                    auto* r = record(DrawCall::Op::Copy, turned);
+                    r->src[0] = 0, r->src[1] = 0, r->src[2] = boxW, r->src[3] = boxH;
+                    r->dst[0] = d.x, r->dst[1] = d.y, r->dst[2] = d.w, r->dst[3] = d.h;
+                }
+                return true;
+            }
+        }
+    }
+    SDL_Texture* tex = texture->sdl();
+    // Always blended: the turned picture's corners are transparent.
+    setCopyMod(tex, false, color);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    if (recording_) {
+        auto* r = record(DrawCall::Op::CopyExF, tex);
+        r->src[0] = src.x, r->src[1] = src.y, r->src[2] = src.w, r->src[3] = src.h;
+        r->dstF[0] = dst.x, r->dstF[1] = dst.y, r->dstF[2] = dst.w, r->dstF[3] = dst.h;
+        r->angle = angle;
+        r->flip = flip;
+    }
+    return true;
+}
+
 void RenderContext::drawQuad(const Texture* texture, const Affine& world, const Rect& pictureLocal,
                              const Rect& pictureUV, Color4 color) {
     ++stats_.quads;
@@ -393,6 +469,10 @@ void RenderContext::drawQuad(const Texture* texture, const Affine& world, const 
         if (world.a == 0.0f && world.d == 0.0f) {
             flush();
             if (copyQuarterTurned(texture, world, local, uv, color)) return;
+        }
+        if (rotatedCopies_ && texture && texture->sdl()) {
+            flush();
+            if (copyRotated(texture, world, local, uv, color)) return;
         }
     }
     switchTexture(texture);

@@ -35,6 +35,7 @@ struct RenderStats {
     int quads = 0;          // quads submitted
     int exactRects = 0;     // quads that reached the renderer as exact axis-aligned copies
     int turnedRects = 0;    // of those, quarter-turned ones (copied with a 90-degree turn)
+    int rotatedRects = 0;   // quads drawn as turned copies (SDL_RenderCopyExF) at any angle
     int preparedRects = 0;  // of the exact ones, drawn from a prepared (turned, flipped or
                             // scaled) copy with a plain SDL_RenderCopy
     int breaks = 0;         // times the texture changed from one quad to the next
@@ -102,6 +103,11 @@ class RenderContext {
     void setDesignFrame(bool on) { designFrame_ = on; }
     bool designFrame() const { return designFrame_; }
 
+    // Quads turned at other angles (rotated, scaled, flipped, not skewed) as one
+    // SDL_RenderCopyExF each instead of two triangles (docs/rendering.md).
+    void setRotatedCopies(bool on) { rotatedCopies_ = on; }
+    bool rotatedCopies() const { return rotatedCopies_; }
+
     void setDesignSize(Size design) { design_ = design; }
     Size designSize() const { return design_; }
 
@@ -146,6 +152,8 @@ class RenderContext {
                          const Rect& uv, Color4 color);
     bool copyQuarterTurned(const Texture* texture, const Affine& world, const Rect& local,
                            const Rect& uv, Color4 color);
+    bool copyRotated(const Texture* texture, const Affine& world, const Rect& local, const Rect& uv,
+                     Color4 color);
 
     SDL_Renderer* renderer_;
     Size design_;
@@ -165,6 +173,7 @@ class RenderContext {
     std::vector<DrawCall>* recording_ = nullptr;
     std::unique_ptr<PreparedCopies> prepared_;
     bool designFrame_ = true;
+    bool rotatedCopies_ = true;
     SDL_Texture* frameTarget_ = nullptr;  // the design-size frame while it is being drawn
     SDL_Texture* frameTexture_ = nullptr;
     int targetW_ = 0, targetH_ = 0;  // what the frame is drawn into, in pixels
