@@ -166,9 +166,15 @@ TEST_F(RenderTest, UnrotatedSpritesReachTheRendererAsExactRectangles) {
     EXPECT_EQ(s.batches, 0);
     EXPECT_EQ(s.breaks, 0);
 
+    // Turned at an angle: one turned copy, or two triangles when those are asked for.
     plain->setRotation(30);
     s = drawFrame(*scene_);
     EXPECT_EQ(s.exactRects, 2);
+    EXPECT_EQ(s.rotatedRects, 1);
+    EXPECT_EQ(s.batches, 0);
+    surface_->context().setRotatedCopies(false);
+    s = drawFrame(*scene_);
+    EXPECT_EQ(s.rotatedRects, 0);
     EXPECT_EQ(s.batches, 1);
 }
 
@@ -293,8 +299,10 @@ TEST_F(RenderTest, ARecordedFrameReplaysToTheSamePixels) {
     dim->setPosition(600, 350);
     scene_->addChild(dim);
 
-    // Drawn directly, so that every kind of call is made (prepared copies are plain copies).
+    // Drawn directly, so that every kind of call is made (prepared copies are plain copies),
+    // the turn at 30 degrees as triangles.
     surface_->context().setPreparedCopies(false);
+    surface_->context().setRotatedCopies(false);
     std::vector<DrawCall> calls;
     surface_->context().setRecording(&calls);
     drawFrame(*scene_);
