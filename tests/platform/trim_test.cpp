@@ -169,9 +169,9 @@ TEST_P(TrimDrawTest, DrawsTheSamePixelsAsTheWholePicture) {
                     near = whole[i + dy * 1024 + dx] == trimmed[i];
             farOff += !near;
         }
-    // Copies, the fast path of every unrotated picture, are exact. The triangle rasteriser
-    // samples a box that starts elsewhere, so a turned picture's edges may move by a pixel
-    // (two at a sharp corner): every pixel must still be found within that of its place.
+    // Copies of every unrotated picture are exact. A turned picture (a rotated copy, or
+    // triangles) is sampled from a box that starts elsewhere, so its edges may move by a
+    // pixel (two at a sharp corner): every pixel must still be found within that of its place.
     if (GetParam().exact)
         EXPECT_EQ(differ, 0);
     else
