@@ -348,6 +348,12 @@ TEST_F(RenderTest, PreparedCopiesDrawWhatDirectCopiesDraw) {
                 static_cast<uint32_t>((x + y) * 3);
         }
     ASSERT_EQ(IMG_SavePNG(pic, (root_ / "p.png").c_str()), 0);
+    SDL_Rect odd{0, 0, 41, 29};
+    SDL_Surface* part29 = SDL_CreateRGBSurfaceWithFormat(0, 41, 29, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetSurfaceBlendMode(pic, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(pic, &odd, part29, nullptr);
+    ASSERT_EQ(IMG_SavePNG(part29, (root_ / "odd.png").c_str()), 0);
+    SDL_FreeSurface(part29);
     SDL_FreeSurface(pic);
     auto add = [](Node& parent, std::shared_ptr<Sprite> s, float x, float y) {
         s->setPosition(x, y);
@@ -371,6 +377,8 @@ TEST_F(RenderTest, PreparedCopiesDrawWhatDirectCopiesDraw) {
         both->setFlipX(true);
         both->setFlipY(true);
         add(parent, Sprite::create("p.png"), 240, 60);
+        // Odd sides at fractions of a pixel: SDL truncates where it turns.
+        add(parent, Sprite::create("odd.png"), 270.3f, 90.6f);
     };
     auto scaled = [&](Node& parent) {
         add(parent, Sprite::create("p.png"), 300, 60)->setScale(0.76f);
@@ -413,7 +421,7 @@ TEST_F(RenderTest, PreparedCopiesDrawWhatDirectCopiesDraw) {
     ASSERT_TRUE(ctx.usesPreparedCopies());
     for (uint32_t i = 0; i < PreparedCopies::kHoldFrames; ++i) frame();  // every scale has held
     const auto prepared = frame();
-    EXPECT_EQ(ctx.stats().preparedRects, 3 * 4 - 1 + 4);  // all but the one plain copy
+    EXPECT_EQ(ctx.stats().preparedRects, 3 * 5 - 2 + 4);  // all but the two plain copies
     ctx.setPreparedCopies(false);
     const auto direct = frame();
     EXPECT_EQ(ctx.stats().preparedRects, 0);
@@ -430,10 +438,10 @@ TEST_F(RenderTest, PreparedCopiesDrawWhatDirectCopiesDraw) {
     mirrored->setScaleY(0.94f);
     const auto moving = frame();
     // Turned or flipped, not yet scaled; the four upright ones have to hold again.
-    EXPECT_EQ(ctx.stats().preparedRects, 3 * 4 - 1 + 2 * 4 + 1);
+    EXPECT_EQ(ctx.stats().preparedRects, 3 * 5 - 2 + 2 * 4 + 1);
     for (uint32_t i = 0; i < PreparedCopies::kHoldFrames; ++i) frame();
     const auto resting = frame();
-    EXPECT_EQ(ctx.stats().preparedRects, 3 * 4 - 1 + 3 * 4 + 1);
+    EXPECT_EQ(ctx.stats().preparedRects, 3 * 5 - 2 + 3 * 4 + 1);
     EXPECT_LE(worstDifference(moving, resting), 2);
 
     // Once prepared, frames of these pictures make nothing, in SDL either.

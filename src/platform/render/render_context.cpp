@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 
 #include "platform/render/prepared_copies.h"
 #include "platform/render/texture.h"
@@ -34,6 +35,12 @@ RenderContext::RenderContext(SDL_Renderer* renderer, Size design)
     if (software_) {
         prepared_ = std::make_unique<PreparedCopies>(renderer_);
         usePrepared_ = prepared_->available();
+    }
+    // Every copy drawn directly, as SDL draws it (comparing screenshots before and after).
+    if (std::getenv("FENNORA_DIRECT_COPIES")) {
+        usePrepared_ = false;
+        rotatedCopies_ = false;
+        designFrame_ = false;
     }
     // A screen's worth of quads without growing during the frame.
     vertices_.reserve(4 * 4096);
