@@ -436,6 +436,7 @@ TEST_F(RenderTest, PreparedCopiesDrawWhatDirectCopiesDraw) {
     mirrored->setFlipX(true);
     mirrored->setScaleX(1.7f);
     mirrored->setScaleY(0.94f);
+    frame();  // turned and flipped parts are prepared on their second frame
     const auto moving = frame();
     // Turned or flipped, not yet scaled; the four upright ones have to hold again.
     EXPECT_EQ(ctx.stats().preparedRects, 3 * 5 - 2 + 2 * 4 + 1);

@@ -106,33 +106,41 @@ void PreparedCopies::beginFrame() {
     }
 }
 
-SDL_Texture* PreparedCopies::get(const Key& key, bool now, const Recipe& recipe) {
+SDL_Texture* PreparedCopies::get(const Key& key, const Recipe& recipe) {
     if (!available_ || key.w <= 0 || key.h <= 0) return nullptr;
     Slot* s = find(key);
-    if (s) {
-        if (s->lastFrame != frame_) {
-            s->streak = s->lastFrame + 1 == frame_ ? s->streak + 1 : 1;
-            s->lastFrame = frame_;
-        }
-        if (!s->copy && (now || s->streak >= kHoldFrames)) {
-            s->copy = prepare(key, recipe);
-            s->scaled = recipe.optional();
-            if (!s->copy) s->streak = 0;  // no room: try again once it has held as long again
-        }
-        return s->copy;
+    if (!s) {
+        // Asked for the first time: noted, prepared only if asked for again next frame.
+        if (count_ >= kSlots / 2) return nullptr;
+        size_t i = home(key);
+        while (slots_[i].used) i = (i + 1) & (kSlots - 1);
+        Slot& fresh = slots_[i];
+        fresh.used = true;
+        fresh.key = key;
+        fresh.lastFrame = frame_;
+        fresh.streak = 1;
+        fresh.scaled = recipe.optional();
+        ++count_;
+        return nullptr;
     }
-    if (count_ >= kSlots / 2) return nullptr;
-    size_t i = home(key);
-    while (slots_[i].used) i = (i + 1) & (kSlots - 1);
-    Slot& fresh = slots_[i];
-    fresh.used = true;
-    fresh.key = key;
-    fresh.lastFrame = frame_;
-    fresh.streak = 1;
-    ++count_;
-    fresh.scaled = recipe.optional();
-    if (now || kHoldFrames <= 1) fresh.copy = prepare(key, recipe);
-    return fresh.copy;
+    if (s->lastFrame != frame_) {
+        s->streak = s->lastFrame + 1 == frame_ ? s->streak + 1 : 1;
+        s->lastFrame = frame_;
+    }
+    if (s->copy) return s->copy;
+    if (s->streak < (recipe.optional() ? kHoldFrames : kTurnHoldFrames)) return nullptr;
+    // Room is made first: letting other copies go moves entries of the table, this one too.
+    const size_t bytes = static_cast<size_t>(key.w) * static_cast<size_t>(key.h) * 4;
+    if (!makeRoom(bytes, recipe.optional())) {
+        s->streak = 0;  // no room: try again once it has held as long again
+        return nullptr;
+    }
+    s = find(key);
+    if (!s) return nullptr;
+    s->copy = prepare(key, recipe);
+    s->scaled = recipe.optional();
+    if (!s->copy) s->streak = 0;
+    return s->copy;
 }
 
 bool PreparedCopies::makeRoom(size_t bytes, bool scaled) {
@@ -161,7 +169,6 @@ SDL_Texture* PreparedCopies::prepare(const Key& key, const Recipe& r) {
         return nullptr;
     const size_t bytes = static_cast<size_t>(key.w) * static_cast<size_t>(key.h) * 4;
     const bool scaled = r.optional();
-    if (!makeRoom(bytes, scaled)) return nullptr;
     SDL_Texture* copy =
         SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
     if (!copy) return nullptr;
@@ -196,14 +203,17 @@ SDL_Texture* PreparedCopies::prepare(const Key& key, const Recipe& r) {
         const SDL_Rect dst{0, 0, key.w, key.h};
         SDL_RenderCopy(renderer_, r.source, &src, &dst);
     } else {
-        // Exactly as a turned copy on the screen is drawn: the unturned rectangle about the
-        // centre of the box it turns into.
+        // The unturned rectangle at the origin, turned about a centre that maps it exactly
+        // onto the copy's whole pixels: (h/2, h/2) for a quarter turn clockwise, (w/2, w/2)
+        // the other way (w x h unturned). Centred on the copy instead, a picture whose sides
+        // differ by an odd number lands on half pixels, and SDL moves it a pixel over.
         const bool across = r.turn == 90 || r.turn == 270;
         const float w = static_cast<float>(across ? key.h : key.w);
         const float h = static_cast<float>(across ? key.w : key.h);
-        const SDL_FRect dst{0.5f * static_cast<float>(key.w) - 0.5f * w,
-                            0.5f * static_cast<float>(key.h) - 0.5f * h, w, h};
-        SDL_RenderCopyExF(renderer_, r.source, &src, &dst, r.turn, nullptr,
+        const SDL_FRect dst{0, 0, w, h};
+        const float c = r.turn == 90 ? 0.5f * h : r.turn == 270 ? 0.5f * w : 0.0f;
+        const SDL_FPoint centre{across ? c : 0.5f * w, across ? c : 0.5f * h};
+        SDL_RenderCopyExF(renderer_, r.source, &src, &dst, r.turn, &centre,
                           static_cast<SDL_RendererFlip>(r.flip));
     }
     SDL_SetRenderTarget(renderer_, target);

@@ -48,6 +48,10 @@ class PreparedCopies {
     // frames each show for a few frames only: preparing them would hold every frame of the
     // sheet for the saving of one.
     static constexpr uint32_t kHoldFrames = 30;
+    // A turned or flipped part is prepared once it is asked for a second frame in a row: a
+    // sheet's frames each show for a few frames and are prepared once, while a part that
+    // changes every frame (a bar filling, uv scrolling) would make a copy a frame.
+    static constexpr uint32_t kTurnHoldFrames = 2;
     // A scaled copy holds a second picture of its size: past this one, the memory is worth
     // more than the frame time (a full-screen glow stretched by 6 % is drawn directly).
     static constexpr size_t kMaxScaledBytes = 1u << 20;
@@ -75,9 +79,10 @@ class PreparedCopies {
         bool optional() const { return angle != 0 || (turn == 0 && flip == 0); }
     };
 
-    // The prepared copy for `key`, made now if `now`, else once the key has been asked for in
-    // kHoldFrames frames in a row; null while it is not (yet) prepared or does not fit.
-    SDL_Texture* get(const Key& key, bool now, const Recipe& recipe);
+    // The prepared copy for `key`, made once the key has been asked for in kTurnHoldFrames
+    // frames in a row (turned and flipped copies) or kHoldFrames (optional ones); null while it
+    // is not (yet) prepared or does not fit.
+    SDL_Texture* get(const Key& key, const Recipe& recipe);
 
     // Drops every copy (a new screen, or the renderer going away).
     void clear();

@@ -297,10 +297,10 @@ RenderContext::CopySource RenderContext::copySource(const Texture* texture, cons
                             src[3],        natW,           natH,   turn,   flip};
     CopySource from = direct;
     if (turn != 0 || flip != 0) {
-        // Turned and flipped copies are prepared at once, at the picture's own size: a turn
-        // on every frame is SDL's most allocating path, and a flip costs as much.
-        SDL_Texture* upright = prepared_->get(
-            key, true, {texture->sdl(), {src[0], src[1], src[2], src[3]}, turn, flip});
+        // Turned and flipped copies are prepared on their second frame, at the picture's own
+        // size: a turn on every frame is SDL's most allocating path, and a flip costs as much.
+        SDL_Texture* upright =
+            prepared_->get(key, {texture->sdl(), {src[0], src[1], src[2], src[3]}, turn, flip});
         if (!upright) return direct;
         from = {upright, {0, 0, natW, natH}, 0, 0};
         ++stats_.preparedRects;
@@ -313,7 +313,7 @@ RenderContext::CopySource RenderContext::copySource(const Texture* texture, cons
     key.w = w;
     key.h = h;
     SDL_Texture* stretched = prepared_->get(
-        key, false, {from.texture, {from.src[0], from.src[1], from.src[2], from.src[3]}, 0, 0});
+        key, {from.texture, {from.src[0], from.src[1], from.src[2], from.src[3]}, 0, 0});
     if (!stretched) return from;
     if (from.texture == direct.texture) ++stats_.preparedRects;
     return {stretched, {0, 0, w, h}, 0, 0};
@@ -412,8 +412,10 @@ bool RenderContext::copyRotated(const Texture* texture, const Affine& w, const R
         const double rad = angle * (3.14159265358979323846 / 180.0);
         const double bw = std::fabs(cw * std::cos(rad)) + std::fabs(ch * std::sin(rad));
         const double bh = std::fabs(cw * std::sin(rad)) + std::fabs(ch * std::cos(rad));
-        const int mx = static_cast<int>(std::ceil(0.5 * (bw - cw))) + 2;
-        const int my = static_cast<int>(std::ceil(0.5 * (bh - ch))) + 2;
+        // Never a negative margin: the rectangle must sit at or right of the box's origin, where
+        // SDL's truncation is the floor the placement below counts on.
+        const int mx = std::max(0, static_cast<int>(std::ceil(0.5 * (bw - cw)))) + 2;
+        const int my = std::max(0, static_cast<int>(std::ceil(0.5 * (bh - ch)))) + 2;
         const int boxW = static_cast<int>(cw) + 2 * mx, boxH = static_cast<int>(ch) + 2 * my;
         if (static_cast<size_t>(boxW) * static_cast<size_t>(boxH) * 4 <=
             PreparedCopies::kMaxScaledBytes) {
@@ -428,7 +430,7 @@ bool RenderContext::copyRotated(const Texture* texture, const Affine& w, const R
                 angle,
                 {static_cast<float>(mx) + (dst.x - std::floor(dst.x)),
                  static_cast<float>(my) + (dst.y - std::floor(dst.y)), cw, ch}};
-            if (SDL_Texture* turned = prepared_->get(key, false, recipe)) {
+            if (SDL_Texture* turned = prepared_->get(key, recipe)) {
                 const SDL_Rect s{0, 0, boxW, boxH};
                 const SDL_Rect d{static_cast<int>(dst.x) - mx, static_cast<int>(dst.y) - my, boxW,
                                  boxH};
