@@ -1,5 +1,7 @@
 // The prepared copies where they went wrong once: the table while copies are let go for room,
 // quarter turns of pictures whose sides differ by an odd number, free turns near a quarter.
+#include "platform/render/prepared_copies.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "platform/director/director.h"
-#include "platform/render/prepared_copies.h"
 #include "platform/render/render_context.h"
 #include "platform/render/sprite.h"
 #include "platform/render/surface.h"
