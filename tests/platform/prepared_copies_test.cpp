@@ -65,21 +65,8 @@ uint32_t colourOf(int i) {
            static_cast<uint32_t>(i * 91 % 256) << 8 | static_cast<uint32_t>(i % 256);
 }
 
-// The slot a key lands in, exactly as PreparedCopies::home works it out (copied here only to
-// build a collision on purpose; the fault does not depend on the hash).
 size_t homeOf(const PreparedCopies::Key& k) {
-    auto mix = [](uint64_t h, uint64_t v) {
-        return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
-    };
-    uint64_t h = k.texture * 0xff51afd7ed558ccdull;
-    h = mix(h,
-            static_cast<uint64_t>(static_cast<uint32_t>(k.sx)) << 32 | static_cast<uint32_t>(k.sy));
-    h = mix(h,
-            static_cast<uint64_t>(static_cast<uint32_t>(k.sw)) << 32 | static_cast<uint32_t>(k.sh));
-    h = mix(h,
-            static_cast<uint64_t>(static_cast<uint32_t>(k.w)) << 32 | static_cast<uint32_t>(k.h));
-    h = mix(h, static_cast<uint64_t>(k.turn) << 8 | static_cast<uint64_t>(k.flip));
-    return static_cast<size_t>(h ^ (h >> 29)) & (PreparedCopies::kSlots - 1);
+    return PreparedCopies::home(k);
 }
 
 // PreparedCopies::get keeps a Slot* (or Slot&) across prepare(), whose makeRoom() may erase

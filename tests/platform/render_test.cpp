@@ -74,6 +74,14 @@ class RenderTest : public ::testing::Test {
         ctx.end();
         return ctx.stats();
     }
+    // Draws the scene as the whole frame and reads every pixel back (ARGB, rows top-down).
+    std::vector<uint32_t> drawnPixels() {
+        drawFrame(*scene_);
+        std::vector<uint32_t> px(1024 * 600);
+        SDL_RenderReadPixels(surface_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
+                             1024 * 4);
+        return px;
+    }
     // A pixel by design point (origin bottom-left, y up).
     Color4 at(float x, float y) {
         return surface_->pixel(static_cast<int>(x), static_cast<int>(600.0f - y));
@@ -402,13 +410,7 @@ TEST_F(RenderTest, PreparedCopiesDrawWhatDirectCopiesDraw) {
         flips(*parent);
     scaled(*scene_);
 
-    auto frame = [&] {
-        drawFrame(*scene_);
-        std::vector<uint32_t> px(1024 * 600);
-        SDL_RenderReadPixels(surface_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
-                             1024 * 4);
-        return px;
-    };
+    auto frame = [&] { return drawnPixels(); };
     auto worstDifference = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
         int worst = 0;
         for (size_t i = 0; i < a.size(); ++i)
@@ -467,13 +469,7 @@ TEST_F(RenderTest, GrowingPicturesAcrossTheEdgeDrawSDLsPixelsWithoutAllocating) 
     auto grow = [&](int step) {
         for (Sprite* s : clouds) s->setScale(3.0f + 0.37f * static_cast<float>(step));
     };
-    auto frame = [&] {
-        drawFrame(*scene_);
-        std::vector<uint32_t> px(1024 * 600);
-        SDL_RenderReadPixels(surface_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
-                             1024 * 4);
-        return px;
-    };
+    auto frame = [&] { return drawnPixels(); };
     RenderContext& ctx = surface_->context();
     for (int step = 0; step < 4; ++step) {
         grow(step);
@@ -522,13 +518,7 @@ TEST_F(RenderTest, RotatedCopiesLandWhereTrianglesDoAndHoldStillForFree) {
         sprites.push_back(s.get());
         x += 190.3f;
     }
-    auto frame = [&] {
-        drawFrame(*scene_);
-        std::vector<uint32_t> px(1024 * 600);
-        SDL_RenderReadPixels(surface_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
-                             1024 * 4);
-        return px;
-    };
+    auto frame = [&] { return drawnPixels(); };
     RenderContext& ctx = surface_->context();
     // The middle of each quadrant, through the sprite's own transform.
     auto quadrantsLikeTriangles = [&](const char* how) {

@@ -43,7 +43,7 @@ void PreparedCopies::forgetTexture(uint64_t textureId) {
     }
 }
 
-size_t PreparedCopies::home(const Key& k) const {
+size_t PreparedCopies::home(const Key& k) {
     uint64_t h = k.texture * 0xff51afd7ed558ccdull;
     h = mix(h,
             static_cast<uint64_t>(static_cast<uint32_t>(k.sx)) << 32 | static_cast<uint32_t>(k.sy));

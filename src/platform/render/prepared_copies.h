@@ -92,6 +92,8 @@ class PreparedCopies {
     int count() const { return count_; }
     // Copies made so far (a steady frame makes none).
     long made() const { return made_; }
+    // The slot a key is looked for first (tests build collisions with it).
+    static size_t home(const Key& key);
 
   private:
     struct Slot {
@@ -102,7 +104,6 @@ class PreparedCopies {
         bool used = false;
         bool scaled = false;  // a stretched copy (kMaxScaledTotal), not a turned or flipped one
     };
-    size_t home(const Key& key) const;
     Slot* find(const Key& key);
     void erase(size_t i);
     SDL_Texture* prepare(const Key& key, const Recipe& recipe);

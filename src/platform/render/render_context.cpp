@@ -52,6 +52,28 @@ RenderContext::~RenderContext() {
     if (scratch_) SDL_DestroyTexture(scratch_);
 }
 
+void RenderContext::copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst) {
+    SDL_RenderCopy(renderer_, tex, &src, &dst);
+    if (recording_) {
+        auto* c = record(DrawCall::Op::Copy, tex);
+        c->src[0] = src.x, c->src[1] = src.y, c->src[2] = src.w, c->src[3] = src.h;
+        c->dst[0] = dst.x, c->dst[1] = dst.y, c->dst[2] = dst.w, c->dst[3] = dst.h;
+    }
+}
+
+void RenderContext::copyTurned(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst,
+                               double angle, int flip) {
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    if (recording_) {
+        auto* c = record(DrawCall::Op::CopyExF, tex);
+        c->src[0] = src.x, c->src[1] = src.y, c->src[2] = src.w, c->src[3] = src.h;
+        c->dstF[0] = dst.x, c->dstF[1] = dst.y, c->dstF[2] = dst.w, c->dstF[3] = dst.h;
+        c->angle = angle;
+        c->flip = flip;
+    }
+}
+
 void RenderContext::setTarget(SDL_Texture* target) {
     SDL_SetRenderTarget(renderer_, target);
     if (recording_) record(DrawCall::Op::Target, target);
@@ -358,28 +380,14 @@ bool RenderContext::copyQuarterTurned(const Texture* texture, const Affine& w, c
     setCopyMod(tex, texture->isOpaque(), color);
     if (from.turn == 0) {
         // Already turned: a plain copy into the box.
-        const SDL_Rect& dst = box;
-        SDL_RenderCopy(renderer_, tex, &s, &dst);
-        if (recording_) {
-            auto* c = record(DrawCall::Op::Copy, tex);
-            c->src[0] = s.x, c->src[1] = s.y, c->src[2] = s.w, c->src[3] = s.h;
-            c->dst[0] = dst.x, c->dst[1] = dst.y, c->dst[2] = dst.w, c->dst[3] = dst.h;
-        }
+        copy(tex, s, box);
         return true;
     }
     // SDL turns the unrotated rectangle about its centre.
     const float cx = 0.5f * static_cast<float>(xa + xb), cy = 0.5f * static_cast<float>(ya + yb);
     const SDL_FRect dst{cx - 0.5f * static_cast<float>(boxH), cy - 0.5f * static_cast<float>(boxW),
                         static_cast<float>(boxH), static_cast<float>(boxW)};
-    SDL_RenderCopyExF(renderer_, tex, &s, &dst, angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
-    if (recording_) {
-        auto* c = record(DrawCall::Op::CopyExF, tex);
-        c->src[0] = s.x, c->src[1] = s.y, c->src[2] = s.w, c->src[3] = s.h;
-        c->dstF[0] = dst.x, c->dstF[1] = dst.y, c->dstF[2] = dst.w, c->dstF[3] = dst.h;
-        c->angle = angle;
-        c->flip = flip;
-    }
+    copyTurned(tex, s, dst, angle, flip);
     return true;
 }
 
@@ -435,13 +443,8 @@ bool RenderContext::copyRotated(const Texture* texture, const Affine& w, const R
                 const SDL_Rect d{static_cast<int>(dst.x) - mx, static_cast<int>(dst.y) - my, boxW,
                                  boxH};
                 setCopyMod(turned, false, color);
-                SDL_RenderCopy(renderer_, turned, &s, &d);
+                copy(turned, s, d);
                 ++stats_.preparedRects;
-                if (recording_) {
-                    auto* r = record(DrawCall::Op::Copy, turned);
-                    r->src[0] = 0, r->src[1] = 0, r->src[2] = boxW, r->src[3] = boxH;
-                    r->dst[0] = d.x, r->dst[1] = d.y, r->dst[2] = d.w, r->dst[3] = d.h;
-                }
                 return true;
             }
         }
@@ -449,15 +452,7 @@ bool RenderContext::copyRotated(const Texture* texture, const Affine& w, const R
     SDL_Texture* tex = texture->sdl();
     // Always blended: the turned picture's corners are transparent.
     setCopyMod(tex, false, color);
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
-    if (recording_) {
-        auto* r = record(DrawCall::Op::CopyExF, tex);
-        r->src[0] = src.x, r->src[1] = src.y, r->src[2] = src.w, r->src[3] = src.h;
-        r->dstF[0] = dst.x, r->dstF[1] = dst.y, r->dstF[2] = dst.w, r->dstF[3] = dst.h;
-        r->angle = angle;
-        r->flip = flip;
-    }
+    copyTurned(tex, src, dst, angle, flip);
     return true;
 }
 
@@ -560,12 +555,7 @@ void RenderContext::end() {
     if (frameTarget_) {
         setTarget(nullptr);
         const SDL_Rect all{0, 0, targetW_, targetH_}, out{0, 0, outputW_, outputH_};
-        SDL_RenderCopy(renderer_, frameTarget_, &all, &out);
-        if (recording_) {
-            auto* c = record(DrawCall::Op::Copy, frameTarget_);
-            c->src[0] = 0, c->src[1] = 0, c->src[2] = all.w, c->src[3] = all.h;
-            c->dst[0] = 0, c->dst[1] = 0, c->dst[2] = out.w, c->dst[3] = out.h;
-        }
+        copy(frameTarget_, all, out);
         frameTarget_ = nullptr;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "platform/base/geometry.h"
 
+struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -144,6 +145,10 @@ class RenderContext {
                           int h);
     bool throughScratch(CopySource& from, const SDL_Rect& dst, bool plain);
     void setTarget(SDL_Texture* target);
+    // SDL_RenderCopy / SDL_RenderCopyExF, recorded when recording.
+    void copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst);
+    void copyTurned(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                    int flip);
     bool beginDesignFrame(int& w, int& h);
     void switchTexture(const Texture* texture);
     void setCopyMod(SDL_Texture* tex, bool opaque, Color4 color);
