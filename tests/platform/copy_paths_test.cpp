@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "offscreen_test.h"
 #include "platform/director/director.h"
 #include "platform/render/prepared_copies.h"
 #include "platform/render/render_context.h"
@@ -63,36 +64,8 @@ long unmatched(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, i
     return n;
 }
 
-class CopyPathsTest : public ::testing::Test {
+class CopyPathsTest : public test::OffscreenTest {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(SDL_Init(0), 0);
-        root_ = fs::temp_directory_path() /
-                ("fennora-copy-paths-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(root_);
-        Files::shared().setRoot(root_);
-        surface_ = Surface::createOffscreen(1024, 600);
-        ASSERT_TRUE(surface_);
-        surface_->makeCurrent();
-    }
-    void TearDown() override {
-        scene_.reset();
-        TextureCache::shared().removeAll();
-        Director::instance().reset();
-        surface_.reset();
-        fs::remove_all(root_);
-    }
-    std::vector<uint32_t> frame(Color4 clear = {0, 0, 0, 255}) {
-        RenderContext& ctx = surface_->context();
-        ctx.begin(clear);
-        scene_->visit(ctx, Affine{}, 255);
-        ctx.end();
-        std::vector<uint32_t> px(1024 * 600);
-        SDL_RenderReadPixels(surface_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
-                             1024 * 4);
-        return px;
-    }
     // Random placements of the picture: flips, quarter and free turns, scales, tints, in a
     // portrait layer or not, whole or a sheet frame crossing the kept box. A trimmed picture is
     // sampled from another grid, so the paths agree but for shifts of a pixel or two.
@@ -173,10 +146,6 @@ class CopyPathsTest : public ::testing::Test {
         TextureCache::setTrimming(true);
         ctx.setPreparedCopies(true);
     }
-
-    fs::path root_;
-    std::unique_ptr<Surface> surface_;
-    std::shared_ptr<Node> scene_ = Node::make<Node>();
 };
 
 TEST_F(CopyPathsTest, RandomPlacementsAgreeAcrossTrimPreparedCopiesAndDirectDrawing) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "offscreen_test.h"
 #include "platform/director/director.h"
 #include "platform/render/render_context.h"
 #include "platform/render/sprite.h"
@@ -25,39 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PreparedCopiesTest : public ::testing::Test {
+class PreparedCopiesTest : public test::OffscreenTest {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(SDL_Init(0), 0);
-        root_ = fs::temp_directory_path() /
-                ("fennora-prepared-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(root_);
-        Files::shared().setRoot(root_);
-        surface_ = Surface::createOffscreen(1024, 600);
-        ASSERT_TRUE(surface_);
-        surface_->makeCurrent();
-    }
-    void TearDown() override {
-        scene_.reset();
-        TextureCache::shared().removeAll();
-        Director::instance().reset();
-        surface_.reset();
-        fs::remove_all(root_);
-    }
-    std::vector<uint32_t> frame(Color4 clear = {0, 0, 0, 255}) {
-        RenderContext& ctx = surface_->context();
-        ctx.begin(clear);
-        scene_->visit(ctx, Affine{}, 255);
-        ctx.end();
-        std::vector<uint32_t> px(1024 * 600);
-        SDL_RenderReadPixels(surface_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
-                             1024 * 4);
-        return px;
-    }
-    fs::path root_;
-    std::unique_ptr<Surface> surface_;
-    std::shared_ptr<Node> scene_ = Node::make<Node>();
 };
 
 uint32_t colourOf(int i) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "malloc_count.h"
+#include "offscreen_test.h"
 #include "platform/director/director.h"
 #include "platform/render/nine_slice_sprite.h"
 #include "platform/render/prepared_copies.h"
@@ -45,51 +46,12 @@ void writeSolid(const fs::path& path, int w, int h, uint32_t argb) {
     SDL_FreeSurface(s);
 }
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public test::OffscreenTest {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(SDL_Init(0), 0);
-        root_ = fs::temp_directory_path() /
-                ("fennora-render-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(root_);
-        Files::shared().setRoot(root_);
-        surface_ = Surface::createOffscreen(1024, 600);
-        ASSERT_TRUE(surface_);
-        surface_->makeCurrent();
-    }
-    void TearDown() override {
-        scene_.reset();
-        TextureCache::shared().removeAll();
-        Director::instance().reset();
-        surface_.reset();
-        fs::remove_all(root_);
-    }
-    // Draws `root` as the whole frame on black and returns the frame's figures.
-    RenderStats drawFrame(Node& root) {
-        RenderContext& ctx = surface_->context();
-        ctx.resetStats();
-        ctx.begin({0, 0, 0, 255});
-        root.visit(ctx, Affine{}, 255);
-        ctx.end();
-        return ctx.stats();
-    }
-    // Draws the scene as the whole frame and reads every pixel back (ARGB, rows top-down).
-    std::vector<uint32_t> drawnPixels() {
-        drawFrame(*scene_);
-        std::vector<uint32_t> px(1024 * 600);
-        SDL_RenderReadPixels(surface_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
-                             1024 * 4);
-        return px;
-    }
     // A pixel by design point (origin bottom-left, y up).
     Color4 at(float x, float y) {
         return surface_->pixel(static_cast<int>(x), static_cast<int>(600.0f - y));
     }
-
-    fs::path root_;
-    std::unique_ptr<Surface> surface_;
-    std::shared_ptr<Node> scene_ = Node::make<Node>();
 };
 
 void expectNear(Color4 got, Color4 want, int tolerance, const char* where) {
@@ -315,19 +277,12 @@ TEST_F(RenderTest, ARecordedFrameReplaysToTheSamePixels) {
     surface_->context().setRecording(&calls);
     drawFrame(*scene_);
     surface_->context().setRecording(nullptr);
-    auto frame = [&] {
-        std::vector<uint32_t> px(1024 * 600);
-        SDL_RenderFlush(surface_->renderer());
-        SDL_RenderReadPixels(surface_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
-                             1024 * 4);
-        return px;
-    };
-    const auto ours = frame();
+    const auto ours = pixels();
 
     SDL_SetRenderDrawColor(surface_->renderer(), 255, 255, 255, 255);
     SDL_RenderClear(surface_->renderer());
     replayDrawCalls(surface_->renderer(), calls);
-    const auto replayed = frame();
+    const auto replayed = pixels();
     EXPECT_NE(std::count(ours.begin(), ours.end(), ours[0]), static_cast<long>(ours.size()));
     EXPECT_TRUE(replayed == ours);
     auto has = [&](DrawCall::Op op) {
@@ -410,7 +365,6 @@ TEST_F(RenderTest, PreparedCopiesDrawWhatDirectCopiesDraw) {
         flips(*parent);
     scaled(*scene_);
 
-    auto frame = [&] { return drawnPixels(); };
     auto worstDifference = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
         int worst = 0;
         for (size_t i = 0; i < a.size(); ++i)
@@ -469,7 +423,6 @@ TEST_F(RenderTest, GrowingPicturesAcrossTheEdgeDrawSDLsPixelsWithoutAllocating) 
     auto grow = [&](int step) {
         for (Sprite* s : clouds) s->setScale(3.0f + 0.37f * static_cast<float>(step));
     };
-    auto frame = [&] { return drawnPixels(); };
     RenderContext& ctx = surface_->context();
     for (int step = 0; step < 4; ++step) {
         grow(step);
@@ -518,7 +471,6 @@ TEST_F(RenderTest, RotatedCopiesLandWhereTrianglesDoAndHoldStillForFree) {
         sprites.push_back(s.get());
         x += 190.3f;
     }
-    auto frame = [&] { return drawnPixels(); };
     RenderContext& ctx = surface_->context();
     // The middle of each quadrant, through the sprite's own transform.
     auto quadrantsLikeTriangles = [&](const char* how) {

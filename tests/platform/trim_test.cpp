@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "offscreen_test.h"
 #include "platform/director/director.h"
 #include "platform/render/nine_slice_sprite.h"
 #include "platform/render/particle_system.h"
@@ -48,28 +49,11 @@ void writeSolid(const fs::path& path, int w, int h, uint32_t argb) {
     SDL_FreeSurface(s);
 }
 
-class TrimTest : public ::testing::Test {
+class TrimTest : public test::OffscreenTest {
   protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_Init(0), 0);
-        root_ = fs::temp_directory_path() /
-                ("fennora-trim-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(root_);
-        Files::shared().setRoot(root_);
-        TextureCache::shared().removeAll();
-        surface_ = Surface::createOffscreen(1024, 600);
-        ASSERT_TRUE(surface_);
-        surface_->makeCurrent();
+        OffscreenTest::SetUp();
         writeGlow(root_ / "glow.png");
-    }
-    void TearDown() override {
-        SpriteFrameCache::shared().removeAllSpriteFrames();
-        TextureCache::shared().removeAll();
-        TextureCache::setTrimming(true);
-        Director::instance().reset();
-        surface_.reset();
-        fs::remove_all(root_);
     }
     // The frame `build` draws on grey, with pictures loaded afresh, trimmed or not.
     std::vector<uint32_t> frame(const std::function<NodePtr()>& build, bool trim) {
@@ -78,19 +62,9 @@ class TrimTest : public ::testing::Test {
         TextureCache::setTrimming(trim);
         NodePtr root = Node::make<Node>();
         root->addChild(build());
-        RenderContext& ctx = surface_->context();
-        ctx.begin({90, 90, 90, 255});
-        root->visit(ctx, Affine{}, 255);
-        ctx.end();
-        std::vector<uint32_t> px(1024 * 600);
-        SDL_RenderFlush(surface_->renderer());
-        SDL_RenderReadPixels(surface_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
-                             1024 * 4);
-        return px;
+        drawFrame(*root, {90, 90, 90, 255});
+        return pixels();
     }
-
-    fs::path root_;
-    std::unique_ptr<Surface> surface_;
 };
 
 TEST_F(TrimTest, APictureKeepsOnlyItsVisibleBoxButShowsItsWholeSize) {
