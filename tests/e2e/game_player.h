@@ -152,6 +152,25 @@ class GamePlayerTest : public ProgramTest {
         p->send("press NEXT");
         p->send("frames 3");
     }
+    // The round has ended: two frames on, the result screen shows `words`; its picture is left
+    // as `resultShot`. Returns the screen's tree for what a game checks beside.
+    std::string resultShowing(const std::string& words, const std::string& resultShot) {
+        frames(2);
+        const std::string result = dump();
+        EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos)
+            << result.substr(0, 400);
+        EXPECT_TRUE(shows(result, words)) << result.substr(0, 2000);
+        shot(resultShot);
+        return result;
+    }
+    // NEXT from the result screen to the report card, its picture left as `cardShot`; returns
+    // the store as it then stands.
+    std::string reportCard(const std::string& cardShot) {
+        next();
+        shot(cardShot);
+        EXPECT_NE(dump().find("\"class\": \"PerformanceScreen\""), std::string::npos);
+        return store();
+    }
 
   private:
     std::string gameClass_;

@@ -132,16 +132,8 @@ TEST_P(BTWPlayers, TheRightPairOnEveryRowWins1300WithGold) {
     const GameState last = play(true, tag());
     EXPECT_EQ(last.score, 1300);
     EXPECT_EQ(last.records, 20);
-    frames(2);
-    const std::string result = dump();
-    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos)
-        << result.substr(0, 400);
-    EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
-    shot("btw_result_won_" + tag() + ".png");
-    next();
-    shot("btw_card_won_" + tag() + ".png");
-    EXPECT_NE(dump().find("\"class\": \"PerformanceScreen\""), std::string::npos);
-    const std::string kv = store();
+    resultShowing("YOU WIN", "btw_result_won_" + tag() + ".png");
+    const std::string kv = reportCard("btw_card_won_" + tag() + ".png");
     EXPECT_NE(kv.find(medalKey() + "3"), std::string::npos) << kv;
     p->send("quit");
     EXPECT_EQ(p->finish(), 0) << p->errors();

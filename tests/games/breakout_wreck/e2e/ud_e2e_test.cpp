@@ -105,17 +105,8 @@ TEST_P(UDPlayers, AllRightWinsWith1200GoldAndFlawless) {
     const GameState last = play(true);
     EXPECT_EQ(last.score, 1200);
     EXPECT_EQ(last.records, 20);
-    frames(2);
-    const std::string result = dump();
-    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos)
-        << result.substr(0, 400);
-    EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
-    shot("ud_result_won_" + std::to_string(GetParam()) + ".png");
-    next();
-    shot("ud_card_won_" + std::to_string(GetParam()) + ".png");
-    const std::string card = dump();
-    EXPECT_NE(card.find("\"class\": \"PerformanceScreen\""), std::string::npos);
-    const std::string kv = store();
+    resultShowing("YOU WIN", "ud_result_won_" + std::to_string(GetParam()) + ".png");
+    const std::string kv = reportCard("ud_card_won_" + std::to_string(GetParam()) + ".png");
     EXPECT_NE(kv.find("\"u1_medal_4_5\": 3"), std::string::npos) << kv;
     EXPECT_NE(kv.find("\"u1_flawless_4_5\": 1"), std::string::npos) << kv;
     p->send("quit");

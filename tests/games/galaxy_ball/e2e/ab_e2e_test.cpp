@@ -62,18 +62,11 @@ TEST_P(ABPlayers, AllRightWinsWith1250GoldAndFlawless) {
     const GameStateJson last = play(Player::Right);
     EXPECT_EQ(last.score, 1250);
     EXPECT_EQ(last.records, 20);
-    frames(2);
-    const std::string result = dump();
-    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos)
-        << result.substr(0, 400);
-    EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
+    const std::string result =
+        resultShowing("YOU WIN", "ab_result_won_" + std::to_string(GetParam()) + ".png");
     EXPECT_NE(result.find("You have achieved Gold medal."), std::string::npos)
         << result.substr(0, 2000);
-    shot("ab_result_won_" + std::to_string(GetParam()) + ".png");
-    next();
-    shot("ab_card_won_" + std::to_string(GetParam()) + ".png");
-    EXPECT_NE(dump().find("\"class\": \"PerformanceScreen\""), std::string::npos);
-    const std::string kv = store();
+    const std::string kv = reportCard("ab_card_won_" + std::to_string(GetParam()) + ".png");
     EXPECT_NE(kv.find("\"u1_medal_2_1\": 3"), std::string::npos) << kv;
     EXPECT_NE(kv.find("\"u1_flawless_2_1\": 1"), std::string::npos) << kv;
     p->send("quit");

@@ -104,18 +104,10 @@ TEST_P(FMPlayers, RightAndFedAtOnceWinsWith1000GoldAndFlawless) {
     EXPECT_EQ(play.last.score, 1000);
     EXPECT_EQ(play.last.records, 20);
     EXPECT_EQ(play.fedAt.size(), 20u);
-    frames(2);
-    const std::string result = dump();
-    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos)
-        << result.substr(0, 400);
-    EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
+    const std::string result = resultShowing("YOU WIN", "fm_result_won_" + tag() + ".png");
     EXPECT_NE(result.find("You have achieved Gold medal."), std::string::npos)
         << result.substr(0, 2000);
-    shot("fm_result_won_" + tag() + ".png");
-    next();
-    EXPECT_NE(dump().find("\"class\": \"PerformanceScreen\""), std::string::npos);
-    shot("fm_card_won_" + tag() + ".png");
-    const std::string kv = store();
+    const std::string kv = reportCard("fm_card_won_" + tag() + ".png");
     EXPECT_NE(kv.find(key("medal") + ": 3"), std::string::npos) << kv;
     EXPECT_NE(kv.find(key("flawless") + ": 1"), std::string::npos) << kv;
     p->send("quit");

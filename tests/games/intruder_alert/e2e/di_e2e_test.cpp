@@ -77,16 +77,8 @@ TEST_P(DIPlayers, RightAnswersInTheZoneWin1300WithGold) {
     const GameStateJson last = play(true);
     EXPECT_EQ(last.score, 1300);
     EXPECT_EQ(last.records, 20);
-    frames(2);
-    const std::string result = dump();
-    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos)
-        << result.substr(0, 400);
-    EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
-    shot("di_result_won_" + std::to_string(GetParam()) + ".png");
-    next();
-    shot("di_card_won_" + std::to_string(GetParam()) + ".png");
-    EXPECT_NE(dump().find("\"class\": \"PerformanceScreen\""), std::string::npos);
-    const std::string kv = store();
+    resultShowing("YOU WIN", "di_result_won_" + std::to_string(GetParam()) + ".png");
+    const std::string kv = reportCard("di_card_won_" + std::to_string(GetParam()) + ".png");
     EXPECT_NE(kv.find("\"u1_medal_1_3\": 3"), std::string::npos) << kv;
     p->send("quit");
     EXPECT_EQ(p->finish(), 0) << p->errors();

@@ -69,19 +69,11 @@ TEST_P(SRPlayers, RightAnswersReachTheLastCheckpointFirstForGoldAndFlawless) {
     // The last state seen was during the 20th move: every answer recorded, 15 x 50 + 5 x 100.
     EXPECT_EQ(last.records, 20);
     EXPECT_EQ(last.score, 1250);
-    frames(2);
-    const std::string result = dump();
-    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos)
-        << result.substr(0, 400);
-    EXPECT_TRUE(shows(result, "YOU WIN")) << result.substr(0, 2000);
+    const std::string result =
+        resultShowing("YOU WIN", "sr_result_won_s" + std::to_string(GetParam()) + ".png");
     EXPECT_NE(result.find("You have achieved Gold medal."), std::string::npos)
         << result.substr(0, 2000);
-    shot("sr_result_won_s" + std::to_string(GetParam()) + ".png");
-    next();
-    shot("sr_card_won_s" + std::to_string(GetParam()) + ".png");
-    const std::string card = dump();
-    EXPECT_NE(card.find("\"class\": \"PerformanceScreen\""), std::string::npos);
-    const std::string kv = store();
+    const std::string kv = reportCard("sr_card_won_s" + std::to_string(GetParam()) + ".png");
     EXPECT_NE(kv.find("\"u1_medal_3_8\": 3"), std::string::npos) << kv;
     EXPECT_NE(kv.find("\"u1_flawless_3_8\": 1"), std::string::npos) << kv;
     EXPECT_NE(kv.find("1250"), std::string::npos) << kv;  // the attempt's score

@@ -200,15 +200,11 @@ TEST_P(GMPlayers, AllRightAndEveryBinFinishesAfter180SecondsWithGold) {
     EXPECT_GT(last.score, 499);
     EXPECT_GE(binsCaught, 10) << "a bin every 15 s, each caught";
     EXPECT_GT(last.records, 50);
-    frames(2);
-    const std::string result = dump();
-    EXPECT_NE(result.find("\"class\": \"ResultScreen\""), std::string::npos)
-        << result.substr(0, 400);
-    EXPECT_TRUE(shows(result, "FINISHED")) << result.substr(0, 2000);
+    const std::string result =
+        resultShowing("FINISHED", "gm_result_" + std::to_string(GetParam().seed) + "_" +
+                                      std::to_string(GetParam().group) + ".png");
     EXPECT_NE(result.find("Your score is " + std::to_string(last.score)), std::string::npos);
     EXPECT_NE(result.find("You have achieved Gold medal."), std::string::npos);
-    shot("gm_result_" + std::to_string(GetParam().seed) + "_" + std::to_string(GetParam().group) +
-         ".png");
     next();
     const std::string kv = store();
     const std::string g = std::to_string(GetParam().group);
